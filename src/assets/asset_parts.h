@@ -1,0 +1,48 @@
+#pragma once
+// How the asset files hand their pieces to each other; not for game code.
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "platform/asset_tables.h"
+
+#define LH_ASSET_NAME(name) #name,
+
+namespace assets::detail {
+
+std::span<const platform::SpriteInfo> sprite_table();
+std::span<const platform::SoundInfo> sound_table();
+std::span<const platform::FontInfo> font_table();
+std::span<const platform::PathInfo> path_table();
+
+// True when each table row carries the name its id was given in assets.h.
+template <class Row, std::size_t N, std::size_t M>
+constexpr bool names_in_order(const Row (&rows)[N], const std::string_view (&names)[M]) {
+    if (N != M) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].name != names[i]) return false;
+    return true;
+}
+
+// A box mask over the whole sprite, relative to its origin.
+constexpr platform::Mask whole_box(int width, int height, int xorigin, int yorigin) {
+    return platform::box_mask(-xorigin, -yorigin, width - xorigin, height - yorigin);
+}
+
+// Weapon pictures, seen from above with the muzzle to the right (weapons.cpp).
+void paint_wep_pistol(platform::Image& image, int frame);
+void paint_wep_magnum(platform::Image& image, int frame);
+void paint_wep_smg(platform::Image& image, int frame);
+void paint_wep_shotgun(platform::Image& image, int frame);
+void paint_wep_blaster(platform::Image& image, int frame);
+void paint_wep_autogun(platform::Image& image, int frame);
+void paint_wep_chaingun(platform::Image& image, int frame);
+void paint_wep_laser(platform::Image& image, int frame);
+void paint_wep_sniper(platform::Image& image, int frame);
+void paint_wep_rocket(platform::Image& image, int frame);
+void paint_wep_rail(platform::Image& image, int frame);
+void paint_wep_electrogun(platform::Image& image, int frame);
+void paint_wep_blade_launcher(platform::Image& image, int frame);
+void paint_grenade_launcher(platform::Image& image, int frame);
+
+}  // namespace assets::detail

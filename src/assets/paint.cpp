@@ -1,0 +1,245 @@
+#include "assets/paint.h"
+
+#include <cmath>
+
+namespace assets::paint {
+
+namespace {
+
+double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+double smoothstep(double e0, double e1, double v) {
+    const double t = clamp01((v - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+// Visits the pixels of a bounding box (clipped to the image) and blends each with the
+// coverage `cover` gives for its centre. Shapes are distance fields, so edges come out
+// antialiased for the cost of one evaluation a pixel.
+template <class Cover>
+void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+    const int ix1 = std::min(image.width(), static_cast<int>(std::ceil(x1)));
+    const int iy1 = std::min(image.height(), static_cast<int>(std::ceil(y1)));
+    for (int y = iy0; y < iy1; ++y)
+        for (int x = ix0; x < ix1; ++x) {
+            const double a = cover(x + 0.5, y + 0.5);
+            if (a > 0) plot(image, x, y, c, a);
+        }
+}
+
+double segment_distance(Point a, Point b, double px, double py) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? clamp01(((px - a.x) * dx + (py - a.y) * dy) / len2) : 0;
+    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+}
+
+double round_rect_distance(Point min, Point max, double radius, double px, double py) {
+    const double hx = (max.x - min.x) / 2, hy = (max.y - min.y) / 2;
+    const double r = std::min({radius, hx, hy});
+    const double qx = std::fabs(px - (min.x + hx)) - hx + r;
+    const double qy = std::fabs(py - (min.y + hy)) - hy + r;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+std::uint32_t mix32(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+}  // namespace
+
+Rgba fade(Rgba c, double alpha) {
+    c.a = static_cast<std::uint8_t>(std::lround(c.a * clamp01(alpha)));
+    return c;
+}
+
+Rgba mix(Rgba a, Rgba b, double t) {
+    t = clamp01(t);
+    auto m = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
+    return rgba(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
+}
+
+void plot(Image& image, int x, int y, Rgba c, double coverage) {
+    if (!image.contains(x, y)) return;
+    const double sa = c.a * clamp01(coverage) / 255;
+    if (sa <= 0) return;
+    // Straight-alpha "over", worked in doubles so faint layers neither overflow nor lose
+    // the colour already there.
+    Rgba& d = image.at(x, y);
+    const double da = d.a / 255.0 * (1 - sa);
+    const double out = sa + da;
+    auto channel = [&](int s, int dc) { return static_cast<std::uint8_t>(std::lround((s * sa + dc * da) / out)); };
+    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), static_cast<std::uint8_t>(std::lround(out * 255))};
+}
+
+void fill_circle(Image& image, Point p, double radius, Rgba c) {
+    const double e = radius + 1;
+    shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c,
+          [&](double x, double y) { return clamp01(radius + 0.5 - std::hypot(x - p.x, y - p.y)); });
+}
+
+void ring(Image& image, Point p, double radius, double width, Rgba c) {
+    const double e = radius + width / 2 + 1;
+    const double thin = std::min(width, 1.0);
+    shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c, [&](double x, double y) {
+        const double d = std::fabs(std::hypot(x - p.x, y - p.y) - radius) - width / 2;
+        return clamp01(0.5 - d) * thin;
+    });
+}
+
+void glow(Image& image, Point p, double radius, Rgba c, double power) {
+    if (radius <= 0) return;
+    shade(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y) {
+        const double t = 1 - std::hypot(x - p.x, y - p.y) / radius;
+        return t > 0 ? std::pow(t, power) : 0.0;
+    });
+}
+
+void line(Image& image, Point a, Point b, double width, Rgba c) {
+    const double e = width / 2 + 1;
+    const double thin = std::min(width, 1.0);
+    shade(image, std::min(a.x, b.x) - e, std::min(a.y, b.y) - e, std::max(a.x, b.x) + e, std::max(a.y, b.y) + e, c,
+          [&](double x, double y) { return clamp01(width / 2 + 0.5 - segment_distance(a, b, x, y)) * thin; });
+}
+
+void glow_line(Image& image, Point a, Point b, double radius, Rgba c, double power) {
+    if (radius <= 0) return;
+    shade(image, std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
+          std::max(a.y, b.y) + radius, c, [&](double x, double y) {
+              const double t = 1 - segment_distance(a, b, x, y) / radius;
+              return t > 0 ? std::pow(t, power) : 0.0;
+          });
+}
+
+void polyline(Image& image, std::span<const Point> points, double width, Rgba c, bool closed) {
+    if (points.size() < 2) return;
+    // One pass over the union of the segments, so joints are not blended twice.
+    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const double e = width / 2 + 1;
+    const double thin = std::min(width, 1.0);
+    const std::size_t n = points.size();
+    const std::size_t segments = closed ? n : n - 1;
+    shade(image, x0 - e, y0 - e, x1 + e, y1 + e, c, [&](double x, double y) {
+        double d = 1e300;
+        for (std::size_t i = 0; i < segments; ++i) d = std::min(d, segment_distance(points[i], points[(i + 1) % n], x, y));
+        return clamp01(width / 2 + 0.5 - d) * thin;
+    });
+}
+
+void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
+    if (points.size() < 3) return;
+    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const std::size_t n = points.size();
+    fill_where(image, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1)), c, [&](double x, double y) {
+                   bool in = false;
+                   for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                       const Point& a = points[i];
+                       const Point& b = points[j];
+                       if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+                   }
+                   return in;
+               });
+}
+
+void fill_round_rect(Image& image, Point min, Point max, double radius, Rgba c) {
+    shade(image, min.x - 1, min.y - 1, max.x + 1, max.y + 1, c,
+          [&](double x, double y) { return clamp01(0.5 - round_rect_distance(min, max, radius, x, y)); });
+}
+
+void round_rect_outline(Image& image, Point min, Point max, double radius, double width, Rgba c) {
+    const double e = width / 2 + 1;
+    const double thin = std::min(width, 1.0);
+    shade(image, min.x - e, min.y - e, max.x + e, max.y + e, c, [&](double x, double y) {
+        return clamp01(width / 2 + 0.5 - std::fabs(round_rect_distance(min, max, radius, x, y))) * thin;
+    });
+}
+
+void linear_gradient(Image& image, Point from, Point to, Rgba c0, Rgba c1) {
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double len2 = dx * dx + dy * dy;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double t = len2 > 0 ? ((x + 0.5 - from.x) * dx + (y + 0.5 - from.y) * dy) / len2 : 0;
+            plot(image, x, y, mix(c0, c1, t));
+        }
+}
+
+void vignette(Image& image, Rgba c, double inner, double outer) {
+    const double hw = image.width() / 2.0, hh = image.height() / 2.0;
+    shade(image, 0, 0, image.width(), image.height(), c, [&](double x, double y) {
+        return smoothstep(inner, outer, std::hypot((x - hw) / hw, (y - hh) / hh));
+    });
+}
+
+std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+    return mix32(x * 0x9e3779b1U ^ mix32(y * 0x85ebca77U ^ mix32(seed + 0x27d4eb2fU)));
+}
+
+double hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+    return (hash(x, y, seed) >> 8) * (1.0 / 16777216.0);
+}
+
+double value_noise(double x, double y, std::uint32_t seed) {
+    const double fx = std::floor(x), fy = std::floor(y);
+    // Lattice coordinates wrap as unsigned, so negative inputs stay well defined.
+    const auto ix = static_cast<std::uint32_t>(static_cast<std::int64_t>(fx));
+    const auto iy = static_cast<std::uint32_t>(static_cast<std::int64_t>(fy));
+    const double tx = smoothstep(0, 1, x - fx), ty = smoothstep(0, 1, y - fy);
+    const double a = hash01(ix, iy, seed), b = hash01(ix + 1, iy, seed);
+    const double c = hash01(ix, iy + 1, seed), d = hash01(ix + 1, iy + 1, seed);
+    const double top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
+}
+
+double fbm(double x, double y, std::uint32_t seed, int octaves) {
+    double sum = 0, weight = 1, total = 0, f = 1;
+    for (int o = 0; o < octaves; ++o) {
+        sum += weight * value_noise(x * f, y * f, seed + static_cast<std::uint32_t>(o) * 7919U);
+        total += weight;
+        weight *= 0.5;
+        f *= 2;
+    }
+    return total > 0 ? sum / total : 0;
+}
+
+void star_field(Image& image, std::uint32_t seed, int count, Rgba tint) {
+    const Rgba white = rgba(255, 255, 255);
+    for (int i = 0; i < count; ++i) {
+        const auto n = static_cast<std::uint32_t>(i);
+        const double x = hash01(n, 1, seed) * image.width();
+        const double y = hash01(n, 2, seed) * image.height();
+        const double b = hash01(n, 3, seed);
+        const double kind = hash01(n, 4, seed);
+        // Few bright stars, many faint ones.
+        const double brightness = 0.25 + 0.75 * b * b * b;
+        const Rgba c = mix(white, tint, hash01(n, 5, seed));
+        plot(image, static_cast<int>(x), static_cast<int>(y), c, brightness);
+        if (kind > 0.9) glow(image, {x + 0.5, y + 0.5}, 1.5 + 2.5 * hash01(n, 6, seed), fade(c, 0.5 * brightness));
+        if (kind > 0.985) {
+            const double len = 4 + 5 * hash01(n, 7, seed);
+            glow_line(image, {x + 0.5 - len, y + 0.5}, {x + 0.5 + len, y + 0.5}, 1.2, fade(c, 0.7));
+            glow_line(image, {x + 0.5, y + 0.5 - len}, {x + 0.5, y + 0.5 + len}, 1.2, fade(c, 0.7));
+        }
+    }
+}
+
+}  // namespace assets::paint

@@ -1,0 +1,39 @@
+// The path table, in pixels relative to where the path is started.
+#include <iterator>
+
+#include "assets/asset_parts.h"
+#include "assets/assets.h"
+
+namespace assets::detail {
+
+namespace {
+
+using platform::PathInfo;
+using platform::PathPoint;
+
+// A spent cartridge flicked up and to the right, falling away.
+constexpr PathPoint kovan_points[] = {
+    {0, 0, 100}, {10, -20, 100}, {22, -30, 100}, {34, -26, 100},
+    {44, -10, 100}, {52, 14, 100}, {58, 40, 100}, {62, 68, 100},
+};
+
+// A small jitter that comes back to where it started.
+constexpr PathPoint shake_points[] = {
+    {0, 0, 100}, {4, -3, 100}, {-3, 5, 100}, {5, 2, 100},
+    {-5, -4, 100}, {2, 6, 100}, {-4, 1, 100}, {3, -5, 100},
+};
+
+constexpr PathInfo path_rows[] = {
+    {"path_kovan", kovan_points, false},
+    {"pat_shake1", shake_points, true},
+};
+
+constexpr std::string_view path_names[] = {LH_PATHS(LH_ASSET_NAME)};
+static_assert(std::size(path_rows) == pth::count);
+static_assert(names_in_order(path_rows, path_names), "path rows must follow LH_PATHS");
+
+}  // namespace
+
+std::span<const PathInfo> path_table() { return path_rows; }
+
+}  // namespace assets::detail

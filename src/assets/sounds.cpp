@@ -1,0 +1,306 @@
+// The sound table: every effect and the music loop are synthesised from small recipes of
+// enveloped oscillators, hashed noise and one-pole filters. Nothing random: the same
+// recipe gives the same samples every time.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <numbers>
+#include <vector>
+
+#include "assets/asset_parts.h"
+#include "assets/assets.h"
+#include "assets/paint.h"
+
+namespace assets::detail {
+
+namespace {
+
+using platform::SoundInfo;
+
+constexpr double rate = platform::sound_rate;
+constexpr double two_pi = 2 * std::numbers::pi;
+
+std::size_t samples(double seconds) { return static_cast<std::size_t>(seconds * rate); }
+
+double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+
+// White noise in [-1, 1], sample `i` of stream `seed`.
+double noise(std::size_t i, std::uint32_t seed) {
+    return paint::hash01(static_cast<std::uint32_t>(i), 0x5eed, seed) * 2 - 1;
+}
+
+// Linear attack, then exponential decay with time constant `tau`.
+double env(double t, double attack, double tau) {
+    if (t < 0) return 0;
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / tau);
+}
+
+// The per-sample coefficient of a one-pole low-pass at `cutoff` Hz.
+double pole(double cutoff) { return std::min(1.0, two_pi * cutoff / rate); }
+
+// Scales to `peak` and ramps the last few milliseconds down so a sound never ends on a step.
+std::vector<float> finish(std::vector<double> v, double peak = 0.85) {
+    double top = 0;
+    for (double s : v) top = std::max(top, std::fabs(s));
+    const double gain = top > 0 ? peak / top : 0;
+    const std::size_t tail = std::min(v.size(), samples(0.004));
+    std::vector<float> out(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        double g = gain;
+        if (i + tail >= v.size()) g *= static_cast<double>(v.size() - 1 - i) / static_cast<double>(tail);
+        out[i] = static_cast<float>(std::clamp(v[i] * g, -1.0, 1.0));
+    }
+    return out;
+}
+
+// 1 between `on` and `off`, with 8 ms ramps at both ends so notes start and stop cleanly.
+double gate(double t, double on, double off) { return std::clamp(std::min(t - on, off - t) / 0.008, 0.0, 1.0); }
+
+// A bright square-ish tone: the first odd harmonics of a sine.
+double buzz(double phase) {
+    return std::sin(two_pi * phase) + std::sin(3 * two_pi * phase) / 3 + std::sin(5 * two_pi * phase) / 5;
+}
+
+std::vector<float> synth_s_start() {
+    std::vector<double> v(samples(0.5));
+    constexpr std::array<double, 4> notes{69, 72, 76, 81};  // A minor, rising to the octave
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        const double start = 0.075 * static_cast<double>(k);
+        const double tau = k + 1 == notes.size() ? 0.12 : 0.05;
+        const double f = hz(notes[k]);
+        for (std::size_t i = samples(start); i < v.size(); ++i) {
+            const double t = static_cast<double>(i) / rate - start;
+            v[i] += env(t, 0.004, tau) * (0.6 * buzz(f * t) + 0.4 * std::sin(two_pi * f * 0.5 * t));
+        }
+    }
+    return finish(std::move(v));
+}
+
+std::vector<float> synth_rage_cd() {
+    std::vector<double> v(samples(0.75));
+    constexpr std::array<double, 4> ratio{1, 2, 2.76, 5.4};  // a bell's uneven partials
+    constexpr std::array<double, 4> level{1, 0.5, 0.35, 0.2};
+    constexpr std::array<double, 4> tau{0.3, 0.2, 0.12, 0.06};
+    for (const auto& [note, start] : {std::pair{76.0, 0.0}, std::pair{83.0, 0.09}}) {
+        const double f = hz(note);
+        for (std::size_t i = samples(start); i < v.size(); ++i) {
+            const double t = static_cast<double>(i) / rate - start;
+            for (std::size_t p = 0; p < ratio.size(); ++p)
+                v[i] += level[p] * env(t, 0.002, tau[p]) * std::sin(two_pi * f * ratio[p] * t);
+        }
+    }
+    return finish(std::move(v), 0.8);
+}
+
+std::vector<float> synth_rage_but() {
+    const double length = 0.8;
+    std::vector<double> v(samples(length));
+    double phase = 0, growl = 0, air = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate, u = t / length;
+        // A growl sliding down under a rush of noise that opens and closes.
+        const double f = 140 * std::pow(50.0 / 140, u);
+        phase += f / rate;
+        const double saw = 2 * (phase - std::floor(phase)) - 1;
+        growl += pole(2000 * std::pow(0.15, u)) * (saw - growl);
+        air += pole(300 + 3700 * std::sin(std::numbers::pi * u)) * (noise(i, 7) - air);
+        const double amp = std::min(1.0, t / 0.04) * (1 - u) * (1 - u);
+        v[i] = amp * std::tanh(2.5 * growl + 1.2 * air);
+    }
+    return finish(std::move(v));
+}
+
+std::vector<float> synth_empty() {
+    std::vector<double> v(samples(0.06));
+    double low = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, 3);
+        low += pole(1500) * (n - low);
+        v[i] = env(t, 0.0005, 0.003) * (n - low) + 0.5 * env(t, 0.0005, 0.006) * std::sin(two_pi * 1800 * t);
+    }
+    return finish(std::move(v), 0.7);
+}
+
+std::vector<float> synth_equip() {
+    std::vector<double> v(samples(0.25));
+    double low = 0, slide = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, 5);
+        low += pole(2500) * (n - low);
+        slide += pole(900) * (n - slide);
+        double s = 0.25 * slide * (t > 0.015 && t < 0.085 ? 1 : 0);
+        // Two metallic clicks: the catch releasing and the new weapon seating.
+        for (double at : {0.0, 0.09}) {
+            const double c = t - at;
+            if (c < 0) continue;
+            s += env(c, 0.0005, 0.004) * (n - low) +
+                 env(c, 0.0005, 0.015) * (0.4 * std::sin(two_pi * 2400 * c) + 0.25 * std::sin(two_pi * 3700 * c));
+        }
+        v[i] = s;
+    }
+    return finish(std::move(v), 0.75);
+}
+
+std::vector<float> synth_reinf() {
+    std::vector<double> v(samples(0.6));
+    double phase = 0, horn = 0, tone = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        double s = 0;
+        if (t < 0.25) {
+            phase += (300 * std::pow(3.0, t / 0.25) + 12 * std::sin(two_pi * 18 * t)) / rate;
+            s += 0.5 * std::sin(std::numbers::pi * t / 0.25) * std::sin(two_pi * phase);
+        }
+        // Then a two-note horn call.
+        const double f = t < 0.37 ? hz(74) : hz(81);
+        tone += f / rate;
+        const double square = tone - std::floor(tone) < 0.5 ? 1 : -1;
+        horn += pole(1400) * (square - horn);
+        const double call = gate(t, 0.22, 0.36) + gate(t, 0.37, 0.6) * env(t - 0.37, 0.01, 0.12);
+        v[i] = s + 0.7 * call * horn;
+    }
+    return finish(std::move(v));
+}
+
+std::vector<float> synth_shop_sel() {
+    std::vector<double> v(samples(0.09));
+    double phase = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        phase += (880 + 440 * std::min(1.0, t / 0.03)) / rate;
+        v[i] = env(t, 0.002, 0.025) * (std::sin(two_pi * phase) + 0.2 * std::sin(2 * two_pi * phase));
+    }
+    return finish(std::move(v), 0.7);
+}
+
+// --- music ---
+// 105 beats a minute makes a sixteenth exactly 6300 samples; eight bars of A minor loop
+// without a seam because every note is written modulo the loop length, so tails ringing
+// past the end come back in at the start.
+
+constexpr std::size_t step = 6300;
+constexpr int bars = 8;
+constexpr std::size_t loop_length = step * 16 * bars;
+
+struct Chord {
+    int root;  // the bass note (MIDI)
+    bool minor;
+};
+constexpr std::array<Chord, bars> progression{{{45, true}, {41, false}, {48, false}, {43, false},
+                                               {45, true}, {41, false}, {38, true}, {40, false}}};
+
+void add(std::vector<double>& out, std::size_t at, std::size_t i, double s) { out[(at + i) % out.size()] += s; }
+
+void bass_note(std::vector<double>& out, std::size_t at, double f) {
+    const std::size_t length = step * 3 / 2;
+    double phase = 0, y = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        phase += f / rate;
+        const double p = phase - std::floor(phase);
+        const double x = 0.6 * (2 * p - 1) + 0.4 * (p < 0.5 ? 1 : -1);
+        y += pole(200 + 1000 * std::exp(-t / 0.05)) * (x - y);
+        const double release = std::min(1.0, static_cast<double>(length - i) / 400);
+        add(out, at, i, 0.32 * env(t, 0.003, 0.25) * release * y);
+    }
+}
+
+void pad_note(std::vector<double>& out, std::size_t at, double f) {
+    const std::size_t hold = step * 16, length = hold + samples(0.6);
+    double a = 0, b = 0.37, y1 = 0, y2 = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        a += f * 1.003 / rate;
+        b += f * 0.997 / rate;
+        const double x = (a - std::floor(a)) + (b - std::floor(b)) - 1;
+        y1 += pole(900) * (x - y1);
+        y2 += pole(900) * (y1 - y2);
+        const double level = i < hold ? std::min(1.0, t / 0.4) : std::max(0.0, 1 - static_cast<double>(i - hold) / samples(0.6));
+        add(out, at, i, 0.09 * level * y2);
+    }
+}
+
+void pluck(std::vector<double>& out, std::size_t at, double f) {
+    const std::size_t length = samples(0.3);
+    for (std::size_t i = 0; i < length; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double s = std::sin(two_pi * f * t) + 0.3 * std::sin(2 * two_pi * f * t);
+        add(out, at, i, 0.07 * env(t, 0.002, 0.09) * s);
+    }
+}
+
+void kick(std::vector<double>& out, std::size_t at) {
+    double phase = 0;
+    for (std::size_t i = 0; i < samples(0.35); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        phase += (45 + 105 * std::exp(-t / 0.03)) / rate;
+        add(out, at, i, 0.55 * env(t, 0.001, 0.12) * std::sin(two_pi * phase));
+    }
+}
+
+void snare(std::vector<double>& out, std::size_t at, std::uint32_t seed) {
+    double low = 0;
+    for (std::size_t i = 0; i < samples(0.25); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, seed);
+        low += pole(700) * (n - low);
+        add(out, at, i, env(t, 0.001, 0.07) * (0.3 * (n - low) + 0.2 * std::sin(two_pi * 180 * t)));
+    }
+}
+
+void hat(std::vector<double>& out, std::size_t at, std::uint32_t seed, double level) {
+    double low = 0;
+    for (std::size_t i = 0; i < samples(0.06); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, seed);
+        low += pole(5000) * (n - low);
+        add(out, at, i, level * env(t, 0.0005, 0.015) * (n - low));
+    }
+}
+
+std::vector<float> synth_music() {
+    std::vector<double> out(loop_length);
+    // Bass steps within a bar and the interval each plays over the root.
+    constexpr std::array<std::pair<int, int>, 7> bass_line{{{0, 0}, {3, 0}, {6, 12}, {8, 0}, {10, 7}, {12, 0}, {14, 12}}};
+    constexpr std::array<int, 8> arp{0, 1, 2, 1, 2, 1, 0, 1};
+    for (int bar = 0; bar < bars; ++bar) {
+        const Chord c = progression[static_cast<std::size_t>(bar)];
+        const std::array<int, 3> triad{0, c.minor ? 3 : 4, 7};
+        const std::size_t bar_start = static_cast<std::size_t>(bar) * 16 * step;
+        for (const auto& [s, interval] : bass_line) bass_note(out, bar_start + static_cast<std::size_t>(s) * step, hz(c.root + interval));
+        for (int t : triad) pad_note(out, bar_start, hz(c.root + 12 + t));
+        for (std::size_t k = 0; k < arp.size(); ++k)
+            pluck(out, bar_start + 2 * k * step, hz(c.root + 24 + triad[static_cast<std::size_t>(arp[k])] + (k >= 4 ? 12 : 0)));
+        const auto seed = static_cast<std::uint32_t>(bar);
+        for (std::size_t s : {0, 8}) kick(out, bar_start + s * step);
+        if (bar % 2) kick(out, bar_start + 10 * step);
+        for (std::size_t s : {4, 12}) snare(out, bar_start + s * step, 100 + seed * 16 + static_cast<std::uint32_t>(s));
+        for (std::size_t s = 0; s < 16; s += 2) hat(out, bar_start + s * step, 300 + seed * 16 + static_cast<std::uint32_t>(s), s % 4 ? 0.16 : 0.08);
+    }
+    double top = 0;
+    for (double s : out) top = std::max(top, std::fabs(s));
+    std::vector<float> music(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) music[i] = static_cast<float>(out[i] * 0.85 / top);
+    return music;
+}
+
+constexpr SoundInfo sound_rows[] = {
+    {"snd_s_start", synth_s_start}, {"snd_rage_cd", synth_rage_cd}, {"snd_rage_but", synth_rage_but},
+    {"snd_empty", synth_empty},     {"snd_equip", synth_equip},     {"snd_reinf", synth_reinf},
+    {"snd_shop_sel", synth_shop_sel}, {"snd_music", synth_music},
+};
+
+constexpr std::string_view sound_names[] = {LH_SOUNDS(LH_ASSET_NAME)};
+static_assert(std::size(sound_rows) == snd::count);
+static_assert(names_in_order(sound_rows, sound_names), "sound rows must follow LH_SOUNDS");
+
+}  // namespace
+
+std::span<const SoundInfo> sound_table() { return sound_rows; }
+
+}  // namespace assets::detail

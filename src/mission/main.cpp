@@ -1,0 +1,273 @@
+#include "mission/main.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/assets.h"
+#include "enemies/cr_par.h"
+#include "mission/mission_objects.h"
+#include "mission/player.h"
+#include "mission/weapons/weapon.h"
+#include "platform/world.h"
+#include "shared/globals.h"
+#include "shared/progress.h"
+#include "shared/save_keys.h"
+#include "shared/sound.h"
+#include "shared/values.h"
+
+namespace mission {
+
+namespace sec = shared::sec;
+
+namespace {
+
+// Skill Boost: from level L on, each row's effect applies.
+enum class RageEffect { cooldown, heal, duration, reload, rpm };
+struct RageStep {
+    int level;
+    RageEffect effect;
+};
+constexpr std::array<RageStep, 10> rage_steps = {{{1, RageEffect::cooldown},
+                                                   {2, RageEffect::heal},
+                                                   {3, RageEffect::cooldown},
+                                                   {4, RageEffect::duration},
+                                                   {5, RageEffect::cooldown},
+                                                   {6, RageEffect::reload},
+                                                   {7, RageEffect::cooldown},
+                                                   {8, RageEffect::rpm},
+                                                   {9, RageEffect::cooldown},
+                                                   {10, RageEffect::duration}}};
+
+// Module specials by code, onto the player.
+constexpr std::array<double player::*, shared::module_special::count + 1> module_fields = {
+    nullptr,           &player::mod_hp,     &player::mod_energy, &player::mod_energy_rec,
+    &player::mod_shield, &player::mod_shield_rec, &player::mod_rpm, &player::mod_accr,
+    &player::mod_reload, &player::mod_hp_rec, &player::mod_rage_cd};
+// Codes 6 to 8 are shares in percent.
+constexpr std::array<double, shared::module_special::count + 1> module_scale = {0, 1, 1, 1, 1, 1, 0.01, 0.01, 0.01, 1, 1};
+
+}  // namespace
+
+void main::on_create() {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+
+    w.set_circle_segments(64);
+    w.create<obj_mis_start_text>(360, 360);
+    shared::play_sound(w, snd::snd_s_start);
+    {
+        auto save = shared::open_save(w);
+        if (save.read_real(sec::init, "sound", 1) == 0) w.audio().set_master_gain(0);
+        if (save.read_real(sec::init, "music", 1) == 1) {
+            g.music = w.audio().play(snd::snd_music, shared::sound_priority, true);
+            w.audio().set_gain(g.music, 0.2);
+        }
+    }
+    lst_cre_alive.clear();
+    lst_cre_dead.clear();
+    set_timer(0, autosave_first);
+    wep = {0, 0, 0};
+    g.gold_score = g.xp_score = 0;
+    g.creep_kill = 0;
+    g.vic_cur = 0;
+    for (int j = 0; j < 3; ++j) {
+        auto& lamp = w.create<obj_wep_lamp>(126 + 180 * j, 1210);
+        lamp.no = j;
+        wep_lamp[static_cast<std::size_t>(j)] = lamp.id();
+    }
+    read_tmp();
+    w.set_background(w.assets().sprite_by_name("bg" + std::to_string(chapter % 5 + 1)));
+    create_mode();
+    w.create<spawner>(0, 0);
+    read_ammunition();
+
+    player* p = w.find<player>();
+    if (!p) return;
+    read_grenade(*p);
+    read_skills(*p);
+    read_module(*p);
+    read_armour(*p);
+    build_loadout(*this, *p);
+}
+
+void main::read_tmp() {
+    auto tmp = shared::open_tmp(world());
+    tmp_mod = shared::valid_slot(tmp.read_real(shared::sec::it, "mod", 1));
+    tmp_arm = shared::valid_slot(tmp.read_real(shared::sec::it, "arm", 1));
+    tmp_gre = shared::valid_slot(tmp.read_real(shared::sec::it, "gre", 1));
+    chapter = shared::valid_mission(tmp.read_real(shared::sec::gen, "chp", 1));
+}
+
+void main::create_mode() {
+    platform::World& w = world();
+    switch (shared::mission_mode(chapter)) {
+        case 1:
+            gm = w.create<game_mode1>(0, 0).id();
+            w.create<hud_ust_orta>(318, 0);
+            break;
+        case 2: {
+            auto& mode = w.create<game_mode2>(0, 0);
+            gm = mode.id();
+            auto& castle = w.create<enemies::cre_castle>(360, 0);
+            mode.castle = castle.id();
+            platform::list_add(lst_cre_alive, castle.id());
+            w.create<hud_ust_orta>(318, 11);
+            break;
+        }
+        case 3:
+            gm = w.create<game_mode3>(0, 0).id();
+            w.create<hud_ust_orta>(318, 0);
+            break;
+        default:
+            gm = w.create<game_mode4>(0, 0).id();
+            break;
+    }
+}
+
+void main::read_ammunition() {
+    auto save = shared::open_save(world());
+    for (int t = 0; t < shared::ammo_type::kinds; ++t) {
+        const auto i = static_cast<std::size_t>(t);
+        ammo_max[i] = shared::ammo_type::capacity(t, save.read_real(sec::ammo, shared::level_key(t), 0));
+        ammo[i] = save.read_real(sec::ammon, shared::level_key(t), 0);
+    }
+    if (player* p = world().find<player>()) p->grenade = save.read_real(sec::ammon, shared::level_key(8), 0);
+}
+
+void main::read_grenade(player& p) {
+    auto save = shared::open_save(world());
+    const std::string s = shared::gre_section(tmp_gre);
+    p.grenade_class = shared::to_int(save.read_real(s, "class", 1));
+    if (auto* launcher = world().find<wep_grenade_launcher>()) {
+        launcher->grenade_radius = save.read_real(s, "radius", 200);
+        launcher->grenade_dmg = save.read_real(s, "dmg", 135);
+        launcher->grenade_class_mod = save.read_real(s, "class_mod", 0);
+        const double lvl = save.read_real(s, "lvl", 0);
+        if (lvl == 1) launcher->grenade_dmg *= 1.1;
+        else if (lvl == 2) launcher->grenade_dmg *= 1.2;
+        else if (lvl == 3) launcher->grenade_dmg *= 1.3;
+    }
+}
+
+void main::read_skills(player& p) {
+    auto save = shared::open_save(world());
+    auto level = [&](int skill) { return save.read_real(shared::chr_section(skill), "lvl", 0); };
+    p.bonus_hp = 0.05 * level(shared::skill_id::health_boost);
+    p.bonus_dam = 0.05 * level(shared::skill_id::damage_boost);
+    p.bonus_energy_ratio = 0.05 * level(shared::skill_id::energy_boost);
+    p.bonus_rpm = 0.05 * level(shared::skill_id::rpm_boost);
+    p.bonus_rage = level(shared::skill_id::skill_boost);
+    p.bonus_reinf_cd = 0.5 * level(shared::skill_id::reinforcement_cooldown);
+    p.bonus_reinf = 0.1 * level(shared::skill_id::reinforcement_amount);
+    p.bonus_energy = 10 * level(shared::skill_id::energy_pack);
+}
+
+void main::read_module(player& p) {
+    auto save = shared::open_save(world());
+    const std::string s = shared::chip_section(tmp_mod);
+    p.mod_class = shared::to_int(save.read_real(s, "class", 0));
+    p.mod_class_mod = save.read_real(s, "class_mod", 0) / 100;
+}
+
+void main::read_armour(player& p) {
+    auto save = shared::open_save(world());
+    const std::string s = shared::armor_section(tmp_arm);
+    p.armor_hp = save.read_real(s, "hp", 0);
+    p.armor_energy = save.read_real(s, "energy", 0);
+    p.armor_energy_reg = save.read_real(s, "energy_reg", 0);
+    p.armor_shield = save.read_real(s, "shield", 0);
+    p.armor_shield_reg = save.read_real(s, "shield_reg", 0);
+    p.shen = save.read_real(s, "shen", 0);
+    switch (shared::to_int(save.read_real(s, "spc1", 0))) {
+        case shared::armor_special::rage_cooldown: p.armor_rage_cd = save.read_real(s, "spc1_mod", 0) / 100; break;
+        case shared::armor_special::health_regen: p.hp_1_reg = 0.01; break;
+        case shared::armor_special::extra_bounty: p.extra_bounty = 0.1; break;
+        case shared::armor_special::extra_xp: p.extra_xp = 0.1; break;
+        case shared::armor_special::slow_all: p.slow_all = 0.05; break;
+        case shared::armor_special::fast_projectiles: p.fast_proj = 1.1; break;
+        case shared::armor_special::damage_reduction: p.dmr = 0.1; break;
+        default: break;
+    }
+    const double lvl = save.read_real(s, "lvl", 0);
+    const double health_level = lvl >= 1 ? 0.2 : 0, shield_level = lvl >= 2 ? 0.2 : 0, energy_level = lvl >= 3 ? 0.2 : 0;
+
+    p.hp_max = shared::floor_exact(p.armor_hp * (1 + p.bonus_hp + health_level));
+    p.shield_max = shared::floor_exact(p.armor_shield * (1 + shield_level));
+    p.energy_max = shared::floor_exact((p.armor_energy + p.bonus_energy) * (1 + energy_level + p.bonus_energy_ratio));
+
+    // Module specials, codes in order; a later slot with the same code overwrites an earlier one.
+    const std::string chip = shared::chip_section(tmp_mod);
+    for (int code = 1; code <= shared::module_special::count; ++code)
+        for (int slot = 1; slot <= 4; ++slot)
+            if (save.read_real(chip, shared::spc_key(slot), 0) == code)
+                p.*module_fields[static_cast<std::size_t>(code)] =
+                    save.read_real(chip, shared::spc_mod_key(slot), 0) * module_scale[static_cast<std::size_t>(code)];
+
+    p.hp_max += p.mod_hp;
+    p.hp = p.hp_max;
+    p.shield_max += p.mod_shield;
+    p.shield = p.shield_max;
+    p.shield_rec = p.armor_shield_reg + p.mod_shield_rec;
+    p.energy_max += p.mod_energy;
+    p.energy = p.energy_max;
+    p.energy_rec = p.armor_energy_reg + p.mod_energy_rec;
+
+    p.rage_cd = 3600 * (1 - p.mod_rage_cd / 100);
+    for (const RageStep& step : rage_steps) {
+        if (p.bonus_rage < step.level) break;
+        switch (step.effect) {
+            case RageEffect::cooldown: p.rage_cd -= 60; break;
+            case RageEffect::heal: p.rage_heal = 1; break;
+            case RageEffect::duration: p.rage_dur += 60; break;
+            case RageEffect::reload: p.rage_reload_max += 0.1; break;
+            case RageEffect::rpm: p.rage_rpm_max += 0.1; break;
+        }
+    }
+    p.rage_counter = p.rage_cd;
+}
+
+weapon* main::weapon_at(int j) const { return world().get<weapon>(wep[static_cast<std::size_t>(j)]); }
+
+double carried_ammunition(const main& m, int type) {
+    double carried = m.ammo[static_cast<std::size_t>(type)];
+    for (int j = 0; j < 3; ++j)
+        if (const weapon* w = m.weapon_at(j); w && w->ammo_type == type) carried += std::max(0.0, w->mg);
+    return std::max(0.0, std::min(carried, m.ammo_max[static_cast<std::size_t>(type)]));
+}
+
+void main::save_ammunition() const {
+    std::array<bool, shared::ammo_type::kinds> written{};
+    auto save = shared::open_save(world());
+    for (int j = 0; j < 3; ++j) {
+        const weapon* w = weapon_at(j);
+        if (!w || w->ammo_type < 0 || w->ammo_type >= shared::ammo_type::kinds) continue;
+        const int t = static_cast<int>(w->ammo_type);
+        if (written[static_cast<std::size_t>(t)]) continue;
+        written[static_cast<std::size_t>(t)] = true;
+        save.write_real(sec::ammon, shared::level_key(t), carried_ammunition(*this, t));
+    }
+}
+
+void main::on_timer(int n) {
+    if (n != 0) return;
+    save_ammunition();
+    set_timer(0, autosave_period);
+}
+
+void main::on_room_end() { world().free_textures(); }
+
+void main::dump_fields(platform::FieldSink& out) const {
+    out.field("chapter", chapter);
+    out.field("lst_cre_alive", lst_cre_alive);
+    out.field("lst_cre_dead", lst_cre_dead);
+    out.field("wep", wep);
+    out.field("wep_lamp", wep_lamp);
+    out.field("ammo", ammo);
+    out.field("ammo_max", ammo_max);
+    out.field("gm", gm);
+    out.field("tmp_mod", tmp_mod);
+    out.field("tmp_arm", tmp_arm);
+    out.field("tmp_gre", tmp_gre);
+}
+
+}  // namespace mission

@@ -1,0 +1,86 @@
+#pragma once
+// The weapon model every gun of the loadout is built on, and the thirteen weapon objects.
+// The loadout gives each its record's stats at mission start; the classes differ in their
+// create values and, later, in their firing rules.
+#include "platform/instance.h"
+
+namespace mission {
+
+class weapon : public platform::Instance {
+    LH_OBJECT(weapon, platform::Instance)
+public:
+    void on_create() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    // The record.
+    double class_ = 0;
+    double spc1 = 0, spc2 = 0, spc1_mod = 0, spc2_mod = 0;
+    double rare = 0, lvl = 0;
+    // Stats.
+    double dmg = 30;
+    double rpm = 18;        // frames between shots
+    double accr = 5;        // spread in degrees
+    double rec = 0;         // recoil
+    double rec_count = 0;
+    double reload = 150;    // frames
+    double magazine = 10;
+    double mg = 10;         // loaded
+    double ammo_type = 0;
+    // State.
+    double sel = 0, pressed = 0, en = 1, redy = 1, k = 0;
+    double af = 0, assist = 0, sapma = 0;
+    double web = 1, web_t = 0;
+    // Shots.
+    double multi_p = 0, kb = 10;
+    double ignite = 0, stun = 0, explosive = 0, penetrate = 0, slow = 0, blind = 0;
+    // Upgrade-level effects of the classes.
+    double blankshot = 0, refund = 0, boss_dmg = 0, heat_up_mod = 0, cost = 0, fade_delay = 0, crit = 0,
+           fast_lock = 0, aoe_bonus = 0, full_dmg = 0, dmg_red = 0, jump_dmg = 0, jump_max = 0, blade_delay = 0,
+           blade_max = 0;
+
+    // The angle the weapon aims at (90 is straight up).
+    double aim() const { return image_angle; }
+
+protected:
+    // Sets the class's create values over the model's.
+    virtual void class_defaults() {}
+};
+
+#define LH_WEAPON(NAME)                                       \
+    class NAME : public weapon {                              \
+        LH_OBJECT(NAME, weapon)                               \
+    protected:                                                \
+        void class_defaults() override;                       \
+    };
+
+LH_WEAPON(wep_pistol)
+LH_WEAPON(wep_magnum)
+LH_WEAPON(wep_smg)
+LH_WEAPON(wep_shotgun)
+LH_WEAPON(wep_blaster)
+LH_WEAPON(wep_autogun)
+LH_WEAPON(wep_chaingun)
+LH_WEAPON(wep_laser)
+LH_WEAPON(wep_sniper)
+LH_WEAPON(wep_rocket)
+LH_WEAPON(wep_rail)
+LH_WEAPON(wep_electrogun)
+LH_WEAPON(wep_bladeLauncher)
+
+#undef LH_WEAPON
+
+// Makes the weapon object of a weapon_class at (x, y); null for a class outside 1..13.
+weapon* create_weapon(platform::World& world, int weapon_class, double x, double y);
+
+// The grenade launcher placed in the mission room.
+class wep_grenade_launcher : public platform::Instance {
+    LH_OBJECT(wep_grenade_launcher, platform::Instance)
+public:
+    void on_create() override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    double grenade_radius = 200, grenade_dmg = 135, grenade_class_mod = 0;
+};
+
+}  // namespace mission

@@ -1,0 +1,91 @@
+#pragma once
+// The shape of the game's asset tables. The engine knows assets only through these
+// descriptions; the game fills them (src/assets) and hands them to the world and backends.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/types.h"
+
+namespace platform {
+
+// Collision shape in unscaled sprite pixels, relative to the sprite's origin.
+enum class MaskKind { none, box, circle };
+
+struct Mask {
+    MaskKind kind = MaskKind::none;
+    double left = 0, top = 0, right = 0, bottom = 0;  // box
+    double cx = 0, cy = 0, radius = 0;                // circle
+};
+
+constexpr Mask box_mask(double left, double top, double right, double bottom) {
+    return Mask{MaskKind::box, left, top, right, bottom, 0, 0, 0};
+}
+constexpr Mask circle_mask(double radius, double cx = 0, double cy = 0) {
+    return Mask{MaskKind::circle, 0, 0, 0, 0, cx, cy, radius};
+}
+
+// Paints frame `frame` of a sprite into an image already sized to the sprite.
+using SpritePainter = void (*)(Image& image, int frame);
+
+struct SpriteInfo {
+    std::string_view name;
+    int width = 1, height = 1;
+    int xorigin = 0, yorigin = 0;
+    int frames = 1;
+    Mask mask{};
+    SpritePainter paint = nullptr;
+};
+
+// Mono samples in [-1, 1] at `sound_rate` Hz.
+constexpr int sound_rate = 44100;
+using SoundSynth = std::vector<float> (*)();
+
+struct SoundInfo {
+    std::string_view name;
+    SoundSynth synth = nullptr;
+};
+
+struct FontInfo {
+    std::string_view name;
+    std::string_view family;  // a fontconfig family name
+    int size = 16;            // pixels
+    bool bold = false;
+};
+
+struct PathPoint {
+    double x = 0, y = 0;
+    double speed = 100;  // percent of the path speed at this point
+};
+
+struct PathInfo {
+    std::string_view name;
+    std::span<const PathPoint> points;
+    bool closed = false;
+};
+
+struct AssetTables {
+    std::span<const SpriteInfo> sprites;
+    std::span<const SoundInfo> sounds;
+    std::span<const FontInfo> fonts;
+    std::span<const PathInfo> paths;
+
+    const SpriteInfo* sprite(SpriteId id) const {
+        return id >= 0 && static_cast<std::size_t>(id) < sprites.size() ? &sprites[static_cast<std::size_t>(id)] : nullptr;
+    }
+    SpriteId sprite_by_name(std::string_view name) const { return index_of(sprites, name); }
+    SoundId sound_by_name(std::string_view name) const { return index_of(sounds, name); }
+    FontId font_by_name(std::string_view name) const { return index_of(fonts, name); }
+    PathId path_by_name(std::string_view name) const { return index_of(paths, name); }
+
+private:
+    template <class T>
+    static int index_of(std::span<const T> table, std::string_view name) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name) return static_cast<int>(i);
+        return no_asset;
+    }
+};
+
+}  // namespace platform

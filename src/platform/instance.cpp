@@ -1,0 +1,73 @@
+#include "platform/instance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/world.h"
+
+namespace platform {
+
+namespace {
+constexpr double deg = 3.14159265358979323846 / 180.0;
+}
+
+void Instance::destroy() { destroyed_ = true; }
+
+void Instance::draw_self(Canvas& canvas) const {
+    if (sprite_index < 0) return;
+    canvas.draw_sprite(sprite_index, static_cast<int>(std::floor(image_index)), x, y, image_xscale, image_yscale,
+                       image_angle, image_blend, image_alpha);
+}
+
+void Instance::set_timer(int n, double frames) {
+    // The small tolerance keeps products like 180 / 1.25 from landing one frame late.
+    timers_[static_cast<std::size_t>(n)] = frames > 0 ? static_cast<int>(std::ceil(frames - 1e-9)) : -1;
+    if (timers_[static_cast<std::size_t>(n)] == 0) timers_[static_cast<std::size_t>(n)] = 1;
+}
+
+double Instance::hspeed() const { return speed * std::cos(direction * deg); }
+double Instance::vspeed() const { return -speed * std::sin(direction * deg); }
+
+void Instance::set_hspeed(double h) {
+    const double v = vspeed();
+    speed = std::hypot(h, v);
+    direction = std::atan2(-v, h) / deg;
+}
+
+void Instance::set_vspeed(double v) {
+    const double h = hspeed();
+    speed = std::hypot(h, v);
+    direction = std::atan2(-v, h) / deg;
+}
+
+void Instance::path_start(PathId path, double spd, PathEnd end, bool absolute) {
+    path_index = path;
+    path_speed = spd;
+    path_end_action = end;
+    path_position = spd < 0 ? 1 : 0;
+    if (absolute) {
+        const PathPoint first = world().path_point(path, 0);
+        // Absolute paths keep the coordinates they were drawn with.
+        path_x0_ = first.x;
+        path_y0_ = first.y;
+        x = first.x;
+        y = first.y;
+    } else {
+        path_x0_ = x;
+        path_y0_ = y;
+    }
+}
+
+void Instance::path_end() { path_index = no_asset; }
+
+void list_add(IdList& list, int id) { list.push_back(id); }
+
+void list_remove(IdList& list, int id) {
+    auto it = std::find(list.begin(), list.end(), id);
+    if (it != list.end()) list.erase(it);
+}
+
+bool list_contains(const IdList& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+}  // namespace platform

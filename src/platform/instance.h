@@ -1,0 +1,193 @@
+#pragma once
+// Instances of object types: the things that live in a room and receive the frame's events.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform {
+
+class Canvas;
+class World;
+
+// An object type: its name and its parent. Iterating a type includes its descendants.
+struct ObjectType {
+    std::string_view name;
+    const ObjectType* parent = nullptr;
+
+    bool is_a(const ObjectType& other) const {
+        for (const ObjectType* t = this; t; t = t->parent)
+            if (t == &other) return true;
+        return false;
+    }
+    bool is_named(std::string_view n) const {
+        for (const ObjectType* t = this; t; t = t->parent)
+            if (t->name == n) return true;
+        return false;
+    }
+};
+
+// Receives an instance's fields for the state dump: every object lists its own fields, after
+// those of its parent.
+class FieldSink {
+public:
+    virtual ~FieldSink() = default;
+    virtual void field(std::string_view name, double value) = 0;
+    virtual void field(std::string_view name, std::string_view value) = 0;
+    virtual void field(std::string_view name, std::span<const double> values) = 0;
+    void field(std::string_view name, int value) { field(name, static_cast<double>(value)); }
+    void field(std::string_view name, bool value) { field(name, value ? 1.0 : 0.0); }
+    void field(std::string_view name, const std::string& value) { field(name, std::string_view(value)); }
+    void field(std::string_view name, const char* value) { field(name, std::string_view(value)); }
+    template <class T, std::size_t N>
+    void field(std::string_view name, const std::array<T, N>& values) {
+        std::array<double, N> d{};
+        for (std::size_t i = 0; i < N; ++i) d[i] = static_cast<double>(values[i]);
+        field(name, std::span<const double>(d));
+    }
+    template <class T>
+    void field(std::string_view name, const std::vector<T>& values) {
+        std::vector<double> d(values.begin(), values.end());
+        field(name, std::span<const double>(d));
+    }
+};
+
+// Declares the object type of a class: LH_OBJECT(cre_bug, cr_par).
+#define LH_OBJECT(NAME, PARENT)                                                          \
+public:                                                                                  \
+    static const ::platform::ObjectType& object_type() {                                \
+        static const ::platform::ObjectType t{#NAME, &PARENT::object_type()};           \
+        return t;                                                                        \
+    }                                                                                    \
+    const ::platform::ObjectType& object() const override { return object_type(); }       \
+                                                                                         \
+private:
+
+enum class PathEnd { stop, restart, continue_on, reverse };
+
+constexpr int timer_count = 11;
+
+class Instance {
+public:
+    Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+    virtual ~Instance() = default;
+
+    static const ObjectType& object_type() {
+        static const ObjectType t{"instance", nullptr};
+        return t;
+    }
+    virtual const ObjectType& object() const { return object_type(); }
+    template <class T>
+    bool is() const { return object().is_a(T::object_type()); }
+
+    int id() const { return id_; }
+    World& world() const { return *world_; }
+    bool exists() const { return !destroyed_; }
+    bool active() const { return active_; }
+    // Removes the instance: it receives no further events and is freed at the end of the frame.
+    // Destroying an instance that is already gone does nothing.
+    void destroy();
+
+    // --- events (empty by default) ---
+    virtual void on_create() {}
+    virtual void on_game_start() {}
+    virtual void on_room_end() {}
+    virtual void on_begin_step() {}
+    virtual void on_timer(int /*n*/) {}
+    virtual void on_press() {}           // a touch pressed on this instance's mask
+    virtual void on_release() {}         // a touch released over this instance's mask
+    virtual void on_global_press() {}    // a touch pressed anywhere
+    virtual void on_global_release() {}  // a touch released anywhere
+    virtual void on_pointer_leave() {}   // the pointer left this instance's mask
+    virtual void on_back() {}
+    virtual void on_step() {}
+    virtual void on_collision(Instance& /*other*/) {}
+    virtual void on_end_step() {}
+    virtual void on_animation_end() {}
+    virtual void on_path_end() {}
+    virtual void on_user0() {}
+    virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
+
+    // The types whose instances raise on_collision on this one.
+    virtual std::span<const ObjectType* const> collision_types() const { return {}; }
+
+    // The fields shown by the state dump.
+    virtual void dump_fields(FieldSink& /*out*/) const {}
+
+    void draw_self(Canvas& canvas) const;
+
+    // --- timers ---
+    // A timer set to N fires N frames later; a fractional setting counts up to the next whole
+    // frame (2.4 fires after 3 frames). A setting of 0 or below, or cancelling, stops it.
+    void set_timer(int n, double frames);
+    void cancel_timer(int n) { timers_[static_cast<std::size_t>(n)] = -1; }
+    // Frames left, or -1 when the timer is not running.
+    int timer(int n) const { return timers_[static_cast<std::size_t>(n)]; }
+
+    // --- motion ---
+    void set_hspeed(double h);
+    void set_vspeed(double v);
+    double hspeed() const;
+    double vspeed() const;
+    void motion_set(double dir, double spd) { direction = dir; speed = spd; }
+
+    // --- paths ---
+    void path_start(PathId path, double path_speed, PathEnd end, bool absolute);
+    void path_end();
+    bool on_path() const { return path_index >= 0; }
+
+    // --- placement and picture ---
+    double x = 0, y = 0;
+    double xstart = 0, ystart = 0;
+    double xprevious = 0, yprevious = 0;
+    double speed = 0;      // pixels a frame
+    double direction = 0;  // degrees, counter-clockwise, 0 pointing right
+    double friction = 0;   // taken off the speed each frame
+    double gravity = 0;
+    double gravity_direction = 270;
+
+    SpriteId sprite_index = no_asset;
+    SpriteId mask_index = no_asset;  // below 0: the sprite's own mask
+    double image_index = 0;
+    double image_speed = 1;
+    double image_xscale = 1, image_yscale = 1;
+    double image_angle = 0;
+    double image_alpha = 1;
+    Colour image_blend = c_white;
+    double depth = 0;  // higher depths draw first
+    bool visible = true;
+
+    PathId path_index = no_asset;
+    double path_position = 0;  // 0..1
+    double path_speed = 0;     // pixels a frame
+    double path_scale = 1;
+    double path_orientation = 0;  // degrees
+    PathEnd path_end_action = PathEnd::stop;
+
+private:
+    friend class World;
+    int id_ = 0;
+    std::uint64_t seq_ = 0;  // creation order
+    World* world_ = nullptr;
+    bool destroyed_ = false;
+    bool active_ = true;
+    bool hovered_ = false;
+    std::array<int, timer_count> timers_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // Path geometry captured at start: the path's first point sits at (path_x0, path_y0).
+    double path_x0_ = 0, path_y0_ = 0;
+};
+
+// The id lists the game keeps (`lst_cre_alive`): plain vectors with helpers.
+using IdList = std::vector<int>;
+void list_add(IdList& list, int id);
+// Removes the first occurrence; an absent id does nothing.
+void list_remove(IdList& list, int id);
+bool list_contains(const IdList& list, int id);
+
+}  // namespace platform

@@ -1,0 +1,861 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <list>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LINEHOLD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINEHOLD_LEAK_CHECKED 1
+#endif
+#endif
+#if LINEHOLD_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace platform::sdl {
+namespace {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct FontDeleter {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// Rgba's bytes are r, g, b, a in memory; RGBA32 names that byte order on either endianness
+// (it is ABGR8888 on little-endian machines).
+constexpr Uint32 image_format = SDL_PIXELFORMAT_RGBA32;
+
+constexpr std::string_view fallback_family = "DejaVu Sans";
+constexpr std::size_t text_cache_limit = 512;
+
+Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
+
+SDL_Color sdl_colour(Colour c, double alpha) {
+    return SDL_Color{colour_red(c), colour_green(c), colour_blue(c), alpha_byte(alpha)};
+}
+
+// ---- blending ----
+
+// Indexed by BlendFactor.
+constexpr std::array<SDL_BlendFactor, 10> sdl_factors = {
+    SDL_BLENDFACTOR_ZERO,          SDL_BLENDFACTOR_ONE,           SDL_BLENDFACTOR_SRC_COLOR,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+    SDL_BLENDFACTOR_DST_ALPHA,     SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_DST_COLOR,
+    SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR,
+};
+constexpr std::size_t factor_count = sdl_factors.size();
+
+struct FactorPair {
+    BlendFactor src, dest;
+};
+
+// The plain modes as factor pairs, indexed by BlendMode.
+constexpr std::array<FactorPair, 4> mode_factors = {{
+    {BlendFactor::src_alpha, BlendFactor::inv_src_alpha},   // normal
+    {BlendFactor::src_alpha, BlendFactor::one},             // additive
+    {BlendFactor::zero, BlendFactor::inv_src_colour},       // subtract
+    {BlendFactor::src_alpha, BlendFactor::inv_src_colour},  // max
+}};
+
+// Pairs SDL has built in: these never need a custom mode.
+struct BuiltinPair {
+    FactorPair pair;
+    SDL_BlendMode mode;
+};
+constexpr std::array<BuiltinPair, 2> builtin_pairs = {{
+    {{BlendFactor::src_alpha, BlendFactor::inv_src_alpha}, SDL_BLENDMODE_BLEND},
+    {{BlendFactor::src_alpha, BlendFactor::one}, SDL_BLENDMODE_ADD},
+}};
+
+// When the renderer cannot compose a pair (the software renderer never can), the first rule
+// that fits picks the nearest built-in mode:
+//   src          dest              nearest   why
+//   src_alpha    inv_src_colour    ADD       "max" only brightens
+//   any          one               ADD       adds onto what is there
+//   dest_colour  any               MOD       multiplies by the destination
+//   zero         any               MOD       can only darken (subtract)
+//   any          src_colour        MOD       scales the destination by the source
+//   otherwise                      BLEND
+struct FallbackRule {
+    std::optional<BlendFactor> src, dest;
+    SDL_BlendMode mode;
+};
+constexpr std::array<FallbackRule, 5> fallback_rules = {{
+    {BlendFactor::src_alpha, BlendFactor::inv_src_colour, SDL_BLENDMODE_ADD},
+    {std::nullopt, BlendFactor::one, SDL_BLENDMODE_ADD},
+    {BlendFactor::dest_colour, std::nullopt, SDL_BLENDMODE_MOD},
+    {BlendFactor::zero, std::nullopt, SDL_BLENDMODE_MOD},
+    {std::nullopt, BlendFactor::src_colour, SDL_BLENDMODE_MOD},
+}};
+
+SDL_BlendMode nearest_builtin(FactorPair p) {
+    for (const FallbackRule& rule : fallback_rules)
+        if ((!rule.src || *rule.src == p.src) && (!rule.dest || *rule.dest == p.dest)) return rule.mode;
+    return SDL_BLENDMODE_BLEND;
+}
+
+// ---- fonts ----
+
+// Fontconfig's configuration parser loses a few bytes for good when it first loads; that is
+// not ours to fix, so the leak checker is told to look away while it runs.
+bool init_fontconfig() {
+#if LINEHOLD_LEAK_CHECKED
+    __lsan_disable();
+    const bool ok = FcInit();
+    __lsan_enable();
+    return ok;
+#else
+    return FcInit();
+#endif
+}
+
+// Fontconfig compares family names without case or spaces.
+std::string family_key(std::string_view family) {
+    std::string out;
+    for (char c : family)
+        if (c != ' ') out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return out;
+}
+
+struct FontFile {
+    std::string path;
+    bool synthetic_bold = false;  // the family has no bold face: let SDL_ttf embolden
+};
+
+// The file of the best face of `family`. With `exact`, a match from another family (fontconfig
+// always finds something) counts as none.
+std::optional<FontFile> find_font_file(std::string_view family, bool bold, bool exact) {
+    if (!init_fontconfig()) return std::nullopt;
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) return std::nullopt;
+    const std::string name(family);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    if (!match) return std::nullopt;
+
+    if (exact) {
+        const std::string wanted = family_key(family);
+        bool same = false;
+        FcChar8* found = nullptr;
+        for (int i = 0; !same && FcPatternGetString(match.get(), FC_FAMILY, i, &found) == FcResultMatch; ++i)
+            same = family_key(reinterpret_cast<const char*>(found)) == wanted;
+        if (!same) return std::nullopt;
+    }
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+    return FontFile{reinterpret_cast<const char*>(file), bold && weight < FC_WEIGHT_DEMIBOLD};
+}
+
+// ---- sprites ----
+
+// Gives fully transparent pixels the colour of their opaque neighbours, so filtering at a
+// sprite's edge fades out its own colour instead of a dark fringe.
+void bleed_edges(Image& image) {
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba& p = image.at(x, y);
+            if (p.a != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!image.contains(x + dx, y + dy)) continue;
+                    const Rgba& q = image.at(x + dx, y + dy);
+                    if (q.a == 0) continue;
+                    r += q.r;
+                    g += q.g;
+                    b += q.b;
+                    ++n;
+                }
+            if (n > 0)
+                p = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n),
+                     0};
+        }
+}
+
+}  // namespace
+
+// =====================================================================================
+// RendererCanvas
+// =====================================================================================
+
+struct RendererCanvas::Impl {
+    struct TextLine {
+        std::string key;
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    struct FontSlot {
+        bool tried = false;
+        FontPtr font;
+        int line_skip = 0;
+    };
+
+    AssetTables assets;
+    SDL_Renderer* renderer;
+    bool ttf_ready = false;
+    double view_x = 0, view_y = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    int segments = 24;
+
+    std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
+    std::vector<FontSlot> fonts;
+    std::list<TextLine> text_lines;  // most recently used first
+    std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
+    // Whether the renderer takes a composed factor pair: 0 untried, 1 yes, -1 no.
+    std::array<signed char, factor_count * factor_count> custom_support{};
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    Impl(const AssetTables& a, SDL_Renderer* r) : assets(a), renderer(r) {
+        ttf_ready = TTF_Init() == 0;
+        fonts.resize(assets.fonts.size());
+    }
+    ~Impl() {
+        text_index.clear();
+        text_lines.clear();
+        fonts.clear();
+        sprite_textures.clear();
+        if (ttf_ready) TTF_Quit();
+    }
+
+    SDL_FPoint screen(double x, double y) const {
+        return SDL_FPoint{static_cast<float>(x - view_x), static_cast<float>(y - view_y)};
+    }
+
+    SDL_BlendMode resolve(FactorPair p) {
+        for (const BuiltinPair& b : builtin_pairs)
+            if (b.pair.src == p.src && b.pair.dest == p.dest) return b.mode;
+        const SDL_BlendFactor s = sdl_factors[static_cast<std::size_t>(p.src)];
+        const SDL_BlendFactor d = sdl_factors[static_cast<std::size_t>(p.dest)];
+        const SDL_BlendMode custom = SDL_ComposeCustomBlendMode(s, d, SDL_BLENDOPERATION_ADD, s, d, SDL_BLENDOPERATION_ADD);
+        signed char& known = custom_support[static_cast<std::size_t>(p.src) * factor_count + static_cast<std::size_t>(p.dest)];
+        if (known == 0) {
+            SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+            SDL_GetRenderDrawBlendMode(renderer, &before);
+            known = SDL_SetRenderDrawBlendMode(renderer, custom) == 0 ? 1 : -1;
+            SDL_SetRenderDrawBlendMode(renderer, before);
+        }
+        return known > 0 ? custom : nearest_builtin(p);
+    }
+
+    // A frame of a sprite as a texture, painted on first use; null when it cannot be drawn.
+    SDL_Texture* sprite_texture(SpriteId id, int frame, const SpriteInfo** info_out = nullptr) {
+        const SpriteInfo* info = assets.sprite(id);
+        if (!info || !info->paint || info->width <= 0 || info->height <= 0) return nullptr;
+        const int frames = std::max(1, info->frames);
+        const int f = ((frame % frames) + frames) % frames;
+        if (sprite_textures.size() < assets.sprites.size()) sprite_textures.resize(assets.sprites.size());
+        auto& slots = sprite_textures[static_cast<std::size_t>(id)];
+        if (slots.size() < static_cast<std::size_t>(frames)) slots.resize(static_cast<std::size_t>(frames));
+        TexturePtr& slot = slots[static_cast<std::size_t>(f)];
+        if (!slot) {
+            Image image(info->width, info->height);
+            info->paint(image, f);
+            bleed_edges(image);
+            slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, info->width, info->height));
+            if (!slot) return nullptr;
+            SDL_UpdateTexture(slot.get(), nullptr, image.data(), info->width * static_cast<int>(sizeof(Rgba)));
+            SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
+        }
+        if (info_out) *info_out = info;
+        return slot.get();
+    }
+
+    void prepare(SDL_Texture* texture, Colour colour, double alpha) const {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, colour_red(colour), colour_green(colour), colour_blue(colour));
+        SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
+    }
+
+    // Draws a region w x h (texture pixels) whose point (px, py) lands on screen point (x, y);
+    // that point is the pivot of the scales (negative ones mirror) and of the rotation.
+    void copy(SDL_Texture* texture, const SDL_Rect* src, double w, double h, double px, double py, double x,
+              double y, double xscale, double yscale, double angle) const {
+        if (xscale == 0 || yscale == 0 || w <= 0 || h <= 0) return;
+        const double ax = std::abs(xscale), ay = std::abs(yscale);
+        const double left = x - (xscale > 0 ? px : w - px) * ax;
+        const double top = y - (yscale > 0 ? py : h - py) * ay;
+        const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w * ax),
+                            static_cast<float>(h * ay)};
+        const SDL_FPoint centre{static_cast<float>(x - left), static_cast<float>(y - top)};
+        const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer, texture, src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+
+    void begin_shapes() {
+        vertices.clear();
+        indices.clear();
+    }
+    int vertex(double x, double y, SDL_Color c, float u = 0, float v = 0) {
+        const SDL_FPoint p = screen(x, y);
+        vertices.push_back(SDL_Vertex{p, c, SDL_FPoint{u, v}});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    void triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void quad(int a, int b, int c, int d) {
+        triangle(a, b, c);
+        triangle(a, c, d);
+    }
+    void flush_shapes(SDL_Texture* texture = nullptr) {
+        if (indices.empty()) return;
+        if (!texture) SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    // An axis-aligned box in room coordinates.
+    void box(double x1, double y1, double x2, double y2, SDL_Color c) {
+        quad(vertex(x1, y1, c), vertex(x2, y1, c), vertex(x2, y2, c), vertex(x1, y2, c));
+    }
+
+    FontSlot* font(FontId id) {
+        if (!ttf_ready || id < 0 || static_cast<std::size_t>(id) >= fonts.size()) return nullptr;
+        FontSlot& slot = fonts[static_cast<std::size_t>(id)];
+        if (!slot.tried) {
+            slot.tried = true;
+            const FontInfo& info = assets.fonts[static_cast<std::size_t>(id)];
+            const int size = std::max(1, info.size);
+            const std::optional<FontFile> candidates[] = {
+                find_font_file(info.family, info.bold, true),
+                find_font_file(fallback_family, info.bold, false),
+            };
+            for (const auto& file : candidates) {
+                if (!file) continue;
+                slot.font.reset(TTF_OpenFont(file->path.c_str(), size));
+                if (!slot.font) continue;
+                if (file->synthetic_bold) TTF_SetFontStyle(slot.font.get(), TTF_STYLE_BOLD);
+                slot.line_skip = TTF_FontLineSkip(slot.font.get());
+                break;
+            }
+        }
+        return slot.font ? &slot : nullptr;
+    }
+
+    // A line of text rendered white, from the cache when it is there.
+    const TextLine* text_line(FontId id, TTF_Font* f, std::string_view line) {
+        std::string key(reinterpret_cast<const char*>(&id), sizeof id);
+        key.append(line);
+        if (auto it = text_index.find(key); it != text_index.end()) {
+            text_lines.splice(text_lines.begin(), text_lines, it->second);
+            return &*it->second;
+        }
+        const std::string text(line);
+        SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!surface) return nullptr;
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (!texture) return nullptr;
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        if (text_lines.size() >= text_cache_limit) {
+            text_index.erase(text_lines.back().key);
+            text_lines.pop_back();
+        }
+        text_lines.push_front(TextLine{key, std::move(texture), surface->w, surface->h});
+        text_index.emplace(std::move(key), text_lines.begin());
+        return &text_lines.front();
+    }
+};
+
+RendererCanvas::RendererCanvas(const AssetTables& assets, SDL_Renderer* renderer)
+    : impl_(std::make_unique<Impl>(assets, renderer)) {}
+
+RendererCanvas::~RendererCanvas() = default;
+
+void RendererCanvas::begin_frame(double view_x, double view_y) {
+    impl_->view_x = view_x;
+    impl_->view_y = view_y;
+    impl_->blend = SDL_BLENDMODE_BLEND;
+}
+
+void RendererCanvas::end_frame() {}
+
+// Under a logical size only the field is filled: SDL_RenderClear would paint the letterbox.
+void RendererCanvas::clear(Colour colour) {
+    SDL_Renderer* r = impl_->renderer;
+    SDL_SetRenderDrawColor(r, colour_red(colour), colour_green(colour), colour_blue(colour), 255);
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(r, &w, &h);
+    if (w <= 0 || h <= 0) {
+        SDL_RenderClear(r);
+        return;
+    }
+    const SDL_Rect field{0, 0, w, h};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, &field);
+}
+
+void RendererCanvas::draw_background(SpriteId sprite, double room_width, double room_height) {
+    draw_sprite_stretched(sprite, 0, 0, 0, room_width, room_height, c_white, 1);
+}
+
+void RendererCanvas::draw_sprite(SpriteId sprite, int frame, double x, double y, double xscale, double yscale,
+                                 double angle, Colour blend, double alpha) {
+    if (alpha <= 0) return;
+    const SpriteInfo* info = nullptr;
+    SDL_Texture* texture = impl_->sprite_texture(sprite, frame, &info);
+    if (!texture) return;
+    impl_->prepare(texture, blend, alpha);
+    const SDL_FPoint p = impl_->screen(x, y);
+    impl_->copy(texture, nullptr, info->width, info->height, info->xorigin, info->yorigin, p.x, p.y, xscale, yscale,
+                angle);
+}
+
+// The sprite's top left goes to (x, y); its origin plays no part.
+void RendererCanvas::draw_sprite_stretched(SpriteId sprite, int frame, double x, double y, double w, double h,
+                                           Colour blend, double alpha) {
+    if (alpha <= 0) return;
+    const SpriteInfo* info = nullptr;
+    SDL_Texture* texture = impl_->sprite_texture(sprite, frame, &info);
+    if (!texture) return;
+    impl_->prepare(texture, blend, alpha);
+    const SDL_FPoint p = impl_->screen(x, y);
+    impl_->copy(texture, nullptr, info->width, info->height, 0, 0, p.x, p.y, w / info->width, h / info->height, 0);
+}
+
+void RendererCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h,
+                                      double x, double y, double xscale, double yscale, Colour blend, double alpha) {
+    if (alpha <= 0) return;
+    const SpriteInfo* info = nullptr;
+    SDL_Texture* texture = impl_->sprite_texture(sprite, frame, &info);
+    if (!texture) return;
+    // Clip the part to the sprite; the part's own top left stays the anchor at (x, y).
+    const long l = std::lround(left), t = std::lround(top);
+    const long r = std::min<long>(l + std::lround(w), info->width), b = std::min<long>(t + std::lround(h), info->height);
+    const long cl = std::max<long>(l, 0), ct = std::max<long>(t, 0);
+    if (r <= cl || b <= ct) return;
+    const SDL_Rect src{static_cast<int>(cl), static_cast<int>(ct), static_cast<int>(r - cl), static_cast<int>(b - ct)};
+    impl_->prepare(texture, blend, alpha);
+    const SDL_FPoint p = impl_->screen(x, y);
+    impl_->copy(texture, &src, src.w, src.h, static_cast<double>(l - cl), static_cast<double>(t - ct), p.x, p.y,
+                xscale, yscale, 0);
+}
+
+void RendererCanvas::draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2,
+                                         double x3, double y3, double x4, double y4, double alpha) {
+    if (alpha <= 0) return;
+    SDL_Texture* texture = impl_->sprite_texture(sprite, frame);
+    if (!texture) return;
+    impl_->prepare(texture, c_white, 1);
+    const SDL_Color c = sdl_colour(c_white, alpha);
+    impl_->begin_shapes();
+    impl_->quad(impl_->vertex(x1, y1, c, 0, 0), impl_->vertex(x2, y2, c, 1, 0), impl_->vertex(x3, y3, c, 1, 1),
+                impl_->vertex(x4, y4, c, 0, 1));
+    impl_->flush_shapes(texture);
+}
+
+void RendererCanvas::draw_line(double x1, double y1, double x2, double y2, double width, Colour colour,
+                               double alpha) {
+    if (alpha <= 0) return;
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    if (length == 0) return;
+    const double half = std::max(width, 1.0) / 2;
+    const double nx = -dy / length * half, ny = dx / length * half;
+    const SDL_Color c = sdl_colour(colour, alpha);
+    impl_->begin_shapes();
+    impl_->quad(impl_->vertex(x1 + nx, y1 + ny, c), impl_->vertex(x2 + nx, y2 + ny, c),
+                impl_->vertex(x2 - nx, y2 - ny, c), impl_->vertex(x1 - nx, y1 - ny, c));
+    impl_->flush_shapes();
+}
+
+// Both corners are inside: (0, 0, 9, 9) covers ten pixels a side. An outline is the one-pixel
+// border of that area.
+void RendererCanvas::draw_rect(double x1, double y1, double x2, double y2, bool outline, Colour colour,
+                               double alpha) {
+    if (alpha <= 0) return;
+    const double l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2) + 1, b = std::max(y1, y2) + 1;
+    const SDL_Color c = sdl_colour(colour, alpha);
+    impl_->begin_shapes();
+    if (!outline || r - l <= 2 || b - t <= 2) {
+        impl_->box(l, t, r, b, c);
+    } else {
+        impl_->box(l, t, r, t + 1, c);
+        impl_->box(l, b - 1, r, b, c);
+        impl_->box(l, t + 1, l + 1, b - 1, c);
+        impl_->box(r - 1, t + 1, r, b - 1, c);
+    }
+    impl_->flush_shapes();
+}
+
+void RendererCanvas::draw_circle(double x, double y, double radius, bool outline, Colour colour, double alpha) {
+    if (alpha <= 0 || radius <= 0) return;
+    const int n = std::max(3, impl_->segments);
+    const SDL_Color c = sdl_colour(colour, alpha);
+    const double step = 2 * std::numbers::pi / n;
+    impl_->begin_shapes();
+    if (outline) {
+        // A ring of the one pixel just inside the radius: centred on the radius it would run
+        // along pixel edges and come out broken.
+        const double outer = radius, inner = std::max(0.0, radius - 1);
+        for (int i = 0; i < n; ++i) {
+            const double a = i * step;
+            impl_->vertex(x + std::cos(a) * outer, y + std::sin(a) * outer, c);
+            impl_->vertex(x + std::cos(a) * inner, y + std::sin(a) * inner, c);
+        }
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            impl_->quad(2 * i, 2 * j, 2 * j + 1, 2 * i + 1);
+        }
+    } else {
+        const int centre = impl_->vertex(x, y, c);
+        for (int i = 0; i < n; ++i) impl_->vertex(x + std::cos(i * step) * radius, y + std::sin(i * step) * radius, c);
+        for (int i = 0; i < n; ++i) impl_->triangle(centre, 1 + i, 1 + (i + 1) % n);
+    }
+    impl_->flush_shapes();
+}
+
+void RendererCanvas::draw_text(double x, double y, std::string_view text, const TextStyle& style) {
+    if (style.alpha <= 0 || text.empty()) return;
+    Impl::FontSlot* slot = impl_->font(style.font);
+    if (!slot) return;
+
+    // Split first: vertical alignment needs the block's height.
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t hash = text.find('#', start);
+        lines.push_back(text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start));
+        if (hash == std::string_view::npos) break;
+        start = hash + 1;
+    }
+    constexpr std::array<double, 3> h_factor = {0, 0.5, 1};  // by HAlign
+    constexpr std::array<double, 3> v_factor = {0, 0.5, 1};  // by VAlign
+    const double skip = slot->line_skip;
+    const double block_top = -v_factor[static_cast<std::size_t>(style.valign)] * skip * static_cast<double>(lines.size());
+    const SDL_FPoint p = impl_->screen(x, y);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const Impl::TextLine* line = impl_->text_line(style.font, slot->font.get(), lines[i]);
+        if (!line) continue;
+        const double lx = -h_factor[static_cast<std::size_t>(style.halign)] * line->w;
+        const double ly = block_top + static_cast<double>(i) * skip;
+        impl_->prepare(line->texture.get(), style.colour, style.alpha);
+        impl_->copy(line->texture.get(), nullptr, line->w, line->h, -lx, -ly, p.x, p.y, style.xscale, style.yscale,
+                    style.angle);
+    }
+}
+
+void RendererCanvas::set_blend(BlendMode mode) {
+    impl_->blend = impl_->resolve(mode_factors[static_cast<std::size_t>(mode)]);
+}
+
+void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->blend = impl_->resolve({src, dest}); }
+
+void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
+
+void RendererCanvas::free_textures() {
+    impl_->sprite_textures.clear();
+    impl_->text_index.clear();
+    impl_->text_lines.clear();
+}
+
+// =====================================================================================
+// SoftwareCanvas
+// =====================================================================================
+
+struct SoftwareCanvas::Impl {
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::optional<RendererCanvas> canvas;
+    NullCanvas null_canvas;  // stands in when SDL could not make the surface
+
+    Canvas& target() { return canvas ? static_cast<Canvas&>(*canvas) : null_canvas; }
+};
+
+SoftwareCanvas::SoftwareCanvas(const AssetTables& assets, int width, int height) : impl_(std::make_unique<Impl>()) {
+    impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
+    if (impl_->renderer) impl_->canvas.emplace(assets, impl_->renderer.get());
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    impl_->canvas.reset();  // its textures belong to the renderer
+}
+
+int SoftwareCanvas::width() const { return impl_->surface ? impl_->surface->w : 0; }
+int SoftwareCanvas::height() const { return impl_->surface ? impl_->surface->h : 0; }
+
+bool SoftwareCanvas::save_png(const std::filesystem::path& path) {
+    if (!impl_->renderer) return false;
+    SDL_RenderFlush(impl_->renderer.get());
+    return IMG_SavePNG(impl_->surface.get(), path.string().c_str()) == 0;
+}
+
+Rgba SoftwareCanvas::pixel(int x, int y) const {
+    SDL_Surface* s = impl_->surface.get();
+    if (!impl_->renderer || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+    SDL_RenderFlush(impl_->renderer.get());
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return {};
+    Uint32 v = 0;
+    SDL_memcpy(&v, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, sizeof v);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+void SoftwareCanvas::begin_frame(double view_x, double view_y) { impl_->target().begin_frame(view_x, view_y); }
+void SoftwareCanvas::end_frame() { impl_->target().end_frame(); }
+void SoftwareCanvas::clear(Colour colour) { impl_->target().clear(colour); }
+void SoftwareCanvas::draw_background(SpriteId sprite, double room_width, double room_height) {
+    impl_->target().draw_background(sprite, room_width, room_height);
+}
+void SoftwareCanvas::draw_sprite(SpriteId sprite, int frame, double x, double y, double xscale, double yscale,
+                                 double angle, Colour blend, double alpha) {
+    impl_->target().draw_sprite(sprite, frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+void SoftwareCanvas::draw_sprite_stretched(SpriteId sprite, int frame, double x, double y, double w, double h,
+                                           Colour blend, double alpha) {
+    impl_->target().draw_sprite_stretched(sprite, frame, x, y, w, h, blend, alpha);
+}
+void SoftwareCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h,
+                                      double x, double y, double xscale, double yscale, Colour blend, double alpha) {
+    impl_->target().draw_sprite_part(sprite, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+}
+void SoftwareCanvas::draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2,
+                                         double x3, double y3, double x4, double y4, double alpha) {
+    impl_->target().draw_sprite_corners(sprite, frame, x1, y1, x2, y2, x3, y3, x4, y4, alpha);
+}
+void SoftwareCanvas::draw_line(double x1, double y1, double x2, double y2, double width, Colour colour,
+                               double alpha) {
+    impl_->target().draw_line(x1, y1, x2, y2, width, colour, alpha);
+}
+void SoftwareCanvas::draw_rect(double x1, double y1, double x2, double y2, bool outline, Colour colour,
+                               double alpha) {
+    impl_->target().draw_rect(x1, y1, x2, y2, outline, colour, alpha);
+}
+void SoftwareCanvas::draw_circle(double x, double y, double radius, bool outline, Colour colour, double alpha) {
+    impl_->target().draw_circle(x, y, radius, outline, colour, alpha);
+}
+void SoftwareCanvas::draw_text(double x, double y, std::string_view text, const TextStyle& style) {
+    impl_->target().draw_text(x, y, text, style);
+}
+void SoftwareCanvas::set_blend(BlendMode mode) { impl_->target().set_blend(mode); }
+void SoftwareCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->target().set_blend_factors(src, dest); }
+void SoftwareCanvas::set_circle_segments(int segments) { impl_->target().set_circle_segments(segments); }
+void SoftwareCanvas::free_textures() { impl_->target().free_textures(); }
+
+// =====================================================================================
+// SdlSystem and WindowApp
+// =====================================================================================
+
+void SdlSystem::keep_screen_on(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void SdlSystem::open_url(std::string_view url) { SDL_OpenURL(std::string(url).c_str()); }
+
+void SdlSystem::end_game() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+namespace {
+
+constexpr std::array<SDL_Scancode, 3> back_keys = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK};
+constexpr int max_catch_up = 5;
+constexpr int window_width = 450, window_height = 800;
+
+PointerEvent field_event(PointerKind kind, double x, double y) {
+    return PointerEvent{kind, std::clamp(x, 0.0, double(field_width - 1)), std::clamp(y, 0.0, double(field_height - 1))};
+}
+
+// Feeds SDL's input to the world. One finger (the first down) or the left mouse button is the
+// pointer.
+class InputRouter {
+public:
+    explicit InputRouter(World& world) : world_(world) {}
+
+    // False when the window was closed.
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            // With a logical size set, SDL already reports the mouse in field coordinates.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+                mouse_down_ = true;
+                world_.push_pointer(field_event(PointerKind::press, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+                world_.push_pointer(field_event(PointerKind::move, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
+                mouse_down_ = false;
+                world_.push_pointer(field_event(PointerKind::release, e.button.x, e.button.y));
+                break;
+            // SDL's renderer has already mapped fingers into the logical viewport, letterbox
+            // taken off, normalised to 0..1 of the field (checked on SDL 2.26).
+            case SDL_FINGERDOWN:
+                if (finger_ || mouse_down_) break;
+                finger_ = e.tfinger.fingerId;
+                world_.push_pointer(finger_event(PointerKind::press, e.tfinger));
+                break;
+            case SDL_FINGERMOTION:
+                if (finger_ != e.tfinger.fingerId) break;
+                world_.push_pointer(finger_event(PointerKind::move, e.tfinger));
+                break;
+            case SDL_FINGERUP:
+                if (finger_ != e.tfinger.fingerId) break;
+                finger_.reset();
+                world_.push_pointer(finger_event(PointerKind::release, e.tfinger));
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && std::find(back_keys.begin(), back_keys.end(), e.key.keysym.scancode) != back_keys.end())
+                    world_.push_back_key();
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+private:
+    static PointerEvent finger_event(PointerKind kind, const SDL_TouchFingerEvent& f) {
+        return field_event(kind, double(f.x) * field_width, double(f.y) * field_height);
+    }
+
+    World& world_;
+    bool mouse_down_ = false;
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace
+
+WindowApp::WindowApp(const AssetTables& assets, World& world) : assets_(assets), world_(world) {}
+
+WindowApp::~WindowApp() = default;
+
+int WindowApp::run() {
+    // Touch comes from finger events alone: the mouse events SDL makes from touches are marked
+    // and skipped, and the mouse must not make finger events in turn.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SDL_Log("Linehold: cannot start video: %s", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        int w = window_width, h = window_height;
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h - 64 < h) {
+            // Leave room for the title bar; keep the field's shape.
+            h = std::max(200, usable.h - 64);
+            w = h * window_width / window_height;
+        }
+        WindowPtr window(SDL_CreateWindow("Linehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        // No vsync: steps are paced by the clock, and a present that waits for the display
+        // would make a 60 Hz game on a 60 Hz screen hop between zero and two steps a frame.
+        RendererPtr renderer;
+        if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+        if (window && !renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer) {
+            SDL_Log("Linehold: cannot open a window: %s", SDL_GetError());
+            status = 1;
+        } else {
+            SDL_RenderSetLogicalSize(renderer.get(), field_width, field_height);
+            SDL_DisableScreenSaver();
+            world_.set_system(&system_);
+            {
+                RendererCanvas canvas(assets_, renderer.get());
+                NullCanvas hidden;
+                InputRouter input(world_);
+                const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+                Uint64 last = SDL_GetPerformanceCounter();
+                double pending = 0;  // seconds of game time owed
+                bool open = true;
+                while (open && !world_.game_ended()) {
+                    SDL_Event e;
+                    while (SDL_PollEvent(&e)) open = input.handle(e) && open;
+                    if (!open) break;
+
+                    const Uint64 now = SDL_GetPerformanceCounter();
+                    pending += static_cast<double>(now - last) / frequency;
+                    last = now;
+
+                    // The frame rate is read before every step: a step may change it. Only the
+                    // step expected to be the display frame's last draws for real; should the
+                    // rate change so that more follow, they draw too, and the last one shows.
+                    int steps = 0;
+                    bool drawn = false;
+                    double period = 1.0 / std::max(1, world_.frame_rate());
+                    while (steps < max_catch_up && pending >= period && !world_.game_ended()) {
+                        pending -= period;
+                        ++steps;
+                        const bool shown = steps == max_catch_up || pending < period;
+                        if (shown) {
+                            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+                            SDL_RenderClear(renderer.get());  // the letterbox bars
+                            world_.step(canvas);
+                            drawn = true;
+                        } else {
+                            world_.step(hidden);
+                        }
+                        if (world_.take_free_textures_request()) canvas.free_textures();
+                        period = 1.0 / std::max(1, world_.frame_rate());
+                    }
+                    // Too far behind (a stall, a dragged window): drop the debt, not the pace.
+                    if (steps == max_catch_up && pending >= period) pending = 0;
+
+                    if (drawn)
+                        SDL_RenderPresent(renderer.get());
+                    else
+                        SDL_Delay(1);
+                }
+            }
+            world_.set_system(nullptr);
+            SDL_EnableScreenSaver();
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return status;
+}
+
+}  // namespace platform::sdl

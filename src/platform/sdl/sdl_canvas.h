@@ -1,0 +1,120 @@
+#pragma once
+// Drawing and the desktop window over SDL. SDL stays out of this header (the renderer is only
+// forward-declared), so tools and tests can hold these classes without SDL's headers.
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/asset_tables.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/world.h"
+
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+// Draws on an SDL renderer owned by someone else. Coordinates are room coordinates; the view
+// offset given to begin_frame is taken off. Sprite frames are painted on first use and kept as
+// textures until free_textures().
+class RendererCanvas : public Canvas {
+public:
+    RendererCanvas(const AssetTables& assets, SDL_Renderer* renderer);
+    ~RendererCanvas() override;
+    RendererCanvas(const RendererCanvas&) = delete;
+    RendererCanvas& operator=(const RendererCanvas&) = delete;
+
+    void begin_frame(double view_x, double view_y) override;
+    void end_frame() override;
+    void clear(Colour colour) override;
+    void draw_background(SpriteId sprite, double room_width, double room_height) override;
+    void draw_sprite(SpriteId sprite, int frame, double x, double y, double xscale, double yscale, double angle,
+                     Colour blend, double alpha) override;
+    void draw_sprite_stretched(SpriteId sprite, int frame, double x, double y, double w, double h, Colour blend,
+                               double alpha) override;
+    void draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, Colour blend, double alpha) override;
+    void draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2, double x3,
+                             double y3, double x4, double y4, double alpha) override;
+    void draw_line(double x1, double y1, double x2, double y2, double width, Colour colour, double alpha) override;
+    void draw_rect(double x1, double y1, double x2, double y2, bool outline, Colour colour, double alpha) override;
+    void draw_circle(double x, double y, double radius, bool outline, Colour colour, double alpha) override;
+    void draw_text(double x, double y, std::string_view text, const TextStyle& style) override;
+    void set_blend(BlendMode mode) override;
+    void set_blend_factors(BlendFactor src, BlendFactor dest) override;
+    void set_circle_segments(int segments) override;
+    void free_textures() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Draws into a memory surface through SDL's software renderer: no display needed. Tools use it
+// for screenshots, tests to read pixels back.
+class SoftwareCanvas : public Canvas {
+public:
+    explicit SoftwareCanvas(const AssetTables& assets, int width = field_width, int height = field_height);
+    ~SoftwareCanvas() override;
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+    int width() const;
+    int height() const;
+    bool save_png(const std::filesystem::path& path);
+    // The surface's pixel (straight alpha); outside the surface, all zero.
+    Rgba pixel(int x, int y) const;
+
+    void begin_frame(double view_x, double view_y) override;
+    void end_frame() override;
+    void clear(Colour colour) override;
+    void draw_background(SpriteId sprite, double room_width, double room_height) override;
+    void draw_sprite(SpriteId sprite, int frame, double x, double y, double xscale, double yscale, double angle,
+                     Colour blend, double alpha) override;
+    void draw_sprite_stretched(SpriteId sprite, int frame, double x, double y, double w, double h, Colour blend,
+                               double alpha) override;
+    void draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, Colour blend, double alpha) override;
+    void draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2, double x3,
+                             double y3, double x4, double y4, double alpha) override;
+    void draw_line(double x1, double y1, double x2, double y2, double width, Colour colour, double alpha) override;
+    void draw_rect(double x1, double y1, double x2, double y2, bool outline, Colour colour, double alpha) override;
+    void draw_circle(double x, double y, double radius, bool outline, Colour colour, double alpha) override;
+    void draw_text(double x, double y, std::string_view text, const TextStyle& style) override;
+    void set_blend(BlendMode mode) override;
+    void set_blend_factors(BlendFactor src, BlendFactor dest) override;
+    void set_circle_segments(int segments) override;
+    void free_textures() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The machine services of a desktop (or phone) session.
+class SdlSystem : public System {
+public:
+    void keep_screen_on(bool on) override;
+    void open_url(std::string_view url) override;
+    void end_game() override;
+};
+
+// The desktop game: a resizable window showing the field letterboxed, a fixed-step loop at the
+// world's frame rate, and mouse, touch and back keys turned into the world's input.
+class WindowApp {
+public:
+    WindowApp(const AssetTables& assets, World& world);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // Runs until the window is closed or the game ends; 0 on a normal end, 1 if SDL failed.
+    int run();
+
+private:
+    AssetTables assets_;
+    World& world_;
+    SdlSystem system_;
+};
+
+}  // namespace platform::sdl

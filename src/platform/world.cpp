@@ -1,0 +1,464 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr double deg = 3.14159265358979323846 / 180.0;
+}
+
+World::World(AssetTables assets, std::filesystem::path data_dir)
+    : assets_(assets), data_dir_(std::move(data_dir)), own_audio_(std::make_unique<Mixer>(assets.sounds)) {
+    audio_ = own_audio_.get();
+}
+
+World::~World() {
+    // Instances may reach the world from their destructors; free them first.
+    instances_.clear();
+}
+
+void World::set_audio(Audio* audio) { audio_ = audio ? audio : own_audio_.get(); }
+void World::set_system(System* system) { system_ = system ? system : &default_system_; }
+
+void World::end_game() {
+    ended_ = true;
+    system_->end_game();
+}
+
+// --- rooms ---
+
+void World::add_room(RoomDef room) {
+    for (auto& r : rooms_)
+        if (r.name == room.name) {
+            r = std::move(room);
+            return;
+        }
+    rooms_.push_back(std::move(room));
+}
+
+const RoomDef* World::room_def(std::string_view name) const {
+    for (const auto& r : rooms_)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+bool World::start(std::string_view room) {
+    const RoomDef* def = room_def(room);
+    if (!def) return false;
+    leave_room();
+    enter_room(*def, !started_);
+    started_ = true;
+    return true;
+}
+
+bool World::goto_room(std::string_view room) {
+    if (!room_def(room)) return false;
+    pending_room_ = std::string(room);
+    pending_restart_ = false;
+    return true;
+}
+
+void World::restart_room() {
+    pending_room_ = room_;
+    pending_restart_ = true;
+}
+
+void World::leave_room() {
+    for_each_live([](Instance& i) { i.on_room_end(); });
+    // Instances go with the room; nothing refers to them after this point.
+    std::vector<std::unique_ptr<Instance>> old;
+    old.swap(instances_);
+    by_id_.clear();
+    draw_order_.clear();
+    for (auto& p : old) p->destroyed_ = true;
+    old.clear();
+}
+
+void World::enter_room(const RoomDef& def, bool first) {
+    room_ = def.name;
+    room_width_ = def.width;
+    room_height_ = def.height;
+    clear_colour_ = def.clear_colour;
+    background_ = def.background.empty() ? no_asset : assets_.sprite_by_name(def.background);
+    view_x_ = view_y_ = 0;
+    // Copies: creation code may add rooms or change the table while it runs.
+    const std::vector<Placement> placed = def.instances;
+    const auto code = def.code;
+    for (const auto& p : placed) {
+        Instance& inst = p.make(*this, p.x, p.y);
+        if (p.code && inst.exists()) p.code(inst);
+    }
+    if (first) for_each_live([](Instance& i) { i.on_game_start(); });
+    if (code) code(*this);
+}
+
+// --- instances ---
+
+void World::adopt(std::unique_ptr<Instance> inst, double x, double y) {
+    inst->id_ = next_id_++;
+    inst->seq_ = next_seq_++;
+    inst->world_ = this;
+    inst->x = inst->xstart = inst->xprevious = x;
+    inst->y = inst->ystart = inst->yprevious = y;
+    by_id_[inst->id_] = inst.get();
+    instances_.push_back(std::move(inst));
+}
+
+Instance* World::get(int id) const {
+    if (id <= 0) return nullptr;
+    auto it = by_id_.find(id);
+    if (it == by_id_.end() || !live(*it->second)) return nullptr;
+    return it->second;
+}
+
+void World::each_named(std::string_view type_name, const std::function<void(Instance&)>& f) {
+    for_each_live([&](Instance& i) {
+        if (i.object().is_named(type_name)) f(i);
+    });
+}
+
+std::size_t World::instance_count() const {
+    std::size_t n = 0;
+    for (const auto& p : instances_)
+        if (live(*p)) ++n;
+    return n;
+}
+
+void World::deactivate_all_except(const Instance& keep) {
+    for (auto& p : instances_)
+        if (p.get() != &keep) p->active_ = false;
+}
+
+void World::activate_all() {
+    for (auto& p : instances_) p->active_ = true;
+}
+
+// --- shapes ---
+
+Shape World::shape_at(const Instance& inst, double px, double py) const {
+    const SpriteInfo* info = assets_.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
+    if (!info || info->mask.kind == MaskKind::none) return {};
+    const Mask& m = info->mask;
+    const double c = std::cos(inst.image_angle * deg), s = std::sin(inst.image_angle * deg);
+    // Local offsets turn counter-clockwise on screen, where y grows downward.
+    auto turn = [&](double lx, double ly, double& ox, double& oy) {
+        ox = lx * c + ly * s;
+        oy = -lx * s + ly * c;
+    };
+    double ox = 0, oy = 0;
+    if (m.kind == MaskKind::circle) {
+        turn(m.cx * inst.image_xscale, m.cy * inst.image_yscale, ox, oy);
+        const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+        return Shape::circle(px + ox, py + oy, m.radius * scale);
+    }
+    turn((m.left + m.right) / 2 * inst.image_xscale, (m.top + m.bottom) / 2 * inst.image_yscale, ox, oy);
+    return Shape::box(px + ox, py + oy, std::fabs((m.right - m.left) / 2 * inst.image_xscale),
+                      std::fabs((m.bottom - m.top) / 2 * inst.image_yscale), inst.image_angle);
+}
+
+Shape World::shape_of(const Instance& inst) const { return shape_at(inst, inst.x, inst.y); }
+
+bool World::point_in(const Instance& inst, double px, double py) const {
+    return point_in_shape(shape_of(inst), px, py);
+}
+
+// --- paths ---
+
+PathId World::add_path(RuntimePath path) {
+    runtime_paths_.push_back(std::move(path));
+    return static_cast<PathId>(assets_.paths.size() + runtime_paths_.size() - 1);
+}
+
+namespace {
+struct PathView {
+    std::span<const PathPoint> points;
+    bool closed = false;
+};
+}  // namespace
+
+static PathView view_of(const AssetTables& assets, const std::vector<RuntimePath>& runtime, PathId id) {
+    if (id < 0) return {};
+    const auto n = static_cast<std::size_t>(id);
+    if (n < assets.paths.size()) return {assets.paths[n].points, assets.paths[n].closed};
+    const std::size_t r = n - assets.paths.size();
+    if (r < runtime.size()) return {runtime[r].points, runtime[r].closed};
+    return {};
+}
+
+double World::path_length(PathId path) const {
+    const PathView v = view_of(assets_, runtime_paths_, path);
+    const std::size_t n = v.points.size();
+    if (n < 2) return 0;
+    double len = 0;
+    const std::size_t segs = v.closed ? n : n - 1;
+    for (std::size_t i = 0; i < segs; ++i) {
+        const PathPoint& a = v.points[i];
+        const PathPoint& b = v.points[(i + 1) % n];
+        len += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return len;
+}
+
+PathPoint World::path_point(PathId path, double t) const {
+    const PathView v = view_of(assets_, runtime_paths_, path);
+    const std::size_t n = v.points.size();
+    if (n == 0) return {};
+    if (n == 1) return v.points[0];
+    const double total = path_length(path);
+    t = std::clamp(t, 0.0, 1.0);
+    if (total <= 0) return v.points[0];
+    double want = t * total;
+    const std::size_t segs = v.closed ? n : n - 1;
+    for (std::size_t i = 0; i < segs; ++i) {
+        const PathPoint& a = v.points[i];
+        const PathPoint& b = v.points[(i + 1) % n];
+        const double seg = std::hypot(b.x - a.x, b.y - a.y);
+        if (want <= seg || i + 1 == segs) {
+            const double f = seg > 0 ? std::clamp(want / seg, 0.0, 1.0) : 0.0;
+            return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.speed + (b.speed - a.speed) * f};
+        }
+        want -= seg;
+    }
+    return v.points[n - 1];
+}
+
+// --- the frame ---
+
+void World::step(Canvas& canvas) {
+    ++frame_;
+    const double frame_view_x = view_x_, frame_view_y = view_y_;
+
+    for_each_live([](Instance& i) { i.on_begin_step(); });
+    run_timers();
+
+    // Touch: positions in room coordinates under the view as it stood at the frame's start.
+    std::vector<PointerEvent> events;
+    events.swap(pending_pointer_);
+    for (const PointerEvent& e : events) {
+        const double px = e.x + frame_view_x, py = e.y + frame_view_y;
+        pointer_.x = px;
+        pointer_.y = py;
+        update_hover(px, py);
+        if (e.kind == PointerKind::press) {
+            pointer_.down = true;
+            for_each_live([&](Instance& i) {
+                if (point_in(i, px, py)) i.on_press();
+            });
+            for_each_live([](Instance& i) { i.on_global_press(); });
+        } else if (e.kind == PointerKind::release) {
+            pointer_.down = false;
+            // A release over an instance comes before the release anywhere of the same touch.
+            for_each_live([&](Instance& i) {
+                if (point_in(i, px, py)) i.on_release();
+            });
+            for_each_live([](Instance& i) { i.on_global_release(); });
+        }
+    }
+    if (pending_back_) {
+        pending_back_ = false;
+        for_each_live([](Instance& i) { i.on_back(); });
+    }
+
+    for_each_live([](Instance& i) { i.on_step(); });
+    run_motion();
+    run_collisions();
+    for_each_live([](Instance& i) { i.on_end_step(); });
+    run_animation();
+    draw(canvas);
+    sweep();
+
+    if (!pending_room_.empty()) {
+        const std::string next = std::move(pending_room_);
+        pending_room_.clear();
+        pending_restart_ = false;
+        if (const RoomDef* def = room_def(next)) {
+            leave_room();
+            enter_room(*def, false);
+        }
+    }
+}
+
+void World::run_timers() {
+    const std::size_t n = instances_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance& inst = *instances_[k];
+        for (int t = 0; t < timer_count; ++t) {
+            if (!live(inst)) break;
+            int& left = inst.timers_[static_cast<std::size_t>(t)];
+            if (left > 0 && --left == 0) {
+                left = -1;
+                inst.on_timer(t);
+            }
+        }
+    }
+}
+
+void World::update_hover(double px, double py) {
+    for_each_live([&](Instance& i) {
+        const bool over = point_in(i, px, py);
+        if (i.hovered_ && !over) {
+            i.hovered_ = false;
+            i.on_pointer_leave();
+        } else {
+            i.hovered_ = over;
+        }
+    });
+}
+
+void World::run_motion() {
+    for_each_live([&](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+        if (i.friction != 0 && i.speed != 0) {
+            const double s = std::fabs(i.speed) - i.friction;
+            i.speed = s <= 0 ? 0 : std::copysign(s, i.speed);
+        }
+        if (i.gravity != 0) {
+            const double h = i.hspeed() + i.gravity * std::cos(i.gravity_direction * deg);
+            const double v = i.vspeed() - i.gravity * std::sin(i.gravity_direction * deg);
+            i.speed = std::hypot(h, v);
+            i.direction = std::atan2(-v, h) / deg;
+        }
+        if (i.speed != 0) {
+            i.x += i.hspeed();
+            i.y += i.vspeed();
+        }
+        if (i.path_index >= 0) {
+            const double len = path_length(i.path_index) * i.path_scale;
+            const PathPoint here = path_point(i.path_index, i.path_position);
+            if (len > 0) i.path_position += i.path_speed * (here.speed / 100.0) / len;
+            bool ended = false;
+            if (i.path_position >= 1 || i.path_position <= 0) {
+                const bool past_end = i.path_position >= 1;
+                switch (i.path_end_action) {
+                    case PathEnd::stop:
+                        i.path_position = past_end ? 1 : 0;
+                        break;
+                    case PathEnd::restart:
+                        i.path_position = past_end ? i.path_position - 1 : i.path_position + 1;
+                        break;
+                    case PathEnd::continue_on: {
+                        // Start again from where the path ended.
+                        const PathPoint a = path_point(i.path_index, 0), b = path_point(i.path_index, 1);
+                        const double c = std::cos(i.path_orientation * deg), s = std::sin(i.path_orientation * deg);
+                        const double dx = (b.x - a.x) * i.path_scale, dy = (b.y - a.y) * i.path_scale;
+                        const double sign = past_end ? 1 : -1;
+                        i.path_x0_ += sign * (dx * c + dy * s);
+                        i.path_y0_ += sign * (-dx * s + dy * c);
+                        i.path_position = past_end ? i.path_position - 1 : i.path_position + 1;
+                        break;
+                    }
+                    case PathEnd::reverse:
+                        i.path_position = past_end ? 1 : 0;
+                        i.path_speed = -i.path_speed;
+                        break;
+                }
+                ended = true;
+            }
+            if (i.path_index >= 0) {
+                const PathPoint a = path_point(i.path_index, 0), p = path_point(i.path_index, i.path_position);
+                const double c = std::cos(i.path_orientation * deg), s = std::sin(i.path_orientation * deg);
+                const double dx = (p.x - a.x) * i.path_scale, dy = (p.y - a.y) * i.path_scale;
+                i.x = i.path_x0_ + dx * c + dy * s;
+                i.y = i.path_y0_ - dx * s + dy * c;
+            }
+            if (ended) {
+                if (i.path_end_action == PathEnd::stop) i.path_index = no_asset;
+                i.on_path_end();
+            }
+        }
+    });
+}
+
+void World::run_collisions() {
+    // Only instances that listen for collisions need the broad phase at all.
+    bool any = false;
+    for (const auto& p : instances_)
+        if (live(*p) && !p->collision_types().empty()) {
+            any = true;
+            break;
+        }
+    if (!any) return;
+
+    const std::size_t n = instances_.size();
+    std::vector<Shape> shapes(n);
+    std::vector<Aabb> boxes(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!live(*instances_[k])) continue;
+        shapes[k] = shape_of(*instances_[k]);
+        if (shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
+        else boxes[k] = Aabb{NAN, NAN, NAN, NAN};
+    }
+    grid_.build(boxes);
+    std::vector<int> hits;
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance& a = *instances_[k];
+        if (!live(a) || shapes[k].kind == ShapeKind::none) continue;
+        const auto types = a.collision_types();
+        if (types.empty()) continue;
+        grid_.query(boxes[k], hits);
+        for (int h : hits) {
+            if (!live(a)) break;
+            Instance& b = *instances_[static_cast<std::size_t>(h)];
+            if (&b == &a || !live(b)) continue;
+            bool wanted = false;
+            for (const ObjectType* t : types)
+                if (b.object().is_a(*t)) {
+                    wanted = true;
+                    break;
+                }
+            if (wanted && shapes_overlap(shapes[k], shapes[static_cast<std::size_t>(h)])) a.on_collision(b);
+        }
+    }
+}
+
+void World::run_animation() {
+    for_each_live([&](Instance& i) {
+        const SpriteInfo* info = assets_.sprite(i.sprite_index);
+        if (!info || i.image_speed == 0) return;
+        const double frames = std::max(1, info->frames);
+        i.image_index += i.image_speed;
+        if (i.image_index >= frames) {
+            i.image_index = std::fmod(i.image_index, frames);
+            i.on_animation_end();
+        } else if (i.image_index < 0) {
+            i.image_index = frames + std::fmod(i.image_index, frames);
+            if (i.image_index >= frames) i.image_index = 0;
+            i.on_animation_end();
+        }
+    });
+}
+
+void World::draw(Canvas& canvas) {
+    canvas.begin_frame(view_x_, view_y_);
+    canvas.set_circle_segments(circle_segments_);
+    canvas.clear(clear_colour_);
+    if (background_ >= 0) canvas.draw_background(background_, room_width_, room_height_);
+
+    // Higher depths first; equal depths keep creation order.
+    draw_order_.clear();
+    for (auto& p : instances_)
+        if (live(*p)) draw_order_.push_back(p.get());
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : draw_order_) {
+        if (!live(*i) || !i->visible) continue;
+        canvas.set_blend(BlendMode::normal);
+        i->on_draw(canvas);
+    }
+    canvas.set_blend(BlendMode::normal);
+    canvas.end_frame();
+}
+
+void World::sweep() {
+    const bool any = std::any_of(instances_.begin(), instances_.end(), [](const auto& p) { return p->destroyed_; });
+    if (!any) return;
+    for (const auto& p : instances_)
+        if (p->destroyed_) by_id_.erase(p->id_);
+    std::erase_if(instances_, [](const auto& p) { return p->destroyed_; });
+    draw_order_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,273 @@
+#pragma once
+// The world: the running room, its instances, the frame loop and the services the game
+// reaches through it (view, pointer, random, audio, data folder, system calls).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/asset_tables.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/collision.h"
+#include "platform/instance.h"
+#include "platform/random.h"
+
+namespace platform {
+
+// One instance placed in a room: made in table order when the room is entered, then its
+// creation code runs on it.
+struct Placement {
+    std::function<Instance&(World&, double, double)> make;
+    double x = 0, y = 0;
+    std::function<void(Instance&)> code;
+};
+
+struct RoomDef {
+    std::string name;
+    double width = field_width, height = field_height;
+    std::string background;  // sprite name; empty for none
+    Colour clear_colour = c_black;
+    std::vector<Placement> instances;
+    std::function<void(World&)> code;  // runs after the placed instances
+};
+
+enum class PointerKind { press, move, release };
+
+struct PointerEvent {
+    PointerKind kind = PointerKind::move;
+    double x = 0, y = 0;  // screen (field) coordinates
+};
+
+// What the game asks of the machine beyond drawing and sound.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void keep_screen_on(bool /*on*/) {}
+    virtual void open_url(std::string_view /*url*/) {}
+    virtual void end_game() {}
+};
+
+// The state of the finger (or mouse) in room coordinates.
+struct Pointer {
+    double x = 0, y = 0;
+    bool down = false;
+};
+
+// A path made at run time lives in the world after the asset paths.
+struct RuntimePath {
+    std::vector<PathPoint> points;
+    bool closed = false;
+};
+
+class World {
+public:
+    World(AssetTables assets, std::filesystem::path data_dir);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- rooms ---
+    void add_room(RoomDef room);
+    const RoomDef* room_def(std::string_view name) const;
+    // Enters a room at once (outside the frame loop: the first room).
+    bool start(std::string_view room);
+    // Goes to a room at the end of the current frame.
+    bool goto_room(std::string_view room);
+    void restart_room();
+    const std::string& room() const { return room_; }
+    double room_width() const { return room_width_; }
+    double room_height() const { return room_height_; }
+    void set_background(SpriteId sprite) { background_ = sprite; }
+    SpriteId background() const { return background_; }
+
+    // --- the frame ---
+    // Runs one whole frame, drawing into `canvas`.
+    void step(Canvas& canvas);
+    std::uint64_t frame() const { return frame_; }
+    void set_frame_rate(int fps) { frame_rate_ = fps; }
+    int frame_rate() const { return frame_rate_; }
+    // Input for the next frame's touch phase.
+    void push_pointer(PointerEvent e) { pending_pointer_.push_back(e); }
+    void push_back_key() { pending_back_ = true; }
+    const Pointer& pointer() const { return pointer_; }
+    bool game_ended() const { return ended_; }
+    void end_game();
+
+    // --- instances ---
+    template <class T, class... Args>
+    T& create(double x, double y, Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        adopt(std::move(owned), x, y);
+        ref.on_create();
+        return ref;
+    }
+    Instance* get(int id) const;
+    template <class T>
+    T* get(int id) const {
+        Instance* i = get(id);
+        return i && i->is<T>() ? static_cast<T*>(i) : nullptr;
+    }
+    bool exists(int id) const { return get(id) != nullptr; }
+    // The first live, active instance of T (or a descendant), in creation order.
+    template <class T>
+    T* find() const {
+        for (const auto& p : instances_)
+            if (live(*p) && p->is<T>()) return static_cast<T*>(p.get());
+        return nullptr;
+    }
+    template <class T>
+    int count() const {
+        int n = 0;
+        for (const auto& p : instances_)
+            if (live(*p) && p->is<T>()) ++n;
+        return n;
+    }
+    // Runs f on every live, active instance of T (descendants included) in creation order.
+    // Instances made during the walk are not visited; destroyed ones are skipped.
+    template <class T, class F>
+    void each(F&& f) {
+        const std::size_t n = instances_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Instance& inst = *instances_[i];
+            if (live(inst) && inst.is<T>()) f(static_cast<T&>(inst));
+        }
+    }
+    void each_named(std::string_view type_name, const std::function<void(Instance&)>& f);
+    std::size_t instance_count() const;
+
+    // Deactivated instances get no events, draw nothing and are not found.
+    void deactivate_all_except(const Instance& keep);
+    void activate_all();
+
+    // --- shape tests ---
+    Shape shape_of(const Instance& inst) const;
+    Shape shape_at(const Instance& inst, double x, double y) const;
+    bool point_in(const Instance& inst, double px, double py) const;
+    // The first instance of T whose shape meets the circle, or null.
+    template <class T>
+    T* collision_circle(double cx, double cy, double r, const Instance* except = nullptr) const {
+        const Shape c = Shape::circle(cx, cy, r);
+        for (const auto& p : instances_)
+            if (live(*p) && p.get() != except && p->is<T>() && shapes_overlap(c, shape_of(*p)))
+                return static_cast<T*>(p.get());
+        return nullptr;
+    }
+    // Whether `inst` placed at (px, py) would meet an instance of T.
+    template <class T>
+    T* place_meeting(const Instance& inst, double px, double py) const {
+        const Shape s = shape_at(inst, px, py);
+        if (s.kind == ShapeKind::none) return nullptr;
+        for (const auto& p : instances_)
+            if (live(*p) && p.get() != &inst && p->is<T>() && shapes_overlap(s, shape_of(*p)))
+                return static_cast<T*>(p.get());
+        return nullptr;
+    }
+
+    // --- paths ---
+    PathId add_path(RuntimePath path);
+    // The point at position t (0..1) of a path, in the coordinates it was drawn with.
+    PathPoint path_point(PathId path, double t) const;
+    double path_length(PathId path) const;
+
+    // --- view ---
+    void set_view(double vx, double vy) { view_x_ = vx; view_y_ = vy; }
+    double view_x() const { return view_x_; }
+    double view_y() const { return view_y_; }
+
+    // --- services ---
+    const AssetTables& assets() const { return assets_; }
+    Random& random() { return random_; }
+    Audio& audio() { return *audio_; }
+    void set_audio(Audio* audio);
+    System& system() { return *system_; }
+    void set_system(System* system);
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+    std::filesystem::path data_file(std::string_view name) const { return data_dir_ / std::string(name); }
+    // Circles drawn with this many segments (applied to the canvas each frame).
+    void set_circle_segments(int n) { circle_segments_ = n; }
+    int circle_segments() const { return circle_segments_; }
+    // Asks the backend to drop its textures at the end of the frame.
+    void free_textures() { free_textures_ = true; }
+    bool take_free_textures_request() {
+        const bool r = free_textures_;
+        free_textures_ = false;
+        return r;
+    }
+
+private:
+    static bool live(const Instance& i) { return !i.destroyed_ && i.active_; }
+    void adopt(std::unique_ptr<Instance> inst, double x, double y);
+    void enter_room(const RoomDef& room, bool first);
+    void leave_room();
+    void run_timers();
+    void run_touch();
+    void run_motion();
+    void run_collisions();
+    void run_animation();
+    void draw(Canvas& canvas);
+    void sweep();
+    template <class F>
+    void for_each_live(F&& f) {
+        const std::size_t n = instances_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Instance& inst = *instances_[i];
+            if (live(inst)) f(inst);
+        }
+    }
+    void update_hover(double px, double py);
+
+    AssetTables assets_;
+    std::filesystem::path data_dir_;
+    std::vector<RoomDef> rooms_;
+    std::string room_;
+    double room_width_ = field_width, room_height_ = field_height;
+    SpriteId background_ = no_asset;
+    Colour clear_colour_ = c_black;
+    std::string pending_room_;
+    bool pending_restart_ = false;
+    bool started_ = false;
+
+    std::vector<std::unique_ptr<Instance>> instances_;
+    std::unordered_map<int, Instance*> by_id_;
+    std::vector<Instance*> draw_order_;
+    int next_id_ = 1;
+    std::uint64_t next_seq_ = 0;
+    std::uint64_t frame_ = 0;
+    int frame_rate_ = 60;
+    bool ended_ = false;
+
+    std::vector<PointerEvent> pending_pointer_;
+    bool pending_back_ = false;
+    Pointer pointer_;
+
+    std::vector<RuntimePath> runtime_paths_;
+    double view_x_ = 0, view_y_ = 0;
+    int circle_segments_ = 24;
+    bool free_textures_ = false;
+
+    Random random_;
+    std::unique_ptr<Mixer> own_audio_;
+    Audio* audio_ = nullptr;
+    System default_system_;
+    System* system_ = &default_system_;
+    CollisionGrid grid_;
+};
+
+// A placement of T at (x, y) with optional creation code.
+template <class T>
+Placement place(double x, double y, std::function<void(T&)> code = {}) {
+    Placement p;
+    p.make = [](World& w, double px, double py) -> Instance& { return w.create<T>(px, py); };
+    p.x = x;
+    p.y = y;
+    if (code) p.code = [code](Instance& i) { code(static_cast<T&>(i)); };
+    return p;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "shared/save_keys.h"
+
+#include "platform/world.h"
+
+namespace shared {
+
+platform::IniFile open_save(const platform::World& world) { return platform::IniFile::open(world.data_file(save_file)); }
+platform::IniFile open_tmp(const platform::World& world) { return platform::IniFile::open(world.data_file(tmp_file)); }
+
+namespace {
+std::string numbered(std::string_view base, int n) { return std::string(base) + std::to_string(n); }
+}  // namespace
+
+std::string weapon_section(int slot) { return numbered("weapon", slot); }
+std::string armor_section(int slot) { return numbered("armor", slot); }
+std::string chip_section(int slot) { return numbered("chip", slot); }
+std::string gre_section(int slot) { return numbered("gre", slot); }
+std::string chr_section(int skill) { return numbered("chr", skill); }
+std::string weapon_offer_section(int slot) { return numbered("weapons", slot); }
+std::string armor_offer_section(int slot) { return numbered("armors", slot); }
+std::string chip_offer_section(int slot) { return numbered("chips", slot); }
+std::string level_key(int type) { return numbered("lv", type); }
+std::string spc_key(int n) { return numbered("spc", n); }
+std::string spc_mod_key(int n) { return numbered("spc", n) + "_mod"; }
+std::string desc_key(int n) { return numbered("desc", n); }
+std::string weapon_position_key(int position) { return numbered("w", position); }
+
+}  // namespace shared

@@ -1,0 +1,367 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using platform::Mixer;
+using platform::PlayRecord;
+using platform::SoundHandle;
+using platform::SoundInfo;
+using platform::sound_rate;
+
+// Constant levels make mixed output a sum of known numbers; the ramp shows where the read
+// head actually is.
+std::vector<float> one_second() { return std::vector<float>(sound_rate, 0.25f); }
+std::vector<float> two_seconds() { return std::vector<float>(2 * sound_rate, 0.25f); }
+std::vector<float> blip() { return std::vector<float>(100, 0.5f); }
+std::vector<float> loud() { return std::vector<float>(1000, 0.8f); }
+std::vector<float> loud_negative() { return std::vector<float>(1000, -0.8f); }
+std::vector<float> ramp() {
+    std::vector<float> out(100);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(i) / 1000.0f;
+    return out;
+}
+std::vector<float> nothing() { return {}; }
+
+enum Sound { s_one_second, s_two_seconds, s_blip, s_loud, s_loud_negative, s_ramp, s_nothing, s_no_synth };
+
+constexpr std::array<SoundInfo, 8> sounds{{
+    {"one_second", one_second},
+    {"two_seconds", two_seconds},
+    {"blip", blip},
+    {"loud", loud},
+    {"loud_negative", loud_negative},
+    {"ramp", ramp},
+    {"nothing", nothing},
+    {"no_synth", nullptr},
+}};
+
+// Mixes `frames` and returns the interleaved buffer, prefilled with junk so a mixer that
+// adds onto the caller's buffer instead of replacing it shows up.
+std::vector<float> mixed(Mixer& mixer, int frames) {
+    std::vector<float> out(static_cast<std::size_t>(2 * frames), 0.75f);
+    mixer.mix(out.data(), frames);
+    return out;
+}
+
+void expect_all(const std::vector<float>& out, float value) {
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], value) << "at sample " << i;
+}
+
+// ---- voice allocation --------------------------------------------------------------
+
+TEST(MixerVoices, StealsLowestPriorityAtOrBelowTheNewOne) {
+    struct Case {
+        const char* name;
+        int first, second;  // priorities of the two busy voices, started in this order
+        int incoming;
+        int stolen;  // 0 or 1: which busy voice goes; -1: nothing plays
+    };
+    constexpr Case cases[] = {
+        {"lower second", 5, 3, 4, 1},
+        {"lower first", 3, 5, 4, 0},
+        {"equal to lowest", 5, 4, 4, 1},
+        {"both higher", 5, 6, 4, -1},
+        {"equal oldest goes", 2, 2, 2, 0},
+        {"equal below new, oldest goes", 2, 2, 9, 0},
+        {"negative priorities", -3, -5, -4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mixer mixer(sounds, 2);
+        const SoundHandle busy[2] = {mixer.play(s_one_second, c.first, true), mixer.play(s_one_second, c.second, true)};
+        ASSERT_GT(busy[0], 0);
+        ASSERT_GT(busy[1], 0);
+
+        const SoundHandle fresh = mixer.play(s_blip, c.incoming, false);
+        EXPECT_EQ(mixer.voices_in_use(), 2);
+        if (c.stolen < 0) {
+            EXPECT_EQ(fresh, 0);
+            EXPECT_TRUE(mixer.is_playing(busy[0]));
+            EXPECT_TRUE(mixer.is_playing(busy[1]));
+        } else {
+            EXPECT_GT(fresh, 0);
+            EXPECT_TRUE(mixer.is_playing(fresh));
+            EXPECT_FALSE(mixer.is_playing(busy[c.stolen]));
+            EXPECT_TRUE(mixer.is_playing(busy[1 - c.stolen]));
+        }
+    }
+}
+
+TEST(MixerVoices, AStolenSlotCountsAsNewlyStarted) {
+    Mixer mixer(sounds, 2);
+    const SoundHandle a = mixer.play(s_one_second, 1, true);
+    const SoundHandle b = mixer.play(s_one_second, 1, true);
+    const SoundHandle c = mixer.play(s_one_second, 1, true);  // takes a's slot
+    const SoundHandle d = mixer.play(s_one_second, 1, true);  // b is now the oldest, not c
+    EXPECT_FALSE(mixer.is_playing(a));
+    EXPECT_FALSE(mixer.is_playing(b));
+    EXPECT_TRUE(mixer.is_playing(c));
+    EXPECT_TRUE(mixer.is_playing(d));
+}
+
+TEST(MixerVoices, HandlesAreNeverReused) {
+    Mixer mixer(sounds, 1);
+    std::vector<SoundHandle> seen;
+    for (int i = 0; i < 5; ++i) {
+        const SoundHandle h = mixer.play(s_blip, 0, false);
+        ASSERT_GT(h, 0);
+        for (SoundHandle old : seen) EXPECT_NE(h, old);
+        seen.push_back(h);
+        if (i % 2 == 0) mixer.stop(h);  // alternate freeing the slot and stealing it
+    }
+    for (std::size_t i = 0; i + 1 < seen.size(); ++i) EXPECT_FALSE(mixer.is_playing(seen[i]));
+}
+
+TEST(MixerVoices, UnplayableSoundsTakeNoVoice) {
+    Mixer mixer(sounds, 4);
+    for (int id : {-1, static_cast<int>(sounds.size()), 1000, static_cast<int>(s_nothing), static_cast<int>(s_no_synth)}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(mixer.play(id, 10, false), 0);
+        EXPECT_EQ(mixer.play(id, 10, true), 0);
+    }
+    EXPECT_EQ(mixer.voices_in_use(), 0);
+    expect_all(mixed(mixer, 16), 0.0f);
+    // Gains and seeks on bad ids and handles are ignored rather than crashing.
+    mixer.set_sound_gain(-1, 0.5);
+    mixer.set_sound_gain(1000, 0.5);
+    mixer.set_gain(0, 0.5);
+    mixer.set_position(12345, 1.0);
+    EXPECT_EQ(mixer.position(12345), 0.0);
+}
+
+TEST(MixerVoices, StopSoundAndStopAll) {
+    Mixer mixer(sounds, 4);
+    const SoundHandle a1 = mixer.play(s_one_second, 0, true);
+    const SoundHandle a2 = mixer.play(s_one_second, 0, false);
+    const SoundHandle b = mixer.play(s_blip, 0, true);
+    mixer.stop_sound(s_one_second);
+    EXPECT_FALSE(mixer.is_playing(a1));
+    EXPECT_FALSE(mixer.is_playing(a2));
+    EXPECT_TRUE(mixer.is_playing(b));
+    EXPECT_EQ(mixer.voices_in_use(), 1);
+
+    mixer.play(s_loud, 0, false);
+    mixer.stop_all();
+    EXPECT_EQ(mixer.voices_in_use(), 0);
+    expect_all(mixed(mixer, 8), 0.0f);
+}
+
+// ---- positions, ends and loops ----------------------------------------------------
+
+TEST(MixerPosition, AdvanceAndSeek) {
+    Mixer mixer(sounds);
+    const SoundHandle h = mixer.play(s_two_seconds, 0, false);
+    EXPECT_EQ(mixer.position(h), 0.0);
+    mixer.advance(sound_rate);
+    EXPECT_NEAR(mixer.position(h), 1.0, 1e-9);
+    for (int frame = 0; frame < 30; ++frame) mixer.advance(735);  // half a second at 60 fps
+    EXPECT_NEAR(mixer.position(h), 1.5, 1e-9);
+
+    mixer.set_position(h, 0.25);
+    EXPECT_NEAR(mixer.position(h), 0.25, 1.0 / sound_rate);
+    mixer.advance(sound_rate / 4);
+    EXPECT_NEAR(mixer.position(h), 0.5, 1.0 / sound_rate);
+}
+
+TEST(MixerPosition, SeekMovesTheReadHead) {
+    Mixer mixer(sounds);
+    const SoundHandle h = mixer.play(s_ramp, 0, false);
+    mixer.set_position(h, 40.0 / sound_rate);
+    const std::vector<float> out = mixed(mixer, 2);
+    EXPECT_FLOAT_EQ(out[0], 0.040f);
+    EXPECT_FLOAT_EQ(out[1], 0.040f);
+    EXPECT_FLOAT_EQ(out[2], 0.041f);
+    EXPECT_NEAR(mixer.position(h), 42.0 / sound_rate, 1e-12);
+}
+
+TEST(MixerPosition, SeekIsClampedOrWrapped) {
+    const double length = 100.0 / sound_rate;  // the ramp
+    struct Case {
+        double seconds;
+        bool loop;
+        double expected;
+    };
+    const Case cases[] = {
+        {-1.0, false, 0.0},
+        {1.0, false, length},
+        {length + 10.0 / sound_rate, true, 10.0 / sound_rate},
+        {-10.0 / sound_rate, true, 90.0 / sound_rate},
+        {3 * length, true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << (c.loop ? " looping" : " one-shot"));
+        Mixer mixer(sounds);
+        const SoundHandle h = mixer.play(s_ramp, 0, c.loop);
+        mixer.set_position(h, c.seconds);
+        EXPECT_NEAR(mixer.position(h), c.expected, 1e-12);
+    }
+}
+
+TEST(MixerPosition, OneShotEndsAndFreesItsVoice) {
+    Mixer mixer(sounds, 1);
+    const SoundHandle h = mixer.play(s_blip, 5, false);
+    mixer.advance(99);
+    EXPECT_TRUE(mixer.is_playing(h));
+    mixer.advance(1);
+    EXPECT_FALSE(mixer.is_playing(h));
+    EXPECT_EQ(mixer.voices_in_use(), 0);
+    EXPECT_EQ(mixer.position(h), 0.0);
+    // The slot is free again, so even the lowest priority gets it without stealing.
+    EXPECT_GT(mixer.play(s_blip, -100, false), 0);
+}
+
+TEST(MixerPosition, OneShotEndsPartWayThroughAMix) {
+    Mixer mixer(sounds);
+    const SoundHandle h = mixer.play(s_blip, 0, false);
+    const std::vector<float> out = mixed(mixer, 150);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], i < 200 ? 0.5f : 0.0f) << "at sample " << i;
+    EXPECT_FALSE(mixer.is_playing(h));
+}
+
+TEST(MixerPosition, SeekingAOneShotToItsEndFinishesIt) {
+    Mixer mixer(sounds);
+    const SoundHandle h = mixer.play(s_blip, 0, false);
+    mixer.set_position(h, 10.0);
+    expect_all(mixed(mixer, 4), 0.0f);
+    EXPECT_FALSE(mixer.is_playing(h));
+}
+
+TEST(MixerPosition, LoopWrapsAndKeepsPlaying) {
+    Mixer mixer(sounds);
+    const SoundHandle h = mixer.play(s_ramp, 0, true);
+    const std::vector<float> out = mixed(mixer, 250);
+    for (std::size_t frame = 0; frame < 250; ++frame) {
+        const float expected = static_cast<float>(frame % 100) / 1000.0f;
+        ASSERT_FLOAT_EQ(out[2 * frame], expected) << "at frame " << frame;
+        ASSERT_FLOAT_EQ(out[2 * frame + 1], expected) << "at frame " << frame;
+    }
+    EXPECT_NEAR(mixer.position(h), 50.0 / sound_rate, 1e-12);
+
+    mixer.advance(100 * 1000 + 30);
+    EXPECT_TRUE(mixer.is_playing(h));
+    EXPECT_NEAR(mixer.position(h), 80.0 / sound_rate, 1e-12);
+}
+
+// The headless loop advances while the real game mixes; both must leave voices in the same
+// place or replays would hear different things.
+TEST(MixerPosition, AdvanceMatchesMix) {
+    for (int frames : {1, 99, 100, 101, 250, 735, 1000}) {
+        for (bool loop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << frames << (loop ? " looping" : " one-shot"));
+            Mixer advanced(sounds);
+            Mixer mixed_one(sounds);
+            const SoundHandle a = advanced.play(s_blip, 0, loop);
+            const SoundHandle m = mixed_one.play(s_blip, 0, loop);
+            advanced.advance(frames);
+            mixed(mixed_one, frames);
+            EXPECT_EQ(advanced.is_playing(a), mixed_one.is_playing(m));
+            EXPECT_EQ(advanced.position(a), mixed_one.position(m));
+        }
+    }
+}
+
+// ---- gains and output -------------------------------------------------------------
+
+TEST(MixerGain, MasterZeroIsSilentButTimeMovesOn) {
+    Mixer mixer(sounds);
+    const SoundHandle h = mixer.play(s_two_seconds, 0, false);
+    const SoundHandle b = mixer.play(s_blip, 0, false);
+    mixer.set_master_gain(0);
+    expect_all(mixed(mixer, 441), 0.0f);
+    EXPECT_NEAR(mixer.position(h), 0.01, 1e-12);
+    EXPECT_FALSE(mixer.is_playing(b));
+
+    mixer.set_master_gain(1);
+    expect_all(mixed(mixer, 4), 0.25f);
+}
+
+TEST(MixerGain, MasterIsClamped) {
+    Mixer mixer(sounds);
+    struct Case {
+        double requested, kept;
+    };
+    constexpr Case cases[] = {{2.0, 1.0}, {-0.5, 0.0}, {0.5, 0.5}, {1.0, 1.0}, {0.0, 0.0}};
+    for (const Case& c : cases) {
+        mixer.set_master_gain(c.requested);
+        EXPECT_EQ(mixer.master_gain(), c.kept) << c.requested;
+    }
+}
+
+TEST(MixerGain, GainsMultiply) {
+    Mixer mixer(sounds);
+    const SoundHandle a = mixer.play(s_one_second, 0, true);
+    mixer.play(s_blip, 0, true);
+    mixer.set_gain(a, 0.5);
+    mixer.set_master_gain(0.5);
+    // 0.25 * 0.5 * 0.5 + 0.5 * 0.5
+    expect_all(mixed(mixer, 8), 0.3125f);
+}
+
+TEST(MixerGain, SoundGainReachesPlayingAndFutureVoices) {
+    Mixer mixer(sounds);
+    mixer.play(s_one_second, 0, true);
+    mixer.play(s_blip, 0, true);
+    mixer.set_sound_gain(s_one_second, 0.0);
+    expect_all(mixed(mixer, 8), 0.5f);  // only the blip is left audible
+
+    mixer.play(s_one_second, 0, true);
+    expect_all(mixed(mixer, 8), 0.5f);  // and a new voice of the muted sound is muted too
+
+    mixer.set_sound_gain(s_one_second, 0.5);
+    expect_all(mixed(mixer, 8), 0.75f);  // 2 * 0.25 * 0.5 + 0.5
+}
+
+TEST(MixerGain, OutputIsClamped) {
+    struct Case {
+        int sound;
+        float expected;
+    };
+    constexpr Case cases[] = {{s_loud, 1.0f}, {s_loud_negative, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        Mixer mixer(sounds);
+        for (int i = 0; i < 3; ++i) mixer.play(c.sound, 0, false);
+        expect_all(mixed(mixer, 8), c.expected);
+    }
+}
+
+// ---- log ------------------------------------------------------------------------------
+
+TEST(MixerLog, RecordsEveryRequest) {
+    Mixer mixer(sounds, 1);
+    const SoundHandle first = mixer.play(s_blip, 7, false);
+    const SoundHandle refused = mixer.play(s_loud, 3, true);  // lower priority: nothing plays
+    const SoundHandle bad = mixer.play(-1, 2, false);
+    const SoundHandle stolen = mixer.play(s_ramp, 7, true);
+
+    const std::vector<PlayRecord>& log = mixer.log();
+    ASSERT_EQ(log.size(), 4u);
+    struct Expected {
+        int sound, priority;
+        bool loop;
+        SoundHandle handle;
+    };
+    const Expected expected[] = {
+        {s_blip, 7, false, first}, {s_loud, 3, true, 0}, {-1, 2, false, 0}, {s_ramp, 7, true, stolen}};
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(bad, 0);
+    EXPECT_GT(stolen, first);
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log[i].sound, expected[i].sound);
+        EXPECT_EQ(log[i].priority, expected[i].priority);
+        EXPECT_EQ(log[i].loop, expected[i].loop);
+        EXPECT_EQ(log[i].handle, expected[i].handle);
+    }
+
+    mixer.clear_log();
+    EXPECT_TRUE(mixer.log().empty());
+    EXPECT_TRUE(mixer.is_playing(stolen));  // clearing the log leaves the sound alone
+}
+
+}  // namespace

@@ -1,0 +1,403 @@
+#include "platform/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::IniFile;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("linehold-ini-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        IniFile::set_fail_before_rename_for_testing(false);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path file() const { return folder_ / "progress.ini"; }
+
+    static void write_bytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::string read_bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    static bool has_line(const std::string& text, const std::string& wanted) {
+        for (const auto& line : lines(text)) {
+            if (line == wanted) return true;
+        }
+        return false;
+    }
+
+    fs::path folder_;
+};
+
+TEST(FormatReal, ShortestTextThatReadsBack) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    constexpr Case cases[] = {
+        {100.0, "100"}, {2.5, "2.5"},   {32.55, "32.55"},   {1e-7, "1e-07"},
+        {-0.5, "-0.5"}, {0.0, "0"},     {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1e+21"}, {-0.0, "-0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::format_real(c.value), c.text) << c.text;
+}
+
+TEST_F(IniFileTest, RealsRoundTripBitForBit) {
+    constexpr double values[] = {2.5,     32.55,   1e-7,    100.0,   -0.5,    0.1 + 0.2, 1.0 / 3.0,
+                                 -0.0,    DBL_MAX, DBL_MIN, 5e-324,  -1e300,  123456789.125};
+    {
+        IniFile ini = IniFile::open(file());
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            ini.write_real("numbers", "v" + std::to_string(i), values[i]);
+        ASSERT_TRUE(ini.close());
+    }
+    const std::string text = read_bytes(file());
+    EXPECT_TRUE(has_line(text, "v1=32.55")) << text;
+    EXPECT_TRUE(has_line(text, "v2=1e-07")) << text;
+
+    IniFile ini = IniFile::open(file());
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const double back = ini.read_real("numbers", "v" + std::to_string(i), 999.0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(values[i]))
+            << "value " << values[i] << " read back as " << back;
+    }
+}
+
+TEST_F(IniFileTest, StringsRoundTripIncludingLongAndAwkwardOnes) {
+    std::string long_text;
+    constexpr std::string_view pattern = "pilot=Ada; [wing] #7 caf\xc3\xa9 ";
+    while (long_text.size() < 12000) long_text += pattern;
+    long_text += "end";
+    const std::vector<std::string> values = {
+        long_text, "a=b=c", "[not a section]", "; not a comment", "\"quoted\"", "<<<END", "", "x",
+    };
+    {
+        IniFile ini = IniFile::open(file());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ini.write_string("text", "s" + std::to_string(i), values[i]);
+        ini.write_real("text", "after", 4.0);
+        ASSERT_TRUE(ini.close());
+    }
+    IniFile ini = IniFile::open(file());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(ini.read_string("text", "s" + std::to_string(i), "missing"), values[i]) << "s" << i;
+    // Nothing in those values may have broken the lines that follow.
+    EXPECT_EQ(ini.read_real("text", "after", 0.0), 4.0);
+    EXPECT_FALSE(ini.has_key("not a section", "s3"));
+}
+
+// Values are kept the way the file can hold them: one line, no surrounding blanks. The same
+// text must come back from memory and after a reload.
+TEST_F(IniFileTest, SurroundingBlanksAndLineBreaksAreNormalisedOnWrite) {
+    struct Case {
+        std::string written;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {"  padded\t ", "padded"},
+        {"x\n[evil]\nk=1", "x [evil] k=1"},
+        {"a\r\nb", "a  b"},
+        {std::string("cut\0here", 8), "cut here"},
+        {" \t ", ""},
+    };
+    {
+        IniFile ini = IniFile::open(file());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const std::string key = "k" + std::to_string(i);
+            ini.write_string("names", key, cases[i].written);
+            EXPECT_EQ(ini.read_string("names", key, "missing"), cases[i].read) << key;
+        }
+        ASSERT_TRUE(ini.close());
+    }
+    IniFile ini = IniFile::open(file());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(ini.read_string("names", "k" + std::to_string(i), "missing"), cases[i].read) << i;
+    EXPECT_FALSE(ini.has_key("evil", "k"));
+}
+
+TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsNotCreatedByReading) {
+    IniFile ini = IniFile::open(file());
+    EXPECT_EQ(ini.read_real("stats", "score", 7.5), 7.5);
+    EXPECT_EQ(ini.read_string("stats", "name", "nobody"), "nobody");
+    EXPECT_FALSE(ini.has_key("stats", "score"));
+    EXPECT_TRUE(ini.close());
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(IniFileTest, MissingEntriesAndMalformedNumbersReadAsDefault) {
+    write_bytes(file(),
+                "[stats]\n"
+                "score=1500\n"
+                "speed=32.55\n"
+                "padded =   12   \n"
+                "plus=+3\n"
+                "exponent=-4.5e2\n"
+                "leading_zero=0100\n"
+                "word=abc\n"
+                "tail=12abc\n"
+                "empty=\n"
+                "nan=nan\n"
+                "inf=inf\n"
+                "minus_inf=-infinity\n"
+                "huge=1e999\n"
+                "double_sign=+-3\n"
+                "comma=2,5\n"
+                "two=1 2\n"
+                "hex=0x10\n"
+                "dot=.\n");
+    IniFile ini = IniFile::open(file());
+
+    struct Good {
+        const char* key;
+        double value;
+    };
+    constexpr Good good[] = {{"score", 1500.0}, {"speed", 32.55},      {"padded", 12.0},
+                             {"plus", 3.0},     {"exponent", -450.0},  {"leading_zero", 100.0}};
+    for (const Good& g : good) EXPECT_EQ(ini.read_real("stats", g.key, -1.0), g.value) << g.key;
+
+    constexpr const char* malformed[] = {"word", "tail", "empty", "nan",   "inf", "minus_inf",
+                                         "huge", "double_sign", "comma", "two", "hex", "dot"};
+    for (const char* key : malformed) {
+        EXPECT_TRUE(ini.has_key("stats", key)) << key;
+        EXPECT_EQ(ini.read_real("stats", key, -1.0), -1.0) << key;
+    }
+
+    EXPECT_EQ(ini.read_real("stats", "absent", -2.0), -2.0);
+    EXPECT_EQ(ini.read_real("absent", "score", -3.0), -3.0);
+    EXPECT_EQ(ini.read_string("absent", "score", "none"), "none");
+    EXPECT_FALSE(ini.has_key("absent", "score"));
+
+    // A number key read as a string gives its text as written; an empty value is not missing.
+    EXPECT_EQ(ini.read_string("stats", "speed", "none"), "32.55");
+    EXPECT_EQ(ini.read_string("stats", "leading_zero", "none"), "0100");
+    EXPECT_EQ(ini.read_string("stats", "empty", "none"), "");
+}
+
+TEST_F(IniFileTest, EveryTruncationOfAFileOpensAndKeepsItsWholeLines) {
+    {
+        IniFile ini = IniFile::open(file());
+        ini.write_real("stats", "score", 1500);
+        ini.write_string("stats", "name", "Ada");
+        ini.write_real("options", "volume", 0.75);
+        ini.write_string("options", "language", "en");
+        ASSERT_TRUE(ini.close());
+    }
+    const std::string whole = read_bytes(file());
+    struct Entry {
+        const char* section;
+        const char* key;
+        const char* text;
+    };
+    constexpr Entry entries[] = {
+        {"stats", "score", "1500"}, {"stats", "name", "Ada"},
+        {"options", "volume", "0.75"}, {"options", "language", "en"},
+    };
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        const std::string kept = whole.substr(0, cut);
+        write_bytes(file(), kept);
+        IniFile ini = IniFile::open(file());
+        for (const Entry& e : entries) {
+            const std::string line = std::string(e.key) + "=" + e.text + "\n";
+            const bool complete = kept.find(line) != std::string::npos;
+            const std::string got = ini.read_string(e.section, e.key, "missing");
+            if (complete) {
+                EXPECT_EQ(got, e.text) << "cut at " << cut;
+            } else {
+                // Part of the value may survive, but never anything that was not written.
+                EXPECT_TRUE(got == "missing" || std::string_view(e.text).starts_with(got)) << "cut at " << cut;
+            }
+        }
+    }
+}
+
+TEST_F(IniFileTest, GarbageFileOpensReadsDefaultsAndCanBeReplaced) {
+    std::string garbage = "\xEF\xBB\xBF";  // a byte-order mark in front makes no difference
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1664525u + 1013904223u;
+        garbage.push_back(static_cast<char>(x >> 24));
+    }
+    garbage[100] = '\0';
+    garbage += "\n[stat";
+    write_bytes(file(), garbage);
+    {
+        IniFile ini = IniFile::open(file());
+        EXPECT_EQ(ini.read_real("stats", "score", 4.0), 4.0);
+        EXPECT_EQ(ini.read_string("stats", "name", "nobody"), "nobody");
+        ini.write_real("stats", "score", 9.0);
+        EXPECT_TRUE(ini.close());
+    }
+    IniFile ini = IniFile::open(file());
+    EXPECT_EQ(ini.read_real("stats", "score", 4.0), 9.0);
+}
+
+TEST_F(IniFileTest, AFolderInPlaceOfTheFileReadsAsEmpty) {
+    fs::create_directories(file());
+    IniFile ini = IniFile::open(file());
+    EXPECT_EQ(ini.read_real("stats", "score", 4.0), 4.0);
+    ini.write_real("stats", "score", 9.0);
+    EXPECT_FALSE(ini.close());
+    EXPECT_TRUE(fs::is_directory(file()));
+}
+
+TEST_F(IniFileTest, WriteInterruptedBeforeRenameLeavesOldFileWhole) {
+    {
+        IniFile ini = IniFile::open(file());
+        ini.write_real("stats", "score", 1500);
+        ini.write_string("stats", "name", "Ada");
+        ASSERT_TRUE(ini.close());
+    }
+    const std::string before = read_bytes(file());
+    {
+        IniFile ini = IniFile::open(file());
+        ini.write_real("stats", "score", 2000);
+        ini.write_string("stats", "name", std::string(5000, 'z'));
+        ini.write_string("extra", "key", "value");
+        IniFile::set_fail_before_rename_for_testing(true);
+        EXPECT_FALSE(ini.close());
+        EXPECT_EQ(read_bytes(file()), before);
+        IniFile::set_fail_before_rename_for_testing(false);
+        // Leaving scope closes again; that must not sneak the failed write in afterwards.
+    }
+    EXPECT_EQ(read_bytes(file()), before);
+    EXPECT_FALSE(fs::exists(fs::path(file()) += ".tmp"));
+
+    const std::vector<fs::path> expected = {file()};
+    std::vector<fs::path> present;
+    for (const auto& entry : fs::directory_iterator(folder_)) present.push_back(entry.path());
+    EXPECT_EQ(present, expected);
+}
+
+TEST_F(IniFileTest, CloseWithoutWritesLeavesTheFileUntouched) {
+    const std::string text = "; hand edited\n[stats]\n  score = 10  \nname=Ada\n";
+    write_bytes(file(), text);
+    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(file(), old_time);
+    struct stat before {};
+    ASSERT_EQ(::stat(file().c_str(), &before), 0);
+    {
+        IniFile ini = IniFile::open(file());
+        EXPECT_EQ(ini.read_real("stats", "score", 0.0), 10.0);
+        EXPECT_TRUE(ini.close());
+        EXPECT_TRUE(ini.close());
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file().c_str(), &after), 0);
+    EXPECT_EQ(read_bytes(file()), text);
+    EXPECT_EQ(fs::last_write_time(file()), old_time);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(IniFileTest, WritingKeepsEverythingElseInTheFile) {
+    write_bytes(file(), "[a]\nx=1\ny=hello\n[b]\nz=zed\n");
+    {
+        IniFile ini = IniFile::open(file());
+        ini.write_real("a", "new", 2);
+        ini.write_string("a", "y", "first");
+        ini.write_string("a", "y", "bye");
+        ini.write_string("c", "w", "fresh");
+        // Reads are served from memory before the file is written.
+        EXPECT_EQ(ini.read_string("a", "y", ""), "bye");
+        ASSERT_TRUE(ini.close());
+    }
+    const std::string text = read_bytes(file());
+    int y_lines = 0;
+    for (const auto& line : lines(text)) y_lines += line.starts_with("y=");
+    EXPECT_EQ(y_lines, 1) << text;
+
+    IniFile ini = IniFile::open(file());
+    EXPECT_EQ(ini.read_real("a", "x", 0), 1.0);
+    EXPECT_EQ(ini.read_real("a", "new", 0), 2.0);
+    EXPECT_EQ(ini.read_string("a", "y", ""), "bye");
+    EXPECT_EQ(ini.read_string("b", "z", ""), "zed");
+    EXPECT_EQ(ini.read_string("c", "w", ""), "fresh");
+}
+
+TEST_F(IniFileTest, FileTextIsPlainIni) {
+    {
+        IniFile ini = IniFile::open(file());
+        ini.write_real("progress", "stage", 3);
+        ini.write_string("progress", "name", "Ada");
+        ini.write_real("options", "volume", 0.8);
+        ASSERT_TRUE(ini.close());
+    }
+    const std::string text = read_bytes(file());
+    std::vector<std::string> content;
+    for (const auto& line : lines(text)) {
+        if (!line.empty()) content.push_back(line);
+    }
+    const std::vector<std::string> expected = {"[progress]", "stage=3", "name=Ada", "[options]", "volume=0.8"};
+    EXPECT_EQ(content, expected) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+TEST_F(IniFileTest, MovedFromFilesAreInertAndMovesKeepPendingWrites) {
+    IniFile first = IniFile::open(file());
+    first.write_real("stats", "score", 5);
+    IniFile second = std::move(first);
+    EXPECT_FALSE(first.has_key("stats", "score"));
+    EXPECT_EQ(first.read_real("stats", "score", 1.0), 1.0);
+    EXPECT_EQ(first.read_string("stats", "score", "gone"), "gone");
+    first.write_real("stats", "score", 6);  // ignored
+    EXPECT_TRUE(first.close());
+    EXPECT_FALSE(fs::exists(file()));
+
+    // Assigning over a file with pending writes closes it first.
+    second = IniFile::open(folder_ / "other.ini");
+    EXPECT_EQ(IniFile::open(file()).read_real("stats", "score", 0), 5.0);
+    EXPECT_TRUE(second.close());
+}
+
+TEST_F(IniFileTest, MissingFolderMakesCloseFailWithoutHarm) {
+    IniFile ini = IniFile::open(folder_ / "absent" / "progress.ini");
+    EXPECT_EQ(ini.read_real("stats", "score", 3.0), 3.0);
+    ini.write_real("stats", "score", 8);
+    EXPECT_EQ(ini.read_real("stats", "score", 3.0), 8.0);
+    EXPECT_FALSE(ini.close());
+    EXPECT_FALSE(fs::exists(folder_ / "absent"));
+}
+
+TEST_F(IniFileTest, RemoveDeletesAndToleratesMissingFiles) {
+    write_bytes(file(), "[a]\nx=1\n");
+    EXPECT_TRUE(IniFile::remove(file()));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(IniFile::remove(file()));
+    EXPECT_TRUE(IniFile::remove(folder_ / "never" / "there.ini"));
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace platform::sdl {
+namespace {
+
+void fill(Image& image, Rgba colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.at(x, y) = colour;
+}
+void paint_red(Image& image, int) { fill(image, {255, 0, 0, 255}); }
+void paint_white(Image& image, int) { fill(image, {255, 255, 255, 255}); }
+void paint_by_frame(Image& image, int frame) { fill(image, frame == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}); }
+void paint_halves(Image& image, int) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.at(x, y) = x < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+}
+
+enum : SpriteId { red_sprite, bar_sprite, frames_sprite, unpainted_sprite, halves_sprite };
+constexpr std::array<SpriteInfo, 5> sprites = {{
+    {"red", 4, 4, 2, 2, 1, {}, paint_red},
+    {"bar", 8, 2, 0, 1, 1, {}, paint_white},
+    {"frames", 2, 2, 0, 0, 2, {}, paint_by_frame},
+    {"unpainted", 4, 4, 0, 0, 1, {}, nullptr},
+    {"halves", 4, 4, 0, 0, 1, {}, paint_halves},
+}};
+
+enum : FontId { sans_font, missing_font };
+constexpr std::array<FontInfo, 2> fonts = {{
+    {"sans", "DejaVu Sans", 32, false},
+    {"missing", "No Such Family Anywhere", 32, false},
+}};
+
+AssetTables tables() {
+    AssetTables t;
+    t.sprites = sprites;
+    t.fonts = fonts;
+    return t;
+}
+
+bool lit(Rgba p) { return p.r + p.g + p.b > 60; }
+bool is_red(Rgba p) { return p.r > 200 && p.g < 60 && p.b < 60; }
+
+class SdlCanvasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    void SetUp() override {
+        canvas.begin_frame(0, 0);
+        canvas.clear(c_black);
+    }
+
+    // Lit pixels in [x0, x1) x [y0, y1).
+    int ink(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += lit(canvas.pixel(x, y));
+        return n;
+    }
+
+    SoftwareCanvas canvas{tables()};
+};
+
+TEST_F(SdlCanvasTest, SpriteIsPlacedByItsOriginInItsOwnColours) {
+    EXPECT_EQ(canvas.width(), field_width);
+    EXPECT_EQ(canvas.height(), field_height);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    // Red, not blue: the painted bytes reach the texture in r, g, b, a order.
+    EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
+    EXPECT_TRUE(is_red(canvas.pixel(8, 8)));
+    EXPECT_TRUE(is_red(canvas.pixel(11, 11)));
+    EXPECT_FALSE(lit(canvas.pixel(12, 12)));
+    EXPECT_FALSE(lit(canvas.pixel(7, 7)));
+    EXPECT_FALSE(lit(canvas.pixel(20, 20)));
+    EXPECT_EQ(canvas.pixel(10, 10).a, 255);
+}
+
+TEST_F(SdlCanvasTest, ScalesMirrorsAndRotatesAboutTheOrigin) {
+    canvas.draw_sprite(red_sprite, 0, 100, 100, 2, 2, 0, c_white, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(96, 96)));
+    EXPECT_TRUE(is_red(canvas.pixel(103, 103)));
+    EXPECT_FALSE(lit(canvas.pixel(95, 95)));
+    EXPECT_FALSE(lit(canvas.pixel(104, 104)));
+    EXPECT_EQ(ink(90, 90, 110, 110), 64);
+
+    // The bar is 8 x 2 with its origin at its left end, the frames sprite 2 x 2 with its origin
+    // at its top left; both pivot at (200, 200).
+    struct Case {
+        const char* what;
+        SpriteId sprite;
+        double xscale, yscale, angle;
+        int lit_x, lit_y, dark_x, dark_y;
+    };
+    const Case cases[] = {
+        {"plain", bar_sprite, 1, 1, 0, 206, 199, 194, 199},
+        {"mirrored", bar_sprite, -1, 1, 0, 194, 199, 206, 199},
+        {"mirrored and stretched", bar_sprite, -3, 1, 0, 180, 199, 206, 199},
+        {"counter-clockwise", bar_sprite, 1, 1, 90, 199, 194, 206, 199},
+        {"clockwise", bar_sprite, 1, 1, -90, 199, 206, 199, 194},
+        {"upside down", frames_sprite, 1, -2, 0, 200, 197, 200, 201},
+        {"upside down and turned", frames_sprite, 1, -2, 90, 197, 198, 201, 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.clear(c_black);
+        canvas.draw_sprite(c.sprite, 0, 200, 200, c.xscale, c.yscale, c.angle, c_white, 1);
+        EXPECT_TRUE(lit(canvas.pixel(c.lit_x, c.lit_y)));
+        EXPECT_FALSE(lit(canvas.pixel(c.dark_x, c.dark_y)));
+    }
+}
+
+TEST_F(SdlCanvasTest, ViewOffsetMovesEverything) {
+    canvas.begin_frame(100, 50);
+    canvas.draw_sprite(red_sprite, 0, 110, 60, 1, 1, 0, c_white, 1);
+    canvas.draw_rect(130, 80, 131, 81, false, c_white, 1);
+    canvas.draw_circle(200, 250, 5, false, c_white, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
+    EXPECT_FALSE(lit(canvas.pixel(110, 60)));
+    EXPECT_TRUE(lit(canvas.pixel(30, 30)));
+    EXPECT_TRUE(lit(canvas.pixel(100, 200)));
+    EXPECT_FALSE(lit(canvas.pixel(200, 250)));
+}
+
+TEST_F(SdlCanvasTest, BlendColourAndAlphaTint) {
+    canvas.draw_sprite(bar_sprite, 0, 10, 10, 1, 1, 0, c_yellow, 1);
+    const Rgba yellow = canvas.pixel(12, 10);
+    EXPECT_GT(yellow.r, 240);
+    EXPECT_GT(yellow.g, 240);
+    EXPECT_LT(yellow.b, 15);
+
+    canvas.draw_sprite(bar_sprite, 0, 10, 30, 1, 1, 0, c_white, 0.5);
+    EXPECT_NEAR(canvas.pixel(12, 30).r, 128, 3);
+
+    canvas.draw_sprite(red_sprite, 0, 50, 50, 1, 1, 0, c_white, 0);
+    canvas.draw_rect(60, 60, 70, 70, false, c_white, 0);
+    canvas.draw_circle(90, 90, 5, false, c_white, 0);
+    canvas.draw_line(0, 100, 100, 100, 3, c_white, 0);
+    EXPECT_EQ(ink(40, 40, 110, 110), 0);
+}
+
+TEST_F(SdlCanvasTest, AdditiveBrightensAndFramesStartNormal) {
+    const Colour navy = make_colour(0, 0, 200);
+    canvas.clear(navy);
+    canvas.set_blend(BlendMode::additive);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    const Rgba added = canvas.pixel(10, 10);
+    EXPECT_GT(added.r, 240);
+    EXPECT_NEAR(added.b, 200, 2);
+
+    canvas.begin_frame(0, 0);
+    canvas.draw_sprite(red_sprite, 0, 30, 30, 1, 1, 0, c_white, 1);
+    EXPECT_LT(canvas.pixel(30, 30).b, 5);
+}
+
+TEST_F(SdlCanvasTest, FactorPairsFallBackToTheNearestBuiltInMode) {
+    // The software renderer composes no custom modes: multiply-like pairs become MOD.
+    const Colour grey = make_colour(200, 200, 200);
+    canvas.clear(grey);
+    canvas.set_blend_factors(BlendFactor::dest_colour, BlendFactor::zero);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    const Rgba multiplied = canvas.pixel(10, 10);
+    EXPECT_NEAR(multiplied.r, 200, 2);
+    EXPECT_LT(multiplied.g, 5);
+
+    canvas.set_blend_factors(BlendFactor::one, BlendFactor::one);
+    canvas.draw_sprite(red_sprite, 0, 30, 30, 1, 1, 0, c_white, 1);
+    EXPECT_GT(canvas.pixel(30, 30).r, 250);
+    EXPECT_NEAR(canvas.pixel(30, 30).g, 200, 2);
+}
+
+TEST_F(SdlCanvasTest, FramesAndMissingSprites) {
+    canvas.draw_sprite(frames_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    canvas.draw_sprite(frames_sprite, 1, 20, 10, 1, 1, 0, c_white, 1);
+    canvas.draw_sprite(frames_sprite, 3, 30, 10, 1, 1, 0, c_white, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
+    EXPECT_GT(canvas.pixel(20, 10).b, 240);
+    EXPECT_GT(canvas.pixel(30, 10).b, 240);
+
+    canvas.draw_sprite(unpainted_sprite, 0, 100, 100, 1, 1, 0, c_white, 1);
+    canvas.draw_sprite(99, 0, 100, 100, 1, 1, 0, c_white, 1);
+    canvas.draw_sprite(no_asset, 0, 100, 100, 1, 1, 0, c_white, 1);
+    canvas.draw_background(unpainted_sprite, 720, 1280);
+    EXPECT_EQ(ink(90, 90, 120, 120), 0);
+}
+
+TEST_F(SdlCanvasTest, PartsStretchesCornersAndBackgrounds) {
+    // The right (green) half of the halves sprite, its top left at (50, 50), doubled.
+    canvas.draw_sprite_part(halves_sprite, 0, 2, 0, 2, 4, 50, 50, 2, 2, c_white, 1);
+    EXPECT_GT(canvas.pixel(50, 50).g, 240);
+    EXPECT_GT(canvas.pixel(53, 57).g, 240);
+    EXPECT_EQ(canvas.pixel(53, 57).r, 0);
+    EXPECT_FALSE(lit(canvas.pixel(54, 50)));
+    EXPECT_FALSE(lit(canvas.pixel(50, 58)));
+    // A part reaching past the sprite keeps its anchor and draws only what exists.
+    canvas.draw_sprite_part(halves_sprite, 0, -2, 0, 4, 4, 80, 50, 1, 1, c_white, 1);
+    EXPECT_FALSE(lit(canvas.pixel(81, 51)));
+    EXPECT_TRUE(is_red(canvas.pixel(82, 51)));
+
+    // Stretched ignores the origin: the top left goes to (200, 200).
+    canvas.draw_sprite_stretched(red_sprite, 0, 200, 200, 40, 10, c_white, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(200, 200)));
+    EXPECT_TRUE(is_red(canvas.pixel(239, 209)));
+    EXPECT_FALSE(lit(canvas.pixel(241, 205)));
+    EXPECT_FALSE(lit(canvas.pixel(220, 211)));
+
+    canvas.draw_sprite_corners(halves_sprite, 0, 300, 300, 340, 300, 340, 340, 300, 340, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(305, 320)));
+    EXPECT_GT(canvas.pixel(335, 320).g, 240);
+    EXPECT_FALSE(lit(canvas.pixel(345, 320)));
+
+    canvas.clear(c_black);
+    canvas.draw_background(red_sprite, 720, 1280);
+    EXPECT_TRUE(is_red(canvas.pixel(0, 0)));
+    EXPECT_TRUE(is_red(canvas.pixel(719, 1279)));
+}
+
+TEST_F(SdlCanvasTest, ShapesCoverWhatTheyShould) {
+    canvas.set_circle_segments(64);
+    canvas.draw_circle(360, 640, 50, true, c_white, 1);
+    // The ring is the pixel inside the radius all round.
+    EXPECT_TRUE(lit(canvas.pixel(409, 640)));
+    EXPECT_TRUE(lit(canvas.pixel(310, 640)));
+    EXPECT_TRUE(lit(canvas.pixel(360, 590)));
+    EXPECT_TRUE(lit(canvas.pixel(360, 689)));
+    EXPECT_GT(ink(322, 672, 328, 678), 0);  // 45 degrees down-left
+    EXPECT_FALSE(lit(canvas.pixel(360, 640)));
+    EXPECT_FALSE(lit(canvas.pixel(380, 640)));
+    EXPECT_FALSE(lit(canvas.pixel(407, 640)));
+    EXPECT_FALSE(lit(canvas.pixel(411, 640)));
+    EXPECT_LT(ink(300, 580, 420, 700), 2 * 3.15 * 50 * 1.5);
+
+    canvas.draw_circle(200, 200, 30, false, c_white, 1);
+    EXPECT_TRUE(lit(canvas.pixel(200, 200)));
+    EXPECT_TRUE(lit(canvas.pixel(225, 200)));
+    EXPECT_FALSE(lit(canvas.pixel(233, 200)));
+    EXPECT_FALSE(lit(canvas.pixel(225, 225)));
+
+    canvas.draw_line(100, 500, 300, 500, 10, c_white, 1);
+    EXPECT_TRUE(lit(canvas.pixel(200, 503)));
+    EXPECT_FALSE(lit(canvas.pixel(200, 507)));
+    canvas.draw_line(100, 550, 300, 550, 1, c_white, 1);
+    EXPECT_GT(ink(150, 545, 151, 556), 0);
+
+    canvas.draw_rect(10, 10, 19, 19, false, c_white, 1);
+    EXPECT_EQ(ink(5, 5, 25, 25), 100);
+    canvas.draw_rect(40, 10, 49, 19, true, c_white, 1);
+    EXPECT_EQ(ink(35, 5, 55, 25), 36);
+    EXPECT_TRUE(lit(canvas.pixel(40, 15)));
+    EXPECT_TRUE(lit(canvas.pixel(49, 15)));
+    EXPECT_FALSE(lit(canvas.pixel(45, 15)));
+}
+
+TEST_F(SdlCanvasTest, TextBreaksLinesAtHash) {
+    TextStyle style;
+    style.font = sans_font;
+    canvas.draw_text(100, 100, "8", style);
+    canvas.draw_text(300, 100, "8#8", style);
+    // A 32 pixel face has a line a little over 32 pixels high.
+    const int first = ink(100, 100, 140, 134), second = ink(100, 134, 140, 200);
+    EXPECT_GT(first, 50);
+    EXPECT_EQ(second, 0);
+    EXPECT_GT(ink(300, 100, 340, 134), 50);
+    EXPECT_GT(ink(300, 134, 340, 200), 50);
+
+    // A family that does not exist still draws, in the fallback face.
+    canvas.clear(c_black);
+    style.font = missing_font;
+    canvas.draw_text(100, 100, "8", style);
+    EXPECT_GT(ink(100, 100, 140, 140), 50);
+
+    // A font that is not in the table draws nothing.
+    canvas.clear(c_black);
+    style.font = 7;
+    canvas.draw_text(100, 100, "8", style);
+    style.font = no_asset;
+    canvas.draw_text(100, 100, "8", style);
+    EXPECT_EQ(ink(0, 0, 300, 300), 0);
+}
+
+TEST_F(SdlCanvasTest, TextIsAlignedScaledRotatedAndTinted) {
+    struct Case {
+        HAlign h;
+        VAlign v;
+        bool left_of, above;  // where the ink lies relative to (360, 640)
+    };
+    const Case cases[] = {
+        {HAlign::left, VAlign::top, false, false},
+        {HAlign::right, VAlign::top, true, false},
+        {HAlign::left, VAlign::bottom, false, true},
+        {HAlign::right, VAlign::bottom, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
+        canvas.clear(c_black);
+        TextStyle style;
+        style.font = sans_font;
+        style.halign = c.h;
+        style.valign = c.v;
+        canvas.draw_text(360, 640, "88", style);
+        const int x0 = c.left_of ? 300 : 360, y0 = c.above ? 580 : 640;
+        EXPECT_GT(ink(x0, y0, x0 + 60, y0 + 60), 50);
+        EXPECT_EQ(ink(0, 0, 720, 1280), ink(x0, y0, x0 + 60, y0 + 60));
+    }
+
+    // Centred both ways: ink on every side of the point.
+    canvas.clear(c_black);
+    TextStyle centred;
+    centred.font = sans_font;
+    centred.halign = HAlign::center;
+    centred.valign = VAlign::middle;
+    canvas.draw_text(360, 640, "88", centred);
+    EXPECT_GT(ink(330, 600, 360, 640), 10);
+    EXPECT_GT(ink(360, 640, 390, 680), 10);
+
+    // Quarter turn counter-clockwise about (360, 640): the line runs upwards.
+    canvas.clear(c_black);
+    TextStyle turned;
+    turned.font = sans_font;
+    turned.angle = 90;
+    turned.colour = c_red;
+    canvas.draw_text(360, 640, "88", turned);
+    EXPECT_GT(ink(360, 590, 400, 640), 50);
+    EXPECT_EQ(ink(0, 640, 720, 1280), 0);
+    EXPECT_EQ(ink(0, 0, 360, 640), 0);
+    int reddish = 0, other = 0;
+    for (int y = 590; y < 640; ++y)
+        for (int x = 360; x < 400; ++x) {
+            const Rgba p = canvas.pixel(x, y);
+            if (!lit(p)) continue;
+            (p.g < 10 && p.b < 10 ? reddish : other) += 1;
+        }
+    EXPECT_GT(reddish, 50);
+    EXPECT_EQ(other, 0);
+
+    // Doubled, the same text covers about four times the ink.
+    canvas.clear(c_black);
+    TextStyle plain;
+    plain.font = sans_font;
+    canvas.draw_text(100, 100, "88", plain);
+    const int once = ink(0, 0, 720, 400);
+    canvas.clear(c_black);
+    plain.xscale = plain.yscale = 2;
+    canvas.draw_text(100, 100, "88", plain);
+    const int twice = ink(0, 0, 720, 400);
+    EXPECT_GT(twice, once * 3);
+    EXPECT_LT(twice, once * 5);
+}
+
+TEST_F(SdlCanvasTest, FreedTexturesArePaintedAgain) {
+    TextStyle style;
+    style.font = sans_font;
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    canvas.draw_text(100, 100, "8", style);
+    canvas.free_textures();
+    canvas.clear(c_black);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    canvas.draw_text(100, 100, "8", style);
+    EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
+    EXPECT_GT(ink(100, 100, 140, 140), 50);
+}
+
+TEST_F(SdlCanvasTest, SavesAReadablePng) {
+    canvas.clear(make_colour(10, 20, 30));
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("linehold_canvas_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(canvas.save_png(path));
+
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, field_width);
+    EXPECT_EQ(rgba->h, field_height);
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    const Rgba sprite = at(10, 10), back = at(100, 100);
+    EXPECT_TRUE(is_red(sprite));
+    EXPECT_EQ(sprite.a, 255);
+    EXPECT_EQ(back.r, 10);
+    EXPECT_EQ(back.g, 20);
+    EXPECT_EQ(back.b, 30);
+    SDL_FreeSurface(rgba);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace platform::sdl

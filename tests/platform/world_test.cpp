@@ -1,0 +1,357 @@
+// The engine's frame: order of phases, timers, creation and destruction inside a phase,
+// iteration by parent type, room changes, paths and touches under a moved view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/world.h"
+
+namespace {
+
+using platform::Instance;
+using platform::World;
+
+constexpr platform::PathPoint line_points[] = {{0, 0, 100}, {100, 0, 100}};
+constexpr platform::SpriteInfo test_sprites[] = {
+    {"box20", 20, 20, 10, 10, 4, platform::box_mask(-10, -10, 10, 10), nullptr},
+};
+constexpr platform::PathInfo test_paths[] = {{"line", line_points, false}};
+
+platform::AssetTables tables() {
+    platform::AssetTables t;
+    t.sprites = test_sprites;
+    t.paths = test_paths;
+    return t;
+}
+
+std::vector<std::string> journal;
+
+class recorder : public Instance {
+    LH_OBJECT(recorder, Instance)
+public:
+    std::string tag = "r";
+    void log(const char* what) { journal.push_back(tag + ":" + what); }
+    void on_begin_step() override { log("begin"); }
+    void on_timer(int n) override { log(("timer" + std::to_string(n)).c_str()); }
+    void on_global_press() override { log("press"); }
+    void on_step() override { log("step"); }
+    void on_end_step() override { log("end"); }
+    void on_draw(platform::Canvas&) override { log("draw"); }
+};
+
+class base_kind : public Instance {
+    LH_OBJECT(base_kind, Instance)
+};
+class child_kind : public base_kind {
+    LH_OBJECT(child_kind, base_kind)
+};
+class other_kind : public Instance {
+    LH_OBJECT(other_kind, Instance)
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        world.add_room({"a", 720, 1280, "", platform::c_black, {}, {}});
+        world.add_room({"b", 720, 1280, "", platform::c_black, {}, {}});
+        world.start("a");
+    }
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) world.step(canvas);
+    }
+    World world{tables(), "."};
+    platform::NullCanvas canvas;
+};
+
+TEST_F(WorldTest, PhasesRunInFrameOrder) {
+    auto& r = world.create<recorder>(0, 0);
+    r.set_timer(0, 1);
+    world.push_pointer({platform::PointerKind::press, 5, 5});
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:begin", "r:timer0", "r:press", "r:step", "r:end", "r:draw"}));
+}
+
+TEST_F(WorldTest, InstancesRunInCreationOrderAndDrawByDepth) {
+    auto& a = world.create<recorder>(0, 0);
+    auto& b = world.create<recorder>(0, 0);
+    a.tag = "a";
+    b.tag = "b";
+    a.depth = -5;  // lower depth draws later, on top
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:begin", "b:begin", "a:step", "b:step", "a:end", "b:end", "b:draw",
+                                                 "a:draw"}));
+}
+
+class rearming : public Instance {
+    LH_OBJECT(rearming, Instance)
+public:
+    std::vector<std::uint64_t> fired;
+    void on_timer(int n) override {
+        fired.push_back(world().frame());
+        if (n == 0 && fired.size() < 3) set_timer(0, 200);
+    }
+};
+
+TEST_F(WorldTest, TimersFireRearmAndCancel) {
+    auto& r = world.create<rearming>(0, 0);
+    r.set_timer(0, 400);
+    EXPECT_EQ(r.timer(0), 400);
+    EXPECT_EQ(r.timer(1), -1);
+    step(1000);
+    EXPECT_EQ(r.fired, (std::vector<std::uint64_t>{400, 600, 800}));
+    EXPECT_EQ(r.timer(0), -1);
+
+    r.fired.clear();
+    r.set_timer(2, 10);
+    step(5);
+    r.cancel_timer(2);
+    EXPECT_EQ(r.timer(2), -1);
+    step(20);
+    EXPECT_TRUE(r.fired.empty());
+}
+
+TEST_F(WorldTest, FractionalTimersCountUpToTheNextFrame) {
+    struct Case {
+        double set;
+        std::uint64_t fires;
+    };
+    for (const Case c : {Case{2.4, 3}, Case{180 / 1.25, 144}, Case{0.3, 1}, Case{1, 1}}) {
+        auto& r = world.create<rearming>(0, 0);
+        const std::uint64_t start = world.frame();
+        r.fired.clear();
+        r.set_timer(1, c.set);
+        step(200);
+        ASSERT_EQ(r.fired.size(), 1u) << c.set;
+        EXPECT_EQ(r.fired[0] - start, c.fires) << c.set;
+        r.destroy();
+    }
+    auto& r = world.create<rearming>(0, 0);
+    r.set_timer(1, 0);
+    EXPECT_EQ(r.timer(1), -1);
+}
+
+class spawner_kind : public Instance {
+    LH_OBJECT(spawner_kind, Instance)
+public:
+    int made = 0;
+    void on_step() override {
+        if (made++ == 0) world().create<recorder>(0, 0).tag = "new";
+    }
+};
+
+class killer : public Instance {
+    LH_OBJECT(killer, Instance)
+public:
+    int victim = 0;
+    void on_begin_step() override {
+        if (Instance* v = world().get(victim)) {
+            v->destroy();
+            v->destroy();  // twice is harmless
+        }
+    }
+};
+
+TEST_F(WorldTest, CreatedInAPhaseJoinsFromTheNextPhase) {
+    world.create<spawner_kind>(0, 0);
+    step();
+    // The new instance was made during step: it misses that step but gets end step and draw.
+    EXPECT_EQ(journal, (std::vector<std::string>{"new:end", "new:draw"}));
+}
+
+TEST_F(WorldTest, DestroyedInAPhaseGetsNoFurtherEvents) {
+    auto& k = world.create<killer>(0, 0);
+    auto& r = world.create<recorder>(0, 0);
+    const int id = r.id();
+    k.victim = id;
+    step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(world.get(id), nullptr);
+    EXPECT_EQ(world.count<recorder>(), 0);
+    step();  // freed at the end of the frame; the id stays dead
+    EXPECT_EQ(world.get(id), nullptr);
+}
+
+TEST_F(WorldTest, IterationOverAParentIncludesDescendantsInCreationOrder) {
+    const int a = world.create<child_kind>(0, 0).id();
+    world.create<other_kind>(0, 0);
+    const int b = world.create<base_kind>(0, 0).id();
+    const int c = world.create<child_kind>(0, 0).id();
+    std::vector<int> seen;
+    world.each<base_kind>([&](base_kind& i) { seen.push_back(i.id()); });
+    EXPECT_EQ(seen, (std::vector<int>{a, b, c}));
+    EXPECT_EQ(world.count<child_kind>(), 2);
+    EXPECT_EQ(world.find<base_kind>()->id(), a);
+    EXPECT_EQ(world.get<child_kind>(b), nullptr);
+    EXPECT_NE(world.get<base_kind>(c), nullptr);
+}
+
+class room_leaver : public Instance {
+    LH_OBJECT(room_leaver, Instance)
+public:
+    void on_step() override { world().goto_room("b"); }
+    void on_room_end() override { journal.push_back("room_end"); }
+    void on_end_step() override { journal.push_back("end_step"); }
+};
+
+TEST_F(WorldTest, RoomChangeHappensAtTheEndOfTheFrame) {
+    world.create<room_leaver>(0, 0);
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"end_step", "room_end"}));
+    EXPECT_EQ(world.room(), "b");
+    EXPECT_EQ(world.count<room_leaver>(), 0);
+}
+
+TEST_F(WorldTest, RoomsCreatePlacedInstancesThenRunTheirCode) {
+    platform::RoomDef r{"c", 720, 1280, "", platform::c_black, {}, {}};
+    r.instances.push_back(platform::place<recorder>(10, 20, [](recorder& i) { i.tag = "placed"; }));
+    r.code = [](World& w) { journal.push_back("room code:" + w.find<recorder>()->tag); };
+    world.add_room(r);
+    ASSERT_TRUE(world.goto_room("c"));
+    EXPECT_FALSE(world.goto_room("nowhere"));
+    step();
+    EXPECT_EQ(journal.back(), "room code:placed");
+    recorder* placed = world.find<recorder>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->x, 10);
+    EXPECT_EQ(placed->y, 20);
+    const int first_id = placed->id();
+
+    journal.clear();
+    world.restart_room();
+    step();
+    ASSERT_NE(world.find<recorder>(), nullptr);
+    EXPECT_GT(world.find<recorder>()->id(), first_id);
+    EXPECT_EQ(world.count<recorder>(), 1);
+}
+
+class walker : public Instance {
+    LH_OBJECT(walker, Instance)
+public:
+    int ends = 0;
+    void on_path_end() override { ++ends; }
+};
+
+TEST_F(WorldTest, PathsMoveScaledAndTurnedAndEnd) {
+    auto& w = world.create<walker>(50, 50);
+    const platform::PathId line = 0;
+    w.path_scale = 2;          // 200 pixels long
+    w.path_orientation = 90;   // pointing up
+    w.path_start(line, 10, platform::PathEnd::stop, false);
+    step(10);
+    EXPECT_NEAR(w.path_position, 0.5, 1e-9);
+    EXPECT_NEAR(w.x, 50, 1e-9);
+    EXPECT_NEAR(w.y, -50, 1e-9);
+    EXPECT_EQ(w.ends, 0);
+    step(10);
+    EXPECT_EQ(w.ends, 1);
+    EXPECT_FALSE(w.on_path());
+    EXPECT_NEAR(w.y, -150, 1e-9);
+    step(5);
+    EXPECT_EQ(w.ends, 1);
+
+    const platform::PathId made = world.add_path({{{0, 0, 100}, {0, 30, 100}}, false});
+    auto& v = world.create<walker>(0, 0);
+    v.path_start(made, 10, platform::PathEnd::restart, false);
+    step(3);
+    EXPECT_EQ(v.ends, 1);
+    EXPECT_TRUE(v.on_path());
+    EXPECT_NEAR(world.path_length(made), 30, 1e-9);
+}
+
+class button : public Instance {
+    LH_OBJECT(button, Instance)
+public:
+    std::vector<std::string> got;
+    void on_create() override { sprite_index = 0; image_speed = 0; }
+    void on_press() override { got.push_back("press"); }
+    void on_release() override { got.push_back("release"); }
+    void on_global_release() override { got.push_back("release anywhere"); }
+    void on_pointer_leave() override { got.push_back("leave"); }
+};
+
+TEST_F(WorldTest, TouchesLandInRoomCoordinatesUnderTheView) {
+    auto& b = world.create<button>(400, 300);  // 20 x 20 box about its position
+    world.set_view(300, 200);
+    world.push_pointer({platform::PointerKind::press, 100, 100});
+    step();
+    EXPECT_EQ(b.got, (std::vector<std::string>{"press"}));
+    EXPECT_EQ(world.pointer().x, 400);
+    EXPECT_TRUE(world.pointer().down);
+
+    world.push_pointer({platform::PointerKind::move, 130, 100});
+    world.push_pointer({platform::PointerKind::release, 130, 100});
+    step();
+    EXPECT_EQ(b.got, (std::vector<std::string>{"press", "leave", "release anywhere"}));
+
+    b.got.clear();
+    world.push_pointer({platform::PointerKind::press, 100, 100});
+    world.push_pointer({platform::PointerKind::release, 100, 100});
+    step();
+    EXPECT_EQ(b.got, (std::vector<std::string>{"press", "release", "release anywhere"}));
+}
+
+TEST_F(WorldTest, TheViewOfTheFrameStartCountsForItsTouches) {
+    auto& b = world.create<button>(100, 100);
+    class mover : public Instance {
+        LH_OBJECT(mover, Instance)
+    public:
+        void on_begin_step() override { world().set_view(500, 500); }
+    };
+    world.create<mover>(0, 0);
+    world.push_pointer({platform::PointerKind::press, 100, 100});
+    step();
+    // The view moved during the frame, after it began: the press still used the old view.
+    EXPECT_EQ(b.got, (std::vector<std::string>{"press"}));
+}
+
+TEST_F(WorldTest, DeactivatedInstancesAreNeitherRunNorFound) {
+    auto& keep = world.create<recorder>(0, 0);
+    keep.tag = "keep";
+    auto& other = world.create<recorder>(0, 0);
+    const int other_id = other.id();
+    world.deactivate_all_except(keep);
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"keep:begin", "keep:step", "keep:end", "keep:draw"}));
+    EXPECT_EQ(world.get(other_id), nullptr);
+    world.activate_all();
+    EXPECT_NE(world.get(other_id), nullptr);
+}
+
+class hitter : public Instance {
+    LH_OBJECT(hitter, Instance)
+public:
+    std::span<const platform::ObjectType* const> collision_types() const override {
+        static const platform::ObjectType* const targets[] = {&base_kind::object_type()};
+        return targets;
+    }
+    std::vector<int> hits;
+    void on_create() override { sprite_index = 0; image_speed = 0; }
+    void on_collision(Instance& other) override { hits.push_back(other.id()); }
+};
+
+TEST_F(WorldTest, CollisionsReachDescendantsOfTheTargetType) {
+    auto& h = world.create<hitter>(100, 100);
+    auto& near = world.create<child_kind>(115, 100);
+    near.sprite_index = 0;
+    auto& far = world.create<base_kind>(140, 100);
+    far.sprite_index = 0;
+    auto& other = world.create<other_kind>(100, 100);
+    other.sprite_index = 0;
+    step();
+    EXPECT_EQ(h.hits, (std::vector<int>{near.id()}));
+
+    // Turned 45 degrees, the box reaches 14 pixels out along the diagonal, not 10.
+    h.hits.clear();
+    near.x = 100 + 24;
+    near.y = 100;
+    h.image_angle = 45;
+    near.image_angle = 45;
+    step();
+    EXPECT_EQ(h.hits, (std::vector<int>{near.id()}));
+    EXPECT_TRUE(world.collision_circle<base_kind>(140, 100, 1) == &far);
+    EXPECT_EQ(world.place_meeting<other_kind>(h, 500, 500), nullptr);
+}
+
+}  // namespace

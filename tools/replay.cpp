@@ -1,0 +1,197 @@
+#include "tools/replay.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "assets/assets.h"
+#include "frontend/game_start.h"
+#include "platform/audio.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/world.h"
+#include "shared/globals.h"
+#include "tools/json_sink.h"
+
+namespace tools {
+
+namespace {
+
+struct InputEvent {
+    enum class Kind { press, move, release, back } kind;
+    double x = 0, y = 0;
+};
+
+struct Options {
+    std::filesystem::path data;
+    std::string room;
+    std::uint64_t seed = 1;
+    long frames = 1;
+    std::optional<std::filesystem::path> input;
+    std::multimap<long, std::filesystem::path> shots;
+    std::multimap<long, std::string> dumps;
+};
+
+template <class T>
+bool parse_number(std::string_view s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// "FRAME=VALUE"
+bool parse_frame_pair(std::string_view s, long& frame, std::string& value) {
+    const auto eq = s.find('=');
+    if (eq == std::string_view::npos || eq + 1 >= s.size()) return false;
+    if (!parse_number(s.substr(0, eq), frame) || frame < 1) return false;
+    value = std::string(s.substr(eq + 1));
+    return true;
+}
+
+std::optional<std::string> parse_options(const std::vector<std::string>& args, Options& o) {
+    bool have_data = false, have_room = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size()) return "missing value after " + a;
+        const std::string& v = args[++i];
+        if (a == "--data") {
+            o.data = v;
+            have_data = true;
+        } else if (a == "--room") {
+            o.room = v;
+            have_room = true;
+        } else if (a == "--seed") {
+            if (!parse_number(v, o.seed)) return "bad --seed: " + v;
+        } else if (a == "--frames") {
+            if (!parse_number(v, o.frames) || o.frames < 0) return "bad --frames: " + v;
+        } else if (a == "--input") {
+            o.input = v;
+        } else if (a == "--shot") {
+            long f = 0;
+            std::string path;
+            if (!parse_frame_pair(v, f, path)) return "bad --shot (want FRAME=PATH.png): " + v;
+            o.shots.emplace(f, path);
+        } else if (a == "--dump") {
+            long f = 0;
+            std::string object;
+            if (!parse_frame_pair(v, f, object)) return "bad --dump (want FRAME=OBJECT): " + v;
+            o.dumps.emplace(f, object);
+        } else {
+            return "unknown argument: " + a;
+        }
+    }
+    if (!have_data) return std::string("missing --data DIR");
+    if (!have_room) return std::string("missing --room NAME");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.data, ec)) return "no such folder: " + o.data.string();
+    return std::nullopt;
+}
+
+// Lines "FRAME press X Y", "FRAME move X Y", "FRAME release X Y", "FRAME back"; '#' starts a comment.
+std::optional<std::string> read_script(const std::filesystem::path& path, std::multimap<long, InputEvent>& out) {
+    std::ifstream in(path);
+    if (!in) return "cannot read input script: " + path.string();
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string frame_text, verb;
+        if (!(words >> frame_text)) continue;
+        long frame = 0;
+        const auto bad = [&] { return "input script line " + std::to_string(number) + ": " + line; };
+        if (!parse_number(std::string_view(frame_text), frame) || frame < 1 || !(words >> verb)) return bad();
+        InputEvent e{InputEvent::Kind::back};
+        if (verb == "back") {
+            e.kind = InputEvent::Kind::back;
+        } else {
+            if (verb == "press") e.kind = InputEvent::Kind::press;
+            else if (verb == "move") e.kind = InputEvent::Kind::move;
+            else if (verb == "release") e.kind = InputEvent::Kind::release;
+            else return bad();
+            if (!(words >> e.x >> e.y)) return bad();
+        }
+        std::string extra;
+        if (words >> extra) return bad();
+        out.emplace(frame, e);
+    }
+    return std::nullopt;
+}
+
+void dump(platform::World& world, long frame, const std::string& object, std::ostream& out) {
+    const std::string head = "{\"frame\":" + std::to_string(frame) + ",\"object\":";
+    if (object == "global") {
+        JsonSink fields;
+        shared::dump_globals(fields);
+        out << head << "\"global\",\"fields\":" << fields.object() << "}\n";
+        return;
+    }
+    world.each_named(object, [&](platform::Instance& i) {
+        JsonSink fields;
+        i.dump_fields(fields);
+        out << head << json_string(i.object().name) << ",\"id\":" << i.id() << ",\"x\":" << json_number(i.x)
+            << ",\"y\":" << json_number(i.y) << ",\"fields\":" << fields.object() << "}\n";
+    });
+}
+
+}  // namespace
+
+int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (auto problem = parse_options(args, o)) {
+        err << "linehold-replay: " << *problem << "\n";
+        return 2;
+    }
+    std::multimap<long, InputEvent> script;
+    if (o.input)
+        if (auto problem = read_script(*o.input, script)) {
+            err << "linehold-replay: " << *problem << "\n";
+            return 2;
+        }
+
+    const auto& tables = assets::tables();
+    platform::World world(tables, o.data);
+    platform::Mixer mixer(tables.sounds);
+    world.set_audio(&mixer);
+    world.random().set_seed(o.seed);
+    frontend::prepare_game(world);
+    if (!world.room_def(o.room)) {
+        err << "linehold-replay: no room " << o.room << "\n";
+        return 2;
+    }
+    world.start(o.room);
+
+    platform::NullCanvas null_canvas;
+    std::optional<platform::sdl::SoftwareCanvas> picture;
+    for (long f = 1; f <= o.frames && !world.game_ended(); ++f) {
+        for (auto [it, end] = script.equal_range(f); it != end; ++it) {
+            const InputEvent& e = it->second;
+            switch (e.kind) {
+                case InputEvent::Kind::press: world.push_pointer({platform::PointerKind::press, e.x, e.y}); break;
+                case InputEvent::Kind::move: world.push_pointer({platform::PointerKind::move, e.x, e.y}); break;
+                case InputEvent::Kind::release: world.push_pointer({platform::PointerKind::release, e.x, e.y}); break;
+                case InputEvent::Kind::back: world.push_back_key(); break;
+            }
+        }
+        const auto shots = o.shots.equal_range(f);
+        if (shots.first != shots.second) {
+            if (!picture) picture.emplace(tables);
+            world.step(*picture);
+            for (auto it = shots.first; it != shots.second; ++it)
+                if (!picture->save_png(it->second)) err << "linehold-replay: cannot write " << it->second.string() << "\n";
+        } else {
+            world.step(null_canvas);
+        }
+        if (world.take_free_textures_request() && picture) picture->free_textures();
+        mixer.advance(platform::sound_rate / std::max(1, world.frame_rate()));
+        for (auto [it, end] = o.dumps.equal_range(f); it != end; ++it) dump(world, f, it->second, out);
+    }
+    out << "{\"frame\":" << o.frames << ",\"room\":" << json_string(world.room()) << "}\n";
+    return 0;
+}
+
+}  // namespace tools
