@@ -167,7 +167,9 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     platform::NullCanvas null_canvas;
     std::optional<platform::sdl::SoftwareCanvas> picture;
+    long ran = 0;
     for (long f = 1; f <= o.frames && !world.game_ended(); ++f) {
+        ran = f;
         for (auto [it, end] = script.equal_range(f); it != end; ++it) {
             const InputEvent& e = it->second;
             switch (e.kind) {
@@ -190,7 +192,7 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
         mixer.advance(platform::sound_rate / std::max(1, world.frame_rate()));
         for (auto [it, end] = o.dumps.equal_range(f); it != end; ++it) dump(world, f, it->second, out);
     }
-    out << "{\"frame\":" << o.frames << ",\"room\":" << json_string(world.room()) << "}\n";
+    out << "{\"frame\":" << ran << ",\"room\":" << json_string(world.room()) << "}\n";
     return 0;
 }
 

@@ -7,6 +7,8 @@ namespace assets::paint {
 namespace {
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+// Rounds a value already known to lie in [0, 255].
+std::uint8_t to_byte(double v) { return static_cast<std::uint8_t>(v + 0.5); }
 double smoothstep(double e0, double e1, double v) {
     const double t = clamp01((v - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -55,14 +57,14 @@ std::uint32_t mix32(std::uint32_t x) {
 }  // namespace
 
 Rgba fade(Rgba c, double alpha) {
-    c.a = static_cast<std::uint8_t>(std::lround(c.a * clamp01(alpha)));
+    c.a = to_byte(c.a * clamp01(alpha));
     return c;
 }
 
 Rgba mix(Rgba a, Rgba b, double t) {
     t = clamp01(t);
-    auto m = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
-    return rgba(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
+    auto m = [t](int u, int v) { return to_byte(u + (v - u) * t); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }
 
 void plot(Image& image, int x, int y, Rgba c, double coverage) {
@@ -74,8 +76,8 @@ void plot(Image& image, int x, int y, Rgba c, double coverage) {
     Rgba& d = image.at(x, y);
     const double da = d.a / 255.0 * (1 - sa);
     const double out = sa + da;
-    auto channel = [&](int s, int dc) { return static_cast<std::uint8_t>(std::lround((s * sa + dc * da) / out)); };
-    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), static_cast<std::uint8_t>(std::lround(out * 255))};
+    auto channel = [&](int s, int dc) { return to_byte((s * sa + dc * da) / out); };
+    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), to_byte(out * 255)};
 }
 
 void fill_circle(Image& image, Point p, double radius, Rgba c) {

@@ -127,14 +127,14 @@ bool point_in_shape(const Shape& s, double px, double py) {
 // Clamped in double before the conversion: infinite query edges are fine, and a huge spread
 // cannot overflow the int. Monotonic in x, which is all the broad phase needs to be exact.
 int CollisionGrid::cell_x(double x) const {
-    const double t = std::floor((x - x0_) / cell_);
+    const double t = std::floor((x - x0_) * inv_cell_);
     if (!(t > 0)) return 0;
     if (t >= cols_ - 1) return cols_ - 1;
     return static_cast<int>(t);
 }
 
 int CollisionGrid::cell_y(double y) const {
-    const double t = std::floor((y - y0_) / cell_);
+    const double t = std::floor((y - y0_) * inv_cell_);
     if (!(t > 0)) return 0;
     if (t >= rows_ - 1) return rows_ - 1;
     return static_cast<int>(t);
@@ -169,6 +169,7 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     x0_ = min_x;
     y0_ = min_y;
     cell_ = std::max(base_cell, span_cell);
+    inv_cell_ = 1 / cell_;
     const auto across = [this](double lo, double hi) {
         const double n = std::floor((hi - lo) / cell_) + 1;
         return n >= max_cells_across ? max_cells_across : static_cast<int>(n);

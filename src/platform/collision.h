@@ -45,7 +45,7 @@ public:
     void query(const Aabb& query, std::vector<int>& out);
 
 private:
-    double x0_ = 0, y0_ = 0, cell_ = 64;
+    double x0_ = 0, y0_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
     int cols_ = 0, rows_ = 0;
     std::vector<int> start_, items_;
     std::vector<std::uint32_t> stamp_;

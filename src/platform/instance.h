@@ -163,6 +163,13 @@ public:
     double depth = 0;  // higher depths draw first
     bool visible = true;
 
+    // The timeline this instance runs (see World::add_timeline), or below 0 for none.
+    int timeline_index = -1;
+    double timeline_position = 0;  // frames since the timeline started
+    double timeline_speed = 1;
+    bool timeline_running = false;
+    bool timeline_loop = false;
+
     PathId path_index = no_asset;
     double path_position = 0;  // 0..1
     double path_speed = 0;     // pixels a frame

@@ -232,6 +232,7 @@ void World::step(Canvas& canvas) {
 
     for_each_live([](Instance& i) { i.on_begin_step(); });
     run_timers();
+    run_timelines();
 
     // Touch: positions in room coordinates under the view as it stood at the frame's start.
     std::vector<PointerEvent> events;
@@ -292,6 +293,35 @@ void World::run_timers() {
                 inst.on_timer(t);
             }
         }
+    }
+}
+
+int World::add_timeline(Timeline timeline) {
+    std::sort(timeline.moments.begin(), timeline.moments.end(),
+              [](const Timeline::Moment& a, const Timeline::Moment& b) { return a.frame < b.frame; });
+    timelines_.push_back(std::move(timeline));
+    return static_cast<int>(timelines_.size() - 1);
+}
+
+// Every moment whose frame lies in [position, position + speed) runs, then the position moves on.
+void World::run_timelines() {
+    const std::size_t n = instances_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance& inst = *instances_[k];
+        if (!live(inst) || !inst.timeline_running || inst.timeline_index < 0 ||
+            static_cast<std::size_t>(inst.timeline_index) >= timelines_.size())
+            continue;
+        const Timeline& tl = timelines_[static_cast<std::size_t>(inst.timeline_index)];
+        const double from = inst.timeline_position, to = from + inst.timeline_speed;
+        for (const auto& m : tl.moments) {
+            if (m.frame < from) continue;
+            if (m.frame >= to) break;
+            m.code(inst);
+            if (!live(inst) || !inst.timeline_running) break;
+        }
+        inst.timeline_position = to;
+        if (inst.timeline_loop && !tl.moments.empty() && inst.timeline_position > tl.moments.back().frame)
+            inst.timeline_position = 0;
     }
 }
 
@@ -373,43 +403,44 @@ void World::run_motion() {
 }
 
 void World::run_collisions() {
-    // Only instances that listen for collisions need the broad phase at all.
-    bool any = false;
-    for (const auto& p : instances_)
-        if (live(*p) && !p->collision_types().empty()) {
-            any = true;
-            break;
-        }
-    if (!any) return;
+    // Only instances that listen for collisions need the broad phase at all, and only the
+    // instances of the types they listen for go into it.
+    std::vector<const ObjectType*>& wanted = frame_targets_;
+    wanted.clear();
+    for (const auto& p : instances_) {
+        if (!live(*p)) continue;
+        for (const ObjectType* t : p->collision_types())
+            if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
+    }
+    if (wanted.empty()) return;
 
     const std::size_t n = instances_.size();
-    std::vector<Shape> shapes(n);
-    std::vector<Aabb> boxes(n);
+    std::vector<Shape>& shapes = frame_shapes_;
+    std::vector<Aabb>& boxes = frame_boxes_;
+    shapes.assign(n, Shape{});
+    boxes.assign(n, Aabb{NAN, NAN, NAN, NAN});
     for (std::size_t k = 0; k < n; ++k) {
-        if (!live(*instances_[k])) continue;
-        shapes[k] = shape_of(*instances_[k]);
-        if (shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
-        else boxes[k] = Aabb{NAN, NAN, NAN, NAN};
+        const Instance& inst = *instances_[k];
+        if (!live(inst)) continue;
+        const bool target = std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) { return inst.object().is_a(*t); });
+        if (!target && inst.collision_types().empty()) continue;
+        shapes[k] = shape_of(inst);
+        if (target && shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
     }
     grid_.build(boxes);
-    std::vector<int> hits;
+    std::vector<int>& hits = frame_hits_;
     for (std::size_t k = 0; k < n; ++k) {
         Instance& a = *instances_[k];
         if (!live(a) || shapes[k].kind == ShapeKind::none) continue;
         const auto types = a.collision_types();
         if (types.empty()) continue;
-        grid_.query(boxes[k], hits);
+        grid_.query(shapes[k].bounds(), hits);
         for (int h : hits) {
             if (!live(a)) break;
             Instance& b = *instances_[static_cast<std::size_t>(h)];
             if (&b == &a || !live(b)) continue;
-            bool wanted = false;
-            for (const ObjectType* t : types)
-                if (b.object().is_a(*t)) {
-                    wanted = true;
-                    break;
-                }
-            if (wanted && shapes_overlap(shapes[k], shapes[static_cast<std::size_t>(h)])) a.on_collision(b);
+            const bool listened = std::any_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); });
+            if (listened && shapes_overlap(shapes[k], shapes[static_cast<std::size_t>(h)])) a.on_collision(b);
         }
     }
 }
@@ -441,8 +472,9 @@ void World::draw(Canvas& canvas) {
     draw_order_.clear();
     for (auto& p : instances_)
         if (live(*p)) draw_order_.push_back(p.get());
-    std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
+    if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), deeper))
+        std::stable_sort(draw_order_.begin(), draw_order_.end(), deeper);
     for (Instance* i : draw_order_) {
         if (!live(*i) || !i->visible) continue;
         canvas.set_blend(BlendMode::normal);

@@ -58,6 +58,15 @@ struct Pointer {
     bool down = false;
 };
 
+// A timeline: moments at whole frames, each running its code on the instance that runs it.
+struct Timeline {
+    struct Moment {
+        int frame = 0;
+        std::function<void(Instance&)> code;
+    };
+    std::vector<Moment> moments;  // in any order
+};
+
 // A path made at run time lives in the world after the asset paths.
 struct RuntimePath {
     std::vector<PathPoint> points;
@@ -175,6 +184,9 @@ public:
     PathPoint path_point(PathId path, double t) const;
     double path_length(PathId path) const;
 
+    // --- timelines ---
+    int add_timeline(Timeline timeline);
+
     // --- view ---
     void set_view(double vx, double vy) { view_x_ = vx; view_y_ = vy; }
     double view_x() const { return view_x_; }
@@ -206,6 +218,7 @@ private:
     void enter_room(const RoomDef& room, bool first);
     void leave_room();
     void run_timers();
+    void run_timelines();
     void run_touch();
     void run_motion();
     void run_collisions();
@@ -247,6 +260,7 @@ private:
     Pointer pointer_;
 
     std::vector<RuntimePath> runtime_paths_;
+    std::vector<Timeline> timelines_;
     double view_x_ = 0, view_y_ = 0;
     int circle_segments_ = 24;
     bool free_textures_ = false;
@@ -257,6 +271,11 @@ private:
     System default_system_;
     System* system_ = &default_system_;
     CollisionGrid grid_;
+    // Reused by the collision phase so that a steady frame allocates nothing.
+    std::vector<Shape> frame_shapes_;
+    std::vector<Aabb> frame_boxes_;
+    std::vector<int> frame_hits_;
+    std::vector<const ObjectType*> frame_targets_;
 };
 
 // A placement of T at (x, y) with optional creation code.

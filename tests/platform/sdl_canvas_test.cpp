@@ -1,7 +1,8 @@
 #include "platform/sdl/sdl_canvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+// The test target gets no SDL include path of its own; the prefixed paths work without one.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>

@@ -355,3 +355,38 @@ TEST_F(WorldTest, CollisionsReachDescendantsOfTheTargetType) {
 }
 
 }  // namespace
+
+namespace {
+
+class timeline_runner : public platform::Instance {
+    LH_OBJECT(timeline_runner, platform::Instance)
+public:
+    std::vector<std::uint64_t> moments;
+};
+
+TEST_F(WorldTest, TimelineMomentsRunAtTheirFramesAndStop) {
+    platform::Timeline tl;
+    auto note = [](platform::Instance& i) {
+        auto& r = static_cast<timeline_runner&>(i);
+        r.moments.push_back(r.world().frame());
+    };
+    tl.moments.push_back({5, note});
+    tl.moments.push_back({0, note});
+    tl.moments.push_back({7, [note](platform::Instance& i) {
+                              note(i);
+                              i.timeline_running = false;  // a moment can stop its timeline
+                          }});
+    tl.moments.push_back({9, note});
+    const int id = world.add_timeline(tl);
+    auto& r = world.create<timeline_runner>(0, 0);
+    const std::uint64_t start = world.frame();
+    r.timeline_index = id;
+    r.timeline_running = true;
+    step(20);
+    ASSERT_EQ(r.moments.size(), 3u);
+    EXPECT_EQ(r.moments[0] - start, 1u);
+    EXPECT_EQ(r.moments[1] - start, 6u);
+    EXPECT_EQ(r.moments[2] - start, 8u);
+}
+
+}  // namespace

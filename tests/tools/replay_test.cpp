@@ -1,0 +1,127 @@
+// The headless runner end to end: arguments, dumps, screenshots and repeatability.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/ini.h"
+#include "support/mission_fixture.h"
+#include "tools/replay.h"
+
+namespace {
+
+using test_support::TempFolder;
+
+struct ReplayResult {
+    int status;
+    std::string out, err;
+};
+
+ReplayResult replay(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = tools::run_replay(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ofstream(dir.path() / "save.ini") << "[ammo]\nlv0=10\n[ammon]\nlv0=100\n"
+                                                  "[weapon1]\nfill=1\nclass=1\ndmg=31\nrpm=100\nacc=12\nrec=3\n"
+                                                  "reload=3\nmag=6\nspc1=0\nspc2=0\nsell=200\nrare=1\nlvl=0\n"
+                                                  "[armor1]\nhp=100\nenergy=100\nshield=25\nenergy_reg=1\n"
+                                                  "shield_reg=1\nshen=2.5\nlvl=1\n[chr1]\nlvl=4\n"
+                                                  "[chip1]\nspc1=1\nspc1_mod=7\n";
+    }
+    std::string data() const { return dir.path().string(); }
+    double saved(const char* section, const char* key) const {
+        return platform::IniFile::open(dir.path() / "save.ini").read_real(section, key, -1);
+    }
+    TempFolder dir;
+};
+
+TEST_F(ReplayTest, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--room", "room101"},
+        {"--data", data()},
+        {"--data", data(), "--room", "nowhere"},
+        {"--data", data() + "/missing", "--room", "room101"},
+        {"--data", data(), "--room", "room101", "--frames", "ten"},
+        {"--data", data(), "--room", "room101", "--frames", "-3"},
+        {"--data", data(), "--room", "room101", "--seed"},
+        {"--data", data(), "--room", "room101", "--shot", "x.png"},
+        {"--data", data(), "--room", "room101", "--dump", "0=player"},
+        {"--data", data(), "--room", "room101", "--input", data() + "/no-script"},
+        {"--data", data(), "--room", "room101", "--colour", "red"},
+    };
+    for (const auto& args : cases) {
+        const ReplayResult r = replay(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST_F(ReplayTest, ABadInputScriptLineIsRefused) {
+    for (const char* script : {"5 press 10\n", "x press 1 2\n", "3 jump 1 2\n", "4 back now\n", "0 back\n"}) {
+        std::ofstream(dir.path() / "script.txt") << script;
+        const ReplayResult r = replay({"--data", data(), "--room", "room101", "--input", data() + "/script.txt"});
+        EXPECT_EQ(r.status, 2) << script;
+    }
+}
+
+TEST_F(ReplayTest, MissionSetUpDumpsAndAutosaves) {
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--frames", "400", "--dump", "1=player", "--dump",
+                          "1=main", "--dump", "2=global"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_NE(out[0].find("{\"frame\":1,\"object\":\"player\",\"id\":"), std::string::npos);
+    EXPECT_NE(out[0].find("\"hp_max\":147,"), std::string::npos);
+    EXPECT_NE(out[0].find("\"hp\":147,"), std::string::npos);
+    EXPECT_NE(out[1].find("\"ammo_max\":[450,"), std::string::npos);
+    EXPECT_NE(out[2].find("{\"frame\":2,\"object\":\"global\",\"fields\":{"), std::string::npos);
+    EXPECT_EQ(out[3], "{\"frame\":400,\"room\":\"room101\"}");
+    EXPECT_EQ(saved("ammon", "lv0"), 100);
+
+    platform::IniFile::open(dir.path() / "save.ini").write_real("ammon", "lv0", 5);
+    ASSERT_EQ(replay({"--data", data(), "--room", "room101", "--frames", "600"}).status, 0);
+    // With no tmp every position holds the Pistol: the first loads all 5, the others nothing.
+    // The save counts every magazine of the kind, so nothing is lost.
+    EXPECT_EQ(saved("ammon", "lv0"), 5);
+}
+
+TEST_F(ReplayTest, DumpsIncludeDescendantsAndAreRepeatable) {
+    std::ofstream(dir.path() / "script.txt") << "# a press on the RAGE button and a drag\n"
+                                                "3 press 56 1092\n4 move 300 500\n5 release 300 500\n";
+    const std::vector<std::string> args = {"--data",  data(),    "--room",  "room101", "--seed",
+                                           "7",       "--frames", "30",     "--input", data() + "/script.txt",
+                                           "--dump",  "30=weapon"};
+    const ReplayResult a = replay(args);
+    const ReplayResult b = replay(args);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    const auto out = lines(a.out);
+    ASSERT_EQ(out.size(), 4u);  // three pistols, all of the weapon family
+    EXPECT_NE(out[0].find("\"object\":\"wep_pistol\""), std::string::npos);
+}
+
+TEST_F(ReplayTest, ShotsWritePictures) {
+    const std::string path = data() + "/frame.png";
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--frames", "3", "--shot", "2=" + path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream png(path, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
