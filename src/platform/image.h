@@ -26,11 +26,16 @@ public:
     void blend(int x, int y, Rgba src) {
         if (!contains(x, y) || src.a == 0) return;
         Rgba& d = at(x, y);
+        // Everything in units of 1/255 squared, so faint layers cannot overflow a channel.
         const int sa = src.a, da = d.a;
-        const int out_a = sa + da * (255 - sa) / 255;
-        if (out_a == 0) { d = {}; return; }
-        auto mix = [&](int s, int dc) { return static_cast<std::uint8_t>((s * sa + dc * da * (255 - sa) / 255) / out_a); };
-        d = {mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b), static_cast<std::uint8_t>(out_a)};
+        const int under = da * (255 - sa);
+        const int total = sa * 255 + under;
+        if (total == 0) {
+            d = {};
+            return;
+        }
+        auto mix = [&](int s, int dc) { return static_cast<std::uint8_t>((s * sa * 255 + dc * under + total / 2) / total); };
+        d = {mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b), static_cast<std::uint8_t>((total + 127) / 255)};
     }
 
 private:

@@ -2,9 +2,11 @@
 // iteration by parent type, room changes, paths and touches under a moved view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "platform/world.h"
 
 namespace {
@@ -387,6 +389,32 @@ TEST_F(WorldTest, TimelineMomentsRunAtTheirFramesAndStop) {
     EXPECT_EQ(r.moments[0] - start, 1u);
     EXPECT_EQ(r.moments[1] - start, 6u);
     EXPECT_EQ(r.moments[2] - start, 8u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageBlend, LayersStayBetweenTheirColours) {
+    // Every source over every destination of a coarse grid: each channel ends between the two.
+    for (int sa = 0; sa <= 255; sa += 5)
+        for (int da = 0; da <= 255; da += 5)
+            for (int sc : {0, 128, 255})
+                for (int dc : {0, 128, 255}) {
+                    platform::Image img(1, 1);
+                    img.at(0, 0) = {static_cast<std::uint8_t>(dc), static_cast<std::uint8_t>(dc),
+                                    static_cast<std::uint8_t>(dc), static_cast<std::uint8_t>(da)};
+                    img.blend(0, 0, {static_cast<std::uint8_t>(sc), static_cast<std::uint8_t>(sc),
+                                     static_cast<std::uint8_t>(sc), static_cast<std::uint8_t>(sa)});
+                    const auto out = img.at(0, 0);
+                    if (sa == 0) {
+                        EXPECT_EQ(out.r, dc);
+                        continue;
+                    }
+                    EXPECT_GE(out.r, std::min(sc, da ? dc : sc)) << sa << " " << da << " " << sc << " " << dc;
+                    EXPECT_LE(out.r, std::max(sc, da ? dc : sc)) << sa << " " << da << " " << sc << " " << dc;
+                    EXPECT_GE(out.a, std::max(sa, da));
+                }
 }
 
 }  // namespace
