@@ -10,10 +10,25 @@
 
 namespace assets::detail {
 
-std::span<const platform::SpriteInfo> sprite_table();
-std::span<const platform::SoundInfo> sound_table();
+// Each family's rows, in the order of its list; assets.cpp joins them.
+std::span<const platform::SpriteInfo> core_sprites();
+std::span<const platform::SpriteInfo> enemy_sprites();
+std::span<const platform::SpriteInfo> combat_sprites();
+std::span<const platform::SoundInfo> core_sounds();
+std::span<const platform::SoundInfo> enemy_sounds();
+std::span<const platform::SoundInfo> combat_sounds();
+std::span<const platform::PathInfo> core_paths();
+std::span<const platform::PathInfo> combat_paths();
 std::span<const platform::FontInfo> font_table();
-std::span<const platform::PathInfo> path_table();
+
+// True when a family's rows carry, in order, the names of its list.
+template <class Row>
+constexpr bool rows_follow(std::span<const Row> rows, std::span<const std::string_view> names) {
+    if (rows.size() != names.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].name != names[i]) return false;
+    return true;
+}
 
 // True when each table row carries the name its id was given in assets.h.
 template <class Row, std::size_t N, std::size_t M>

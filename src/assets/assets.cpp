@@ -1,12 +1,29 @@
 #include "assets/assets.h"
 
+#include <vector>
+
 #include "assets/asset_parts.h"
 
 namespace assets {
 
+namespace {
+
+template <class Row>
+std::vector<Row> join(std::initializer_list<std::span<const Row>> parts) {
+    std::vector<Row> all;
+    for (auto part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+}  // namespace
+
 const platform::AssetTables& tables() {
-    static const platform::AssetTables all{detail::sprite_table(), detail::sound_table(), detail::font_table(),
-                                           detail::path_table()};
+    static const std::vector<platform::SpriteInfo> sprites =
+        join({detail::core_sprites(), detail::enemy_sprites(), detail::combat_sprites()});
+    static const std::vector<platform::SoundInfo> sounds =
+        join({detail::core_sounds(), detail::enemy_sounds(), detail::combat_sounds()});
+    static const std::vector<platform::PathInfo> paths = join({detail::core_paths(), detail::combat_paths()});
+    static const platform::AssetTables all{sprites, sounds, detail::font_table(), paths};
     return all;
 }
 

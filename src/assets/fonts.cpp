@@ -16,6 +16,7 @@ constexpr FontInfo font_rows[] = {
     {"font2", "DejaVu Sans", 40, true},
     {"font3", "DSEG7 Classic", 20, false},      // counters
     {"font_rage", "DSEG7 Classic", 32, false},  // the RAGE countdown
+    {"font4", "DejaVu Sans", 22, true},         // floating combat text
 };
 
 constexpr std::string_view font_names[] = {LH_FONTS(LH_ASSET_NAME)};

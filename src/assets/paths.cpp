@@ -28,12 +28,11 @@ constexpr PathInfo path_rows[] = {
     {"pat_shake1", shake_points, true},
 };
 
-constexpr std::string_view path_names[] = {LH_PATHS(LH_ASSET_NAME)};
-static_assert(std::size(path_rows) == pth::count);
-static_assert(names_in_order(path_rows, path_names), "path rows must follow LH_PATHS");
+constexpr std::string_view path_names[] = {LH_PATHS_CORE(LH_ASSET_NAME)};
+static_assert(names_in_order(path_rows, path_names), "rows must follow LH_PATHS_CORE");
 
 }  // namespace
 
-std::span<const PathInfo> path_table() { return path_rows; }
+std::span<const PathInfo> core_paths() { return path_rows; }
 
 }  // namespace assets::detail

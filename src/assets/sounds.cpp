@@ -295,12 +295,11 @@ constexpr SoundInfo sound_rows[] = {
     {"snd_shop_sel", synth_shop_sel}, {"snd_music", synth_music},
 };
 
-constexpr std::string_view sound_names[] = {LH_SOUNDS(LH_ASSET_NAME)};
-static_assert(std::size(sound_rows) == snd::count);
-static_assert(names_in_order(sound_rows, sound_names), "sound rows must follow LH_SOUNDS");
+constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};
+static_assert(names_in_order(sound_rows, sound_names), "rows must follow LH_SOUNDS_CORE");
 
 }  // namespace
 
-std::span<const SoundInfo> sound_table() { return sound_rows; }
+std::span<const SoundInfo> core_sounds() { return sound_rows; }
 
 }  // namespace assets::detail

@@ -287,12 +287,11 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_castle", 120, 80, 60, 40, 1, whole_box(120, 80, 60, 40), paint_castle},
 };
 
-constexpr std::string_view sprite_names[] = {LH_SPRITES(LH_ASSET_NAME)};
-static_assert(std::size(sprite_rows) == spr::count);
-static_assert(names_in_order(sprite_rows, sprite_names), "sprite rows must follow LH_SPRITES");
+constexpr std::string_view sprite_names[] = {LH_SPRITES_CORE(LH_ASSET_NAME)};
+static_assert(names_in_order(sprite_rows, sprite_names), "rows must follow LH_SPRITES_CORE");
 
 }  // namespace
 
-std::span<const SpriteInfo> sprite_table() { return sprite_rows; }
+std::span<const SpriteInfo> core_sprites() { return sprite_rows; }
 
 }  // namespace assets::detail

@@ -310,3 +310,25 @@ TEST(Paths, HavePointsWhereTheGameExpectsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+#define LH_TEST_NAME(name) #name,
+
+// The tables are joined from each family's rows: every id must still name its own row.
+TEST(AssetIds, EveryIdNamesItsRowInTheJoinedTables) {
+    const auto& t = assets::tables();
+    constexpr std::string_view sprites[] = {LH_SPRITES(LH_TEST_NAME)};
+    constexpr std::string_view sounds[] = {LH_SOUNDS(LH_TEST_NAME)};
+    constexpr std::string_view paths[] = {LH_PATHS(LH_TEST_NAME)};
+    ASSERT_EQ(t.sprites.size(), std::size(sprites));
+    ASSERT_EQ(t.sounds.size(), std::size(sounds));
+    ASSERT_EQ(t.paths.size(), std::size(paths));
+    for (std::size_t i = 0; i < std::size(sprites); ++i) EXPECT_EQ(t.sprites[i].name, sprites[i]);
+    for (std::size_t i = 0; i < std::size(sounds); ++i) EXPECT_EQ(t.sounds[i].name, sounds[i]);
+    for (std::size_t i = 0; i < std::size(paths); ++i) EXPECT_EQ(t.paths[i].name, paths[i]);
+}
+
+#undef LH_TEST_NAME
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The assets of the mission's frame, the HUD and the weapon row: names in table order.
+
+#define LH_SPRITES_CORE(X)                                                                                         \
+    X(bg1) X(bg2) X(bg3) X(bg4) X(bg5)                                                                       \
+    X(spr_rage) X(spr_rage_glow) X(spr_player_blood) X(spr_hud_ust_orta)                                     \
+    X(sprite292) X(sprite293) X(sprite316)                                                                   \
+    X(spr_cark) X(sprite119)                                                                                 \
+    X(spr_wep_pistol) X(spr_wep_magnum) X(spr_wep_smg) X(spr_wep_shotgun) X(spr_wep_blaster)                 \
+    X(spr_wep_autogun) X(spr_wep_chaingun) X(spr_wep_laser) X(spr_wep_sniper) X(spr_wep_rocket)              \
+    X(spr_wep_rail) X(spr_wep_electrogun) X(spr_wep_blade_launcher) X(spr_grenade_launcher)                  \
+    X(spr_castle)
+
+#define LH_SOUNDS_CORE(X) \
+    X(snd_s_start) X(snd_rage_cd) X(snd_rage_but) X(snd_empty) X(snd_equip) X(snd_reinf) X(snd_shop_sel) X(snd_music)
+
+#define LH_FONTS(X) X(font0) X(font1) X(font2) X(font3) X(font_rage) X(font4)
+
+#define LH_PATHS_CORE(X) X(path_kovan) X(pat_shake1)
+
