@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "assets/assets.h"
+#include "enemies/cr_par.h"
+#include "mission/main.h"
 #include "frontend/game_start.h"
 #include "platform/audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -33,6 +35,7 @@ struct Options {
     std::optional<std::filesystem::path> input;
     std::multimap<long, std::filesystem::path> shots;
     std::multimap<long, std::string> dumps;
+    bool bot = false;
 };
 
 template <class T>
@@ -55,6 +58,10 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, O
     bool have_data = false, have_room = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--bot") {
+            o.bot = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return "missing value after " + a;
         const std::string& v = args[++i];
         if (a == "--data") {
@@ -122,6 +129,46 @@ std::optional<std::string> read_script(const std::filesystem::path& path, std::m
     return std::nullopt;
 }
 
+// The bot's finger: it holds on the live enemy lowest on the field (more than 50 pixels
+// down), following it, and lifts when there is none. Alongside a script it only moves.
+class Bot {
+public:
+    explicit Bot(bool scripted) : scripted_(scripted) {}
+
+    void before_frame(platform::World& world) {
+        const auto* target = lowest_enemy(world);
+        if (target) {
+            const platform::PointerEvent at{platform::PointerKind::move, target->x - world.view_x(),
+                                            target->y - world.view_y()};
+            if (!scripted_ && !down_) {
+                world.push_pointer({platform::PointerKind::press, at.x, at.y});
+                down_ = true;
+            } else {
+                world.push_pointer(at);
+            }
+        } else if (!scripted_ && down_) {
+            const platform::Pointer& p = world.pointer();
+            world.push_pointer({platform::PointerKind::release, p.x - world.view_x(), p.y - world.view_y()});
+            down_ = false;
+        }
+    }
+
+private:
+    static const enemies::cr_par* lowest_enemy(platform::World& world) {
+        const mission::main* m = world.find<mission::main>();
+        if (!m) return nullptr;
+        const enemies::cr_par* best = nullptr;
+        for (int id : m->lst_cre_alive) {
+            const auto* e = world.get<enemies::cr_par>(id);
+            if (e && e->alive == 1 && e->y > 50 && (!best || e->y > best->y)) best = e;
+        }
+        return best;
+    }
+
+    bool scripted_;
+    bool down_ = false;
+};
+
 void dump(platform::World& world, long frame, const std::string& object, std::ostream& out) {
     const std::string head = "{\"frame\":" + std::to_string(frame) + ",\"object\":";
     if (object == "global") {
@@ -167,6 +214,8 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     platform::NullCanvas null_canvas;
     std::optional<platform::sdl::SoftwareCanvas> picture;
+    std::optional<Bot> bot;
+    if (o.bot) bot.emplace(o.input.has_value());
     long ran = 0;
     for (long f = 1; f <= o.frames && !world.game_ended(); ++f) {
         ran = f;
@@ -179,6 +228,7 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
                 case InputEvent::Kind::back: world.push_back_key(); break;
             }
         }
+        if (bot) bot->before_frame(world);
         const auto shots = o.shots.equal_range(f);
         if (shots.first != shots.second) {
             if (!picture) picture.emplace(tables);

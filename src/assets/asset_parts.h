@@ -14,9 +14,11 @@ namespace assets::detail {
 std::span<const platform::SpriteInfo> core_sprites();
 std::span<const platform::SpriteInfo> enemy_sprites();
 std::span<const platform::SpriteInfo> combat_sprites();
+std::span<const platform::SpriteInfo> screen_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();
 std::span<const platform::SoundInfo> combat_sounds();
+std::span<const platform::SoundInfo> screen_sounds();
 std::span<const platform::PathInfo> core_paths();
 std::span<const platform::PathInfo> combat_paths();
 std::span<const platform::FontInfo> font_table();
@@ -59,5 +61,25 @@ void paint_wep_rail(platform::Image& image, int frame);
 void paint_wep_electrogun(platform::Image& image, int frame);
 void paint_wep_blade_launcher(platform::Image& image, int frame);
 void paint_grenade_launcher(platform::Image& image, int frame);
+
+// Frames of a weapon's firing animation: the gun kicks back and returns.
+constexpr int recoil_frames = 24;
+template <platform::SpritePainter Paint>
+void paint_recoiling(platform::Image& image, int frame) {
+    platform::Image still(image.width(), image.height());
+    Paint(still, 0);
+    // Back by up to 4 pixels over the first third, then forward again.
+    const int back = frame < 8 ? frame / 2 : frame < 16 ? 4 - (frame - 8) / 2 : 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (still.contains(x + back, y)) image.at(x, y) = still.at(x + back, y);
+}
+
+// Shot pictures (shots.cpp).
+void paint_pistol_shadow(platform::Image& image, int frame);
+void paint_muzzle_smoke(platform::Image& image, int frame);
+void paint_muzzle_flash(platform::Image& image, int frame);
+void paint_cartridge(platform::Image& image, int frame);
+constexpr int muzzle_smoke_frames = 8;
 
 }  // namespace assets::detail

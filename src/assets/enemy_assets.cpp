@@ -1,12 +1,520 @@
 // The enemies' sprites and sounds, in the order of list_enemies.h.
+// Creature pictures face right (angle 0) and are drawn turned to 270, so they face down the
+// field; they are painted at half the size they show at. Effects without a scale of their
+// own are painted at the size they show at.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <span>
+#include <vector>
 
 #include "assets/asset_parts.h"
 #include "assets/assets.h"
+#include "assets/paint.h"
 
 namespace assets::detail {
 
-std::span<const platform::SpriteInfo> enemy_sprites() { return {}; }
-std::span<const platform::SoundInfo> enemy_sounds() { return {}; }
+namespace {
+
+using namespace paint;
+using platform::circle_mask;
+using platform::SoundInfo;
+using platform::SpriteInfo;
+
+constexpr double pi = std::numbers::pi;
+constexpr double two_pi = 2 * pi;
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+Point at(Point c, double angle, double r) { return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)}; }
+Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+void fill_ellipse(Image& image, Point c, double rx, double ry, Rgba colour) {
+    fill_where(image, static_cast<int>(c.x - rx - 1), static_cast<int>(c.y - ry - 1), static_cast<int>(c.x + rx + 2),
+               static_cast<int>(c.y + ry + 2), colour, [&](double x, double y) {
+                   const double dx = (x - c.x) / rx, dy = (y - c.y) / ry;
+                   return dx * dx + dy * dy <= 1;
+               });
+}
+
+std::vector<Point> ellipse_points(Point c, double rx, double ry, int n = 36) {
+    std::vector<Point> p;
+    for (int k = 0; k < n; ++k) {
+        const double a = two_pi * k / n;
+        p.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+    }
+    return p;
+}
+
+void ellipse_rim(Image& image, Point c, double rx, double ry, double width, Rgba colour) {
+    const auto p = ellipse_points(c, rx, ry);
+    polyline(image, p, width, colour, true);
+}
+
+// A band around `c` whose radius follows radius(angle), kept where keep(angle) gives a weight:
+// arcs, wavy rings and the like for one evaluation a pixel.
+template <class Radius, class Keep>
+void polar_band(Image& image, Point c, double reach, double width, Rgba colour, Radius radius, Keep keep) {
+    const int x0 = std::max(0, static_cast<int>(c.x - reach - width)), x1 = std::min(image.width(), static_cast<int>(c.x + reach + width) + 1);
+    const int y0 = std::max(0, static_cast<int>(c.y - reach - width)), y1 = std::min(image.height(), static_cast<int>(c.y + reach + width) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y;
+            const double a = std::atan2(dy, dx);
+            const double d = std::fabs(std::hypot(dx, dy) - radius(a)) - width / 2;
+            const double cover = clamp01(0.5 - d) * std::min(width, 1.0) * keep(a);
+            if (cover > 0) plot(image, x, y, colour, cover);
+        }
+}
+
+// An arc of `span` radians from angle `from`, with soft ends.
+void arc(Image& image, Point c, double radius, double width, double from, double span, Rgba colour) {
+    polar_band(image, c, radius, width, colour, [&](double) { return radius; }, [&](double a) {
+        const double u = std::fmod(std::fmod(a - from, two_pi) + two_pi, two_pi);
+        if (u > span) return 0.0;
+        return clamp01(std::min(u, span - u) / 0.25);
+    });
+}
+
+// A soft-edged blot: full `colour` inside `inner` (in units of the radii), nothing past 1.
+void soft_blot(Image& image, Point c, double rx, double ry, double inner, double power, Rgba colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = std::fabs(x + 0.5 - c.x) / rx, dy = std::fabs(y + 0.5 - c.y) / ry;
+            const double d = std::pow(std::pow(dx, power) + std::pow(dy, power), 1 / power);
+            const double t = clamp01((1 - d) / (1 - inner));
+            if (t > 0) plot(image, x, y, colour, t * t * (3 - 2 * t));
+        }
+}
+
+// --- the bug ---
+
+constexpr Rgba shell = rgba(14, 34, 30, 250);
+constexpr Rgba neon = rgba(120, 255, 180);
+constexpr Rgba lime = rgba(190, 255, 90);
+constexpr Rgba leg_dark = rgba(24, 60, 52, 250);
+constexpr Rgba eye = rgba(255, 246, 150);
+
+struct BugPose {
+    double phase = 0;    // walking phase, radians
+    double swing = 0;    // how far the feet step
+    double lunge = 0;    // head and thorax thrown forward, px
+    double jaw = 0.1;    // 0 shut .. 1 wide
+    double glow = 0.7;   // the abdomen's light
+    double antenna = 0;  // sway, px
+    double curl = 0;     // legs folded in death
+    double dead = 0;     // 0 alive .. 1 a dark husk
+};
+
+void paint_bug(Image& image, const BugPose& p) {
+    const double cy = 16;
+    const double life = 1 - 0.75 * p.dead;
+    const Rgba rim = mix(fade(neon, life), rgba(40, 70, 60), p.dead * 0.6);
+    const Point abdomen{8.5 + 0.3 * p.lunge, cy}, thorax{16.5 + 0.6 * p.lunge, cy}, head{22 + p.lunge, cy};
+
+    // Spilt light under a dying bug; a faint halo under a live one.
+    if (p.dead > 0) glow(image, abdomen, 5 + 9 * p.dead, fade(lime, 0.55 * p.dead), 1.5);
+    glow(image, {14.5 + 0.5 * p.lunge, cy}, 15, fade(neon, 0.18 * life), 2);
+
+    // Legs, as two tripods stepping in turn.
+    constexpr std::array<double, 3> knee_dx{-2.5, 0.5, 3}, foot_dx{-8, 0, 7};
+    for (int i = 0; i < 3; ++i)
+        for (int side : {-1, 1}) {
+            const bool first_tripod = (i + (side > 0 ? 1 : 0)) % 2 == 0;
+            const double s = std::sin(p.phase + (first_tripod ? 0 : pi));
+            const double lift = std::max(0.0, std::cos(p.phase + (first_tripod ? 0 : pi)));
+            const Point root{15 + 1.5 * i + 0.6 * p.lunge, cy + side * 2.0};
+            Point knee{root.x + knee_dx[static_cast<std::size_t>(i)] + 0.4 * p.swing * s, cy + side * 6.5};
+            Point foot{root.x + foot_dx[static_cast<std::size_t>(i)] + p.swing * s, cy + side * (11.5 - 1.2 * lift * (p.swing > 0))};
+            knee = lerp(knee, {root.x, cy + side * 5.0}, p.curl);
+            foot = lerp(foot, {root.x + 0.2 * foot_dx[static_cast<std::size_t>(i)], cy + side * 3.5}, p.curl);
+            line(image, root, knee, 1.6, leg_dark);
+            line(image, knee, foot, 1.3, leg_dark);
+            line(image, root, knee, 0.6, fade(rim, 0.9));
+            line(image, knee, foot, 0.6, fade(rim, 0.8));
+        }
+
+    // Body: abdomen, thorax, head, each a dark plate with a lit rim.
+    const double widen = 1 + 0.12 * p.dead;
+    fill_ellipse(image, abdomen, 7.5, 6 * widen, shell);
+    glow(image, {abdomen.x - 0.5, cy}, 6.5, fade(lime, 0.95 * p.glow * life), 1.4);
+    for (double bx : {-3.5, -0.5, 2.5}) {
+        const double h = std::sqrt(std::max(0.0, 1 - (bx / 7.5) * (bx / 7.5))) * 5.2 * widen;
+        line(image, {abdomen.x + bx, cy - h}, {abdomen.x + bx + 0.6, cy + h}, 0.7, fade(shell, 0.7));
+    }
+    ellipse_rim(image, abdomen, 7.5, 6 * widen, 0.9, rim);
+    fill_ellipse(image, thorax, 4, 3.6, shell);
+    ellipse_rim(image, thorax, 4, 3.6, 0.8, rim);
+    line(image, {thorax.x - 3, cy}, {thorax.x + 3, cy}, 0.6, fade(rim, 0.6));
+    fill_ellipse(image, head, 3.2, 3.4, shell);
+    ellipse_rim(image, head, 3.2, 3.4, 0.8, rim);
+
+    // Cracks spread over a dying shell.
+    if (p.dead > 0.2) {
+        const double t = (p.dead - 0.2) / 0.8;
+        const std::array<Point, 4> crack{{{abdomen.x - 5, cy - 2}, {abdomen.x - 2, cy + 0.5}, {abdomen.x + 1, cy - 1.5},
+                                          {abdomen.x + 1 + 4 * t, cy + 2 * t}}};
+        polyline(image, crack, 0.7, rgba(4, 10, 8, 230));
+    }
+
+    // Mandibles, antennae and eyes.
+    for (int side : {-1, 1}) {
+        const Point base{head.x + 2.4, cy + side * 1.6};
+        const Point mid{head.x + 4.8, cy + side * (2 + 2.6 * p.jaw)};
+        const Point tip{head.x + 6.6, cy + side * (0.4 + 1.8 * p.jaw)};
+        const std::array<Point, 3> jaw{{base, mid, tip}};
+        polyline(image, jaw, 1.7, leg_dark);
+        polyline(image, jaw, 0.8, mix(rim, rgba(255, 255, 255), 0.35));
+        // A dead bug's feelers bend back along its head.
+        const double droop = 3 * p.dead;
+        const Point a0{head.x + 1.5, cy + side * 2.4};
+        const Point a1{head.x + 3.5 - droop * 0.5, cy + side * (4.8 + p.antenna * side)};
+        const Point a2{head.x + 6.5 - droop * 2, cy + side * (8 + 1.6 * p.antenna * side - droop * 0.6)};
+        const std::array<Point, 3> feeler{{a0, a1, a2}};
+        polyline(image, feeler, 0.6, fade(rim, 0.85));
+        fill_circle(image, {head.x + 1.2, cy + side * 1.9}, 1.15, fade(eye, life));
+    }
+    glow(image, {head.x + 1.1, cy}, 3.5, fade(eye, 0.35 * life * p.glow));
+}
+
+constexpr int bug_walk_frames = 16, bug_at_frames = 60, bug_stand_frames = 20, bug_death_frames = 24;
+
+void paint_bug_walk(Image& image, int frame) {
+    const double ph = two_pi * frame / bug_walk_frames;
+    paint_bug(image, {.phase = ph, .swing = 2.6, .lunge = 0.3 * std::sin(2 * ph), .jaw = 0.15,
+                      .glow = 0.65 + 0.1 * std::sin(2 * ph), .antenna = 0.8 * std::sin(ph)});
+}
+
+// Rears back with the jaws opening, snaps forward at the hit frame (30), then settles.
+void paint_bug_at(Image& image, int frame) {
+    BugPose p;
+    if (frame < 28) {
+        const double u = frame / 28.0;
+        p.lunge = -1.5 * u;
+        p.jaw = 0.15 + 0.85 * u;
+        p.glow = 0.6 + 0.4 * u;
+    } else if (frame < 34) {
+        const double v = (frame - 28) / 6.0;
+        p.lunge = -1.5 + 5 * v;
+        p.jaw = 1 - v;
+        p.glow = 1;
+    } else {
+        const double w = (frame - 34) / 26.0;
+        p.lunge = 3.5 * (1 - w);
+        p.jaw = 0.15 * w;
+        p.glow = 1 - 0.35 * w;
+    }
+    p.antenna = -0.8 * p.jaw;
+    paint_bug(image, p);
+}
+
+void paint_bug_stand(Image& image, int frame) {
+    const double ph = two_pi * frame / bug_stand_frames;
+    paint_bug(image, {.phase = ph, .swing = 0.3, .jaw = 0.15 + 0.1 * std::sin(2 * ph), .glow = 0.6 + 0.15 * std::sin(ph),
+                      .antenna = 1.2 * std::sin(ph)});
+}
+
+void paint_bug_death(Image& image, int frame) {
+    const double u = frame / static_cast<double>(bug_death_frames - 1);
+    paint_bug(image, {.jaw = u < 0.3 ? 1 : 0.6, .glow = 0.8 * (1 - u), .antenna = 2 * u, .curl = std::min(1.0, 1.6 * u),
+                      .dead = u});
+}
+
+// --- glow, flames and the birth flash ---
+
+// White, so the tint of whoever draws it decides its hue.
+void paint_death_glow(Image& image, int) {
+    const Point c{48, 48};
+    glow(image, c, 46, rgba(255, 255, 255, 200), 1.6);
+    glow(image, c, 18, rgba(255, 255, 255, 220), 1.2);
+}
+
+constexpr int flame_frames = 30;
+
+// Tongues of fire rising toward the left, so that drawn turned to 270 they rise up the screen.
+void paint_flame(Image& image, int frame) {
+    const double ph = two_pi * frame / flame_frames;
+    const Point base{54, 40};
+    glow(image, base, 26, rgba(255, 110, 30, 120), 1.5);
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int k = 0; k < 5; ++k) {
+            const double off = (k - 2) * 5.0;
+            const double len = 24 + 8 * std::sin(ph * 2 + k * 1.3) + (k == 2 ? 10 : 0) - std::abs(k - 2) * 3;
+            const double width = 7 - std::abs(k - 2) * 1.2;
+            const double sway = 5 * std::sin(ph * 3 + k * 2.1) + 2 * std::sin(ph + k);
+            const double root = base.x + 3 - std::abs(k - 2) * 2.5;
+            const double l = layer ? len * 0.55 : len, w = layer ? width * 0.45 : width;
+            std::vector<Point> left, right;
+            for (int i = 0; i <= 12; ++i) {
+                const double u = i / 12.0;
+                const double h = w * std::pow(1 - u, 1.1);
+                const Point c{root - l * u, base.y + off * (1 - 0.4 * u) + sway * u * u};
+                left.push_back({c.x, c.y - h});
+                right.push_back({c.x, c.y + h});
+            }
+            left.insert(left.end(), right.rbegin(), right.rend());
+            fill_polygon(image, left, layer ? rgba(255, 226, 130, 235) : rgba(255, 96, 24, 190));
+        }
+        // The bed the tongues rise from rounds off their roots.
+        fill_ellipse(image, {base.x + 1, base.y}, layer ? 4 : 6.5, layer ? 9 : 14,
+                     layer ? rgba(255, 236, 160, 235) : rgba(255, 110, 30, 210));
+    }
+    for (int j = 0; j < 6; ++j) {
+        const double travel = std::fmod(j * 13 + frame * (40.0 / flame_frames), 40.0);
+        const Point e{50 - travel, 40 + 10 * std::sin(j * 2.3 + travel * 0.15)};
+        fill_circle(image, e, 0.8, fade(rgba(255, 200, 90), 1 - travel / 40));
+    }
+}
+
+constexpr int revive_frames = 110;
+
+// Frames 0..79: energy spinning in toward the creature, brightest at first; 80..109: a burst.
+void paint_revive(Image& image, int frame) {
+    const Point c{32, 32};
+    const Rgba cyan = rgba(140, 255, 255), white = rgba(255, 255, 255);
+    if (frame < 80) {
+        const double f = frame;
+        const double i = f < 6 ? 0.4 + 0.6 * f / 6 : std::max(0.35, std::exp(-(f - 6) / 22));
+        const double r = 8 + 20 * std::exp(-f / 14);
+        const double spin = f * 0.35;
+        glow(image, c, r + 8, fade(cyan, 0.45 * i));
+        for (int k = 0; k < 3; ++k) {
+            arc(image, c, r, 2.6, spin + k * two_pi / 3, 1.6, fade(cyan, i));
+            arc(image, c, r * 0.55, 1.6, -spin * 1.4 + k * two_pi / 3, 1.2, fade(white, 0.8 * i));
+        }
+        for (int j = 0; j < 6; ++j) {
+            const double t = std::fmod(f * 0.04 + j / 6.0, 1.0);
+            fill_circle(image, at(c, spin + j * 1.7, (r + 6) * (1 - t)), 1, fade(white, i * (0.4 + 0.6 * t)));
+        }
+        glow(image, c, 6 + 4 * i, fade(white, 0.85 * i));
+        return;
+    }
+    const double v = (frame - 80) / 29.0;
+    const double r = 4 + 26 * v, i = 1 - 0.65 * v;
+    glow(image, c, 14 * (1 - v) + 5, fade(white, i));
+    ring(image, c, r, 3 * (1 - v) + 1.2, fade(cyan, i));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * two_pi / 8 + 0.3;
+        line(image, at(c, a, r * 0.5), at(c, a, r * 0.9), 1.2, fade(white, 0.8 * i));
+    }
+}
+
+// --- shadows ---
+
+void paint_bug_shd(Image& image, int) { soft_blot(image, {24, 28}, 21, 25, 0.35, 2, rgba(0, 0, 0, 150)); }
+
+void paint_castle_shd(Image& image, int) { soft_blot(image, {50, 32}, 48, 30, 0.45, 4, rgba(0, 0, 0, 150)); }
+
+// --- hit pictures ---
+
+constexpr int melee_frames = 10;
+
+// Three claw rakes, opening from the left, then thinning away.
+void paint_melee_at(Image& image, int frame) {
+    const double reveal = std::min(1.0, 0.45 + 0.2 * frame);
+    const double a = frame < 3 ? 1 : 1 - (frame - 3) / 9.0;
+    const double width = 3.2 * (1 - 0.5 * frame / (melee_frames - 1.0));
+    for (int k = -1; k <= 1; ++k) {
+        std::vector<Point> claw;
+        const int n = 16;
+        for (int i = 0; i <= n * reveal; ++i) {
+            const double u = i / static_cast<double>(n);
+            claw.push_back({6 + 52 * u, 20 + k * 8 - 6 + 12 * u - 5 * std::sin(pi * u)});
+        }
+        for (std::size_t i = 1; i < claw.size(); ++i) glow_line(image, claw[i - 1], claw[i], 4, fade(rgba(150, 255, 190), 0.35 * a));
+        polyline(image, claw, width, fade(rgba(220, 255, 230), a));
+    }
+}
+
+constexpr int machflyer_frames = 20;
+
+// A crackling beam from its origin to the right.
+void paint_machflyer_beam(Image& image, int frame) {
+    const double t = frame / (machflyer_frames - 1.0);
+    const Rgba blue = rgba(90, 200, 255);
+    glow_line(image, {2, 12}, {198, 12}, 8, fade(blue, 0.45));
+    std::vector<Point> bolt;
+    for (int k = 0; k <= 16; ++k) {
+        const double jitter = (hash01(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(frame), 77) - 0.5) * 10;
+        bolt.push_back({2 + 12.0 * k, 12 + (k == 0 ? 0 : jitter)});
+    }
+    polyline(image, bolt, 1, fade(rgba(200, 240, 255), 0.9));
+    line(image, {2, 12}, {198, 12}, 2.6 * (1 - 0.5 * t), rgba(230, 250, 255));
+    glow(image, {4, 12}, 10 * (1 - 0.6 * t), fade(rgba(255, 255, 255), 0.8));
+}
+
+constexpr int exploder_frames = 34;
+
+// A fireball that swells, rings out and leaves smoke.
+void paint_exploder_blast(Image& image, int frame) {
+    const Point c{32, 32};
+    const double t = frame / (exploder_frames - 1.0);
+    const double r = 8 + 20 * std::sqrt(t);
+    const double fire = 1 - t;
+    for (int j = 0; j < 9; ++j) {
+        const double a = j * two_pi / 9 + hash01(static_cast<std::uint32_t>(j), 1, 31) * 0.6;
+        const double d = r * (0.45 + 0.3 * hash01(static_cast<std::uint32_t>(j), 2, 31));
+        fill_circle(image, at(c, a, d), 4 + 6 * t, rgba(48, 38, 34, static_cast<int>(170 * (0.35 + 0.65 * t))));
+    }
+    glow(image, c, r + 4, fade(rgba(255, 140, 40), 0.9 * fire), 1.3);
+    if (t < 0.5) fill_circle(image, c, r * 0.6 * (1 - t), fade(rgba(255, 236, 160), 1 - 2 * t));
+    ring(image, c, r * 1.2, 2 * fire + 0.6, fade(rgba(255, 200, 120), fire));
+    for (int j = 0; j < 10; ++j) {
+        const double a = j * two_pi / 10 + hash01(static_cast<std::uint32_t>(j), 3, 31);
+        fill_circle(image, at(c, a, 6 + 25 * t), 0.9, fade(rgba(255, 180, 90), fire + 0.2));
+    }
+}
+
+constexpr int blink_frames = 24;
+
+void paint_blink(Image& image, int frame) {
+    const Point c{24, 24};
+    const double t = frame / (blink_frames - 1.0);
+    const Rgba violet = rgba(190, 150, 255), white = rgba(255, 255, 255);
+    glow(image, c, 18 * (1 - 0.5 * t) + 4, fade(white, 1 - 0.6 * t), 1.5);
+    ring(image, c, 6 + 15 * t, 2, fade(violet, 1 - 0.6 * t));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * two_pi / 8 + t;
+        line(image, at(c, a, 4 + 8 * t), at(c, a, 10 + 12 * t), 1, fade(violet, 0.9 - 0.5 * t));
+    }
+}
+
+constexpr int aura_frames = 12;
+
+// A ring of runes that steps round one place every loop, so the loop has no seam.
+void paint_defiler_aura(Image& image, int frame) {
+    const Point c{112, 112};
+    const Rgba toxic = rgba(180, 100, 255), green = rgba(140, 255, 120);
+    ring(image, c, 102, 12, fade(toxic, 0.22));
+    ring(image, c, 104, 3, toxic);
+    ring(image, c, 95, 1.2, fade(green, 0.8));
+    const double turn = two_pi / 16 * frame / aura_frames;
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * two_pi / 16 + turn;
+        const std::array<Point, 4> rune{{at(c, a, 96), at(c, a + 0.05, 100), at(c, a, 108), at(c, a - 0.05, 100)}};
+        fill_polygon(image, rune, green);
+    }
+}
+
+void paint_slither_aura(Image& image, int frame) {
+    const Point c{80, 80};
+    const Rgba teal = rgba(80, 255, 210);
+    const double ph = two_pi * frame / aura_frames;
+    ring(image, c, 66, 12, fade(teal, 0.2));
+    for (int strand = 0; strand < 2; ++strand) {
+        const double shift = ph + strand * pi;
+        polar_band(image, c, 74, strand ? 1.4 : 2.4, fade(teal, strand ? 0.7 : 1),
+                   [&](double a) { return 66 + 5 * std::sin(6 * a + shift); }, [](double) { return 1.0; });
+    }
+}
+
+constexpr int beholder_frames = 8;
+
+// A ray from its origin to the right with pulses running out along it.
+void paint_beholder_beam(Image& image, int frame) {
+    const Rgba red = rgba(255, 50, 90), hot = rgba(255, 150, 180);
+    glow_line(image, {2, 10}, {238, 10}, 9, fade(red, 0.55));
+    line(image, {2, 10}, {238, 10}, 4, hot);
+    line(image, {2, 10}, {238, 10}, 1.4, rgba(255, 240, 245));
+    for (int k = 0; k < 4; ++k) {
+        const double px = std::fmod(frame * 30.0 + k * 60, 240.0);
+        glow(image, {px, 10}, 8, fade(rgba(255, 220, 230), 0.8));
+    }
+    glow(image, {3, 10}, 10, fade(rgba(255, 255, 255), 0.9));
+}
+
+constexpr int bonerod_frames = 10;
+
+// Bone-white spikes drawn in toward a violet core.
+void paint_bonerod_flash(Image& image, int frame) {
+    const Point c{32, 32};
+    const double t = frame / (bonerod_frames - 1.0);
+    const Rgba bone = rgba(240, 230, 255), violet = rgba(170, 90, 255);
+    glow(image, c, 10 + 8 * t, fade(violet, 0.6 + 0.4 * t), 1.4);
+    for (int k = 0; k < 10; ++k) {
+        const double a = k * two_pi / 10 + 0.2 * t;
+        line(image, at(c, a, 30 * (1 - t) + 8), at(c, a, 12 * (1 - t) + 3), 1.6, fade(bone, 0.9));
+    }
+    fill_circle(image, c, 3 + 2 * t, bone);
+}
+
+constexpr platform::Mask bug_mask = circle_mask(11);
+
+constexpr SpriteInfo sprite_rows[] = {
+    {"spr_bug_walk", 32, 32, 16, 16, bug_walk_frames, bug_mask, paint_bug_walk},
+    {"spr_bug_at", 32, 32, 16, 16, bug_at_frames, bug_mask, paint_bug_at},
+    {"spr_bug_stand", 32, 32, 16, 16, bug_stand_frames, bug_mask, paint_bug_stand},
+    {"spr_bug_death", 32, 32, 16, 16, bug_death_frames, bug_mask, paint_bug_death},
+    {"sprite116", 96, 96, 48, 48, 1, {}, paint_death_glow},
+    {"sprite171", 80, 80, 50, 40, flame_frames, {}, paint_flame},
+    {"spr_revive", 64, 64, 32, 32, revive_frames, {}, paint_revive},
+    {"spr_bug_shd", 48, 56, 24, 28, 1, {}, paint_bug_shd},
+    {"spr_castle_shd", 100, 64, 50, 32, 1, {}, paint_castle_shd},
+    {"spr_melee_at", 64, 40, 32, 20, melee_frames, {}, paint_melee_at},
+    {"spr_machflyer_beam", 200, 24, 0, 12, machflyer_frames, {}, paint_machflyer_beam},
+    {"spr_exploder_blast", 64, 64, 32, 32, exploder_frames, {}, paint_exploder_blast},
+    {"spr_blink", 48, 48, 24, 24, blink_frames, {}, paint_blink},
+    {"spr_defiler_aura", 224, 224, 112, 112, aura_frames, {}, paint_defiler_aura},
+    {"spr_slither_aura", 160, 160, 80, 80, aura_frames, {}, paint_slither_aura},
+    {"spr_beholder_beam", 240, 20, 0, 10, beholder_frames, {}, paint_beholder_beam},
+    {"spr_bonerod_flash", 64, 64, 32, 32, bonerod_frames, {}, paint_bonerod_flash},
+};
+
+constexpr std::string_view sprite_names[] = {LH_SPRITES_ENEMIES(LH_ASSET_NAME)};
+static_assert(rows_follow(std::span<const SpriteInfo>(sprite_rows), std::span<const std::string_view>(sprite_names)),
+              "rows must follow LH_SPRITES_ENEMIES");
+
+// --- sounds ---
+
+constexpr double rate = platform::sound_rate;
+
+double noise(std::size_t i, std::uint32_t seed) {
+    return hash01(static_cast<std::uint32_t>(i), 0xb06, seed) * 2 - 1;
+}
+
+// A chitinous snap: a click, a rattling band of noise and a falling bite tone over a thump.
+std::vector<float> synth_bug_at2() {
+    const std::size_t n = static_cast<std::size_t>(0.24 * rate);
+    std::vector<double> v(n);
+    double lo1 = 0, lo2 = 0, phase = 0;
+    const double k1 = std::min(1.0, two_pi * 3200 / rate), k2 = std::min(1.0, two_pi * 1100 / rate);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double w = noise(i, 5);
+        lo1 += k1 * (w - lo1);
+        lo2 += k2 * (w - lo2);
+        const double band = lo1 - lo2;
+        const double rattle = 0.6 + 0.4 * std::sin(two_pi * 55 * t);
+        const double click = t < 0.004 ? w * (1 - t / 0.004) : 0;
+        const double f = 220 + 480 * std::exp(-t / 0.03);
+        phase += f / rate;
+        const double bite = std::sin(two_pi * phase) * std::min(1.0, t / 0.002) * std::exp(-t / 0.045);
+        const double thump = std::sin(two_pi * 90 * t) * std::exp(-t / 0.03);
+        v[i] = 0.9 * click + 1.6 * band * rattle * std::exp(-t / 0.05) + 0.55 * bite + 0.4 * thump;
+    }
+    double top = 0;
+    for (double s : v) top = std::max(top, std::fabs(s));
+    const std::size_t tail = static_cast<std::size_t>(0.004 * rate);
+    std::vector<float> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double g = top > 0 ? 0.85 / top : 0;
+        if (i + tail >= n) g *= static_cast<double>(n - 1 - i) / static_cast<double>(tail);
+        out[i] = static_cast<float>(std::clamp(v[i] * g, -1.0, 1.0));
+    }
+    return out;
+}
+
+constexpr SoundInfo sound_rows[] = {
+    {"snd_bug_at2", synth_bug_at2},
+};
+
+constexpr std::string_view sound_names[] = {LH_SOUNDS_ENEMIES(LH_ASSET_NAME)};
+static_assert(rows_follow(std::span<const SoundInfo>(sound_rows), std::span<const std::string_view>(sound_names)),
+              "rows must follow LH_SOUNDS_ENEMIES");
+
+}  // namespace
+
+std::span<const platform::SpriteInfo> enemy_sprites() { return sprite_rows; }
+std::span<const platform::SoundInfo> enemy_sounds() { return sound_rows; }
 
 }  // namespace assets::detail

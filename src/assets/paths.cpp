@@ -17,10 +17,12 @@ constexpr PathPoint kovan_points[] = {
     {44, -10, 100}, {52, 14, 100}, {58, 40, 100}, {62, 68, 100},
 };
 
-// A small jitter that comes back to where it started.
+// A small jitter that dies down and comes back to where it started: at 25 pixels a frame
+// the view shakes for about a third of a second.
 constexpr PathPoint shake_points[] = {
-    {0, 0, 100}, {4, -3, 100}, {-3, 5, 100}, {5, 2, 100},
-    {-5, -4, 100}, {2, 6, 100}, {-4, 1, 100}, {3, -5, 100},
+    {0, 0, 100},  {6, -4, 100},  {-5, 6, 100}, {6, 3, 100},  {-6, -5, 100}, {4, 6, 100},
+    {-6, 1, 100}, {5, -6, 100},  {-4, 5, 100}, {5, -2, 100}, {-5, -3, 100}, {3, 5, 100},
+    {-4, -2, 100}, {3, -3, 100}, {-3, 3, 100}, {2, -2, 100}, {-2, 1, 100},  {1, -1, 100},
 };
 
 constexpr PathInfo path_rows[] = {

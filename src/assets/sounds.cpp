@@ -125,6 +125,63 @@ std::vector<float> synth_empty() {
     return finish(std::move(v), 0.7);
 }
 
+// A dry crack with a short low thump.
+std::vector<float> synth_pistol() {
+    std::vector<double> v(samples(0.22));
+    double low = 0, band = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, 11);
+        low += pole(2500) * (n - low);
+        band += pole(600) * (low - band);
+        v[i] = env(t, 0.0003, 0.018) * (n - 0.5 * low) + 1.4 * env(t, 0.001, 0.05) * band +
+               0.6 * env(t, 0.001, 0.04) * std::sin(two_pi * (90 - 120 * t) * t);
+    }
+    return finish(std::move(v), 0.8);
+}
+
+// Two metallic clicks: the magazine goes in, the slide goes forward.
+std::vector<float> synth_reload1() {
+    std::vector<double> v(samples(0.4));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, 17);
+        double s = env(t, 0.0005, 0.01) * n + 0.4 * env(t, 0.0005, 0.02) * std::sin(two_pi * 2200 * t);
+        if (t > 0.22) {
+            const double u = t - 0.22;
+            s += 1.2 * env(u, 0.0005, 0.012) * n + 0.5 * env(u, 0.0005, 0.03) * std::sin(two_pi * 1400 * u);
+        }
+        v[i] = s;
+    }
+    return finish(std::move(v), 0.7);
+}
+
+// A two-tone alarm, twice.
+std::vector<float> synth_s_warning() {
+    std::vector<double> v(samples(0.96));
+    double phase = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double f = std::fmod(t, 0.48) < 0.24 ? 660 : 495;
+        phase += f / rate;
+        v[i] = gate(t, 0, 0.96) * 0.6 * buzz(phase);
+    }
+    return finish(std::move(v), 0.7);
+}
+
+// A heavy boom: a low sweep under a burst of noise.
+std::vector<float> synth_shotgun() {
+    std::vector<double> v(samples(0.45));
+    double low = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double n = noise(i, 23);
+        low += pole(1200) * (n - low);
+        v[i] = env(t, 0.0005, 0.06) * (0.6 * n + low) + env(t, 0.001, 0.12) * std::sin(two_pi * (70 - 60 * t) * t);
+    }
+    return finish(std::move(v), 0.85);
+}
+
 std::vector<float> synth_equip() {
     std::vector<double> v(samples(0.25));
     double low = 0, slide = 0;
@@ -293,6 +350,8 @@ constexpr SoundInfo sound_rows[] = {
     {"snd_s_start", synth_s_start}, {"snd_rage_cd", synth_rage_cd}, {"snd_rage_but", synth_rage_but},
     {"snd_empty", synth_empty},     {"snd_equip", synth_equip},     {"snd_reinf", synth_reinf},
     {"snd_shop_sel", synth_shop_sel}, {"snd_music", synth_music},
+    {"snd_pistol", synth_pistol},     {"snd_reload1", synth_reload1},
+    {"snd_s_warning", synth_s_warning}, {"snd_shotgun", synth_shotgun},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};

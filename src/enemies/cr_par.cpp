@@ -1,20 +1,489 @@
 #include "enemies/cr_par.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/assets.h"
+#include "enemies/enemy_effects.h"
+#include "mission/main.h"
+#include "mission/player.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+#include "platform/world.h"
+#include "shared/globals.h"
+#include "shared/sound.h"
 #include "shared/values.h"
 
 namespace enemies {
 
+namespace ct = shared::creature_type;
+
+namespace {
+
+constexpr double player_line = 1030;
+constexpr double field_left = 30, field_right = 690;
+constexpr double knock_up_growth = 0.06;
+constexpr int knock_up_peak = 17;
+constexpr int burn_ticks = 6;
+constexpr double burn_period = 30;
+constexpr int flame_frames = 30;
+
+// The stat tables of the creature kinds, column by column: per-level values before rarity,
+// then timing and looks. `spc_time` 0 means the kind does not charge.
+struct KindRow {
+    int type;
+    double hp, hp_l, dmg, dmg_l, dmr, dmr_l, range, spd;
+    bool aura_walk;
+    double xp, xp_l, gold, gold_l;
+    double at_spd, dmg_point, aac, dac, dmg_ofset, im_spd, walk_anim, spc_time;
+    double shdx, shdy, d_ofsx, d_ofsy;
+    int im_blind;
+};
+
+// The beholder's beam replaces its attack cycle, whose constants it never uses; its damage
+// is dealt per frame. The bugger's charge counts toward its summons (its own charge step).
+constexpr KindRow kind_rows[] = {
+    {ct::bug, 80, 18, 10, 1, 0, 0, 50, 40, true, 15, 1, 20, 1, 120, 30, 60, 178, 15, 1.5, 1.5, 0, 1, 1, 0, 0, 0},
+    {ct::exploder, 110, 24, 30, 4, 0, 0, 50, 50, false, 20, 2, 30, 2, 90, 30, 40, 90, 15, 1.5, 1.5, 0, 0.7, 0.5, 0, 0, 0},
+    {ct::ooze, 80, 17, 15, 1, 0, 0, 250, 30, false, 25, 3, 25, 2, 120, 40, 56, 70, 20, 1.5, 1.5, 180, 1, 0.6, 0, 0, 0},
+    {ct::beast, 150, 30, 20, 2, 0, 0, 40, 40, false, 25, 2, 25, 2, 90, 20, 41, 50, -5, 0.6, 0.6, 0, 1.1, 0.9, 0, -10, 1},
+    {ct::mechflyer, 140, 28, 20, 2, 0, 0, 200, 40, false, 30, 3, 40, 3, 120, 35, 49, 50, 45, 1, 1.5, 180, 0.8, 1.5, 5, 15, 0},
+    {ct::lobster, 200, 50, 15, 1, 5, 1, 40, 20, false, 45, 4, 45, 5, 140, 30, 58, 60, 10, 1, 1.5, 0, 1, 1, 0, 0, 0},
+    {ct::horny, 150, 30, 20, 2, 0, 0, 50, 50, false, 26, 2, 30, 2, 90, 30, 58, 70, 15, 1.5, 1.5, 0, 1.1, 1.2, 0, -10, 0},
+    {ct::catapult, 110, 22, 35, 3, 0, 0, 650, 30, false, 25, 3, 30, 3, 300, 15, 117, 60, 50, 1, 1, 0, 1.1, 1.6, 0, 40, 0},
+    {ct::bugger, 180, 35, 20, 2, 0, 0, 40, 40, false, 30, 3, 35, 3, 120, 35, 49, 45, 10, 1, 1.5, 420, 0.9, 0.7, 0, 0, 0},
+    {ct::defiler, 300, 50, 40, 4, 0, 0, 100, 35, false, 45, 4, 55, 5, 110, 50, 88, 60, 65, 1, 1.5, 0, 1.1, 1.1, 0, 25, 0},
+    {ct::bonerod, 260, 48, 35, 3, 0, 0, 50, 40, true, 40, 4, 40, 4, 120, 55, 58, 60, 25, 1, 1.5, 245, 0.8, 1, 0, 5, 0},
+    {ct::beholder, 230, 45, 25, 2, 0, 0, 400, 40, true, 40, 4, 45, 4, 120, 30, 60, 61, 0, 1, 1.5, 0, 1, 0.8, 10, -15, 0},
+    {ct::slither, 300, 60, 35, 3, 0, 0, 70, 55, false, 40, 4, 45, 4, 90, 40, 58, 60, 35, 1, 1.5, 0, 0.8, 1.1, 0, 0, 0},
+    {ct::spider, 250, 50, 50, 5, 0, 0, 400, 35, false, 60, 6, 60, 6, 165, 30, 58, 68, 35, 1, 1, 0, 1, 0.8, 0, 20, 0},
+    {ct::ant, 80, 15, 8, 1, 0, 0, 50, 40, false, 15, 1, 15, 1, 120, 30, 58, 90, 15, 1, 1.5, 0, 0.8, 0.7, 0, 0, 0},
+};
+
+// Every kind but the bug: the other rarity factors, and the walking motion set at the birth
+// end and the throw end.
+constexpr CreatureStats stats_of(const KindRow& r) {
+    const bool bug = r.type == ct::bug;
+    CreatureStats s;
+    s.type = r.type;
+    s.hp_base = r.hp, s.hp_per_level = r.hp_l;
+    s.dmg_base = r.dmg, s.dmg_per_level = r.dmg_l;
+    s.dmg_div = r.type == ct::beholder ? 60 : 1;
+    s.dmr_base = r.dmr, s.dmr_per_level = r.dmr_l;
+    s.xp_base = r.xp, s.xp_per_level = r.xp_l;
+    s.gold_base = r.gold, s.gold_per_level = r.gold_l;
+    s.range = r.range;
+    s.spd = r.spd;
+    s.fast_factor = bug ? 2 : 1.7;
+    s.champion_factor = bug ? 1.5 : 1.4;
+    s.aura_walk = r.aura_walk;
+    s.moves_on_wake = !bug;
+    s.at_spd = r.at_spd, s.dmg_point = r.dmg_point, s.aac = r.aac, s.dac = r.dac, s.dmg_ofset = r.dmg_ofset;
+    s.im_spd = r.im_spd, s.walk_anim = r.walk_anim;
+    s.charges = r.spc_time > 0;
+    s.spc_time = r.spc_time > 0 ? r.spc_time : 180;
+    s.shdx = r.shdx, s.shdy = r.shdy, s.d_ofsx = r.d_ofsx, s.d_ofsy = r.d_ofsy;
+    s.im_blind = r.im_blind;
+    return s;
+}
+
+constexpr auto build_rows() {
+    std::array<CreatureStats, std::size(kind_rows) + 1> rows{};
+    for (std::size_t i = 0; i < std::size(kind_rows); ++i) rows[i] = stats_of(kind_rows[i]);
+    CreatureStats& castle = rows.back();
+    castle.type = ct::castle;
+    castle.hp_base = 50, castle.hp_per_level = 1100;
+    castle.dmg_base = 15, castle.dmg_per_level = 4;
+    castle.dmr_base = 3, castle.dmr_per_level = 3;
+    castle.xp_base = 150, castle.xp_per_level = 100;
+    castle.gold_base = 150, castle.gold_per_level = 100;
+    castle.range = 1100, castle.spd = 0;
+    castle.at_spd = 800, castle.dmg_point = 50, castle.aac = 60, castle.dmg_ofset = 100, castle.dac = 60;
+    castle.im_spd = castle.walk_anim = 0.2;
+    castle.d_ofsx = -10, castle.d_ofsy = 20;
+    castle.angle = 0;
+    castle.rolls_rarity = false;
+    castle.born_alive = true;
+    return rows;
+}
+
+constexpr auto stat_rows = build_rows();
+static_assert(stat_rows[0].type == ct::bug && stat_rows[0].fast_factor == 2 && stat_rows[0].aura_walk);
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+}  // namespace
+
+const CreatureStats* creature_stats(int type) {
+    for (const CreatureStats& s : stat_rows)
+        if (s.type == type) return &s;
+    return nullptr;
+}
+
+int roll_rarity(platform::Random& random, int level) {
+    if (!rare_draw(random.real(100), level)) return 0;
+    return 1 + random.integer(3);
+}
+
+Strength strength_of(const CreatureStats& k, int level, int rare) {
+    const Rarity& r = rarities[static_cast<std::size_t>(std::clamp(rare, 0, 4))];
+    const double speed = r.speed == RaritySpeed::fast ? k.fast_factor
+                         : r.speed == RaritySpeed::champion ? k.champion_factor
+                                                             : 1;
+    Strength s;
+    s.hp_max = (k.hp_base + k.hp_per_level * level) * r.hp;
+    s.dmg = (k.dmg_base + k.dmg_per_level * level) / k.dmg_div * r.dmg;
+    s.dmr = k.dmr_base + k.dmr_per_level * level;
+    s.spd = k.spd * speed;
+    s.xp = k.xp_base + k.xp_per_level * level;
+    s.gold = k.gold_base + k.gold_per_level * level;
+    return s;
+}
+
+int mission_chapter(const platform::World& world) {
+    const mission::main* m = world.find<mission::main>();
+    return m ? m->chapter : 1;
+}
+
+// --- creation ---
+
+// The order of these steps is the order of the random draws and of the instances made.
+void cr_par::on_create() {
+    kind_ = stats();
+    const CreatureStats& k = kind_;
+    platform::World& w = world();
+
+    image_xscale = image_yscale = k.scale;
+    type = k.type;
+    level = k.levelled ? mission_chapter(w) / 2 : 0;
+    rare = k.rolls_rarity ? roll_rarity(w.random(), level) : 0;
+
+    dac = k.dac;
+    aac = k.aac;
+    im_spd = k.im_spd;
+    set_pictures();
+    // Born in its stand pose, run backwards while it fades in.
+    sprite_index = spr_stand;
+    image_index = 0;
+    if (k.born_alive) {
+        image_speed = im_spd;
+        image_alpha = 1;
+        birth = 0;
+    } else {
+        image_speed = -1;
+        set_timer(0, dac);
+        image_alpha = 0;
+        birth = 1;
+    }
+    image_angle = k.angle;
+
+    const Strength s = strength_of(k, level, rare);
+    hp_max = s.hp_max;
+    hp = hp_max;
+    dmg = s.dmg;
+
+    at_spd = k.at_spd;
+    dmg_point = k.dmg_point;
+    dmg_ofset = k.dmg_ofset;
+    range = k.range;
+    spd_max = s.spd;
+    spd = s.spd;
+
+    xp = s.xp;
+    gold = s.gold;
+    die = 0;
+    alive = k.born_alive ? 1 : 0;
+    at = 0;
+    d_ofsx = k.d_ofsx;
+    d_ofsy = k.d_ofsy;
+    ofsx = -15;
+    r_col = rarities[static_cast<std::size_t>(rare)].colour;
+    blind = stun = slow = 0;
+    lock = 1;
+    spd_bonus = 1;
+    dmr = s.dmr;
+    intheair = aircheck = ig_ani = ig_cnt = 0;
+    im_blind = k.im_blind;
+    im_ignite = k.im_ignite;
+
+    if (!k.born_alive) w.create<obj_revive>(x, y - 15);
+    shd = make_shadow().id();
+    spc_counter = 0;
+    spc_time = k.spc_time;
+    spc_ready = 0;
+    shdx = k.shdx;
+    shdy = k.shdy;
+    if (auto* shadow = w.get<cr_bug_shd>(shd)) shadow->follow();
+    if (auto* shadow = w.get<obj_castle_shd>(shd)) shadow->follow();
+}
+
+platform::Instance& cr_par::make_shadow() {
+    auto& shadow = world().create<cr_bug_shd>(x, y);
+    shadow.owner = id();
+    return shadow;
+}
+
+// --- the step ---
+
+void cr_par::on_step() {
+    attack_or_walk();
+    death_step();
+    knock_up_step();
+    ability_step();
+    clamp_to_field();
+    fade_step();
+    if (kind_.charges) charge_step();
+    reset_aura();
+}
+
+void cr_par::attack_or_walk() {
+    if (y > attack_line() && at == 0 && alive == 1 && stun == 0)
+        start_attack();
+    else if (y <= attack_line() && alive == 1 && intheair == 0 && stun == 0)
+        walk();
+}
+
+void cr_par::start_attack() {
+    at = 1;
+    speed = 0;
+    sprite_index = spr_at;
+    image_index = 0;
+    image_speed = 1;
+    set_timer(2, dmg_point);
+}
+
+double cr_par::walk_speed() const {
+    return kind_.aura_walk && slow == 0 ? spd * spd_bonus / 30 : spd / 30;
+}
+
+void cr_par::walk() {
+    motion_set(270, walk_speed());
+    sprite_index = spr_walk;
+    if (slow == 0) image_speed = walk_image_speed();
+    break_attack();
+}
+
+void cr_par::break_attack() {
+    at = 0;
+    cancel_timer(2);
+    cancel_timer(3);
+    cancel_timer(4);
+}
+
+void cr_par::death_step() {
+    if (hp > 0 || die != 0) return;
+    on_death();
+    alive = 0;
+    die = 1;
+    depth = 3;
+    speed = 0;
+    sprite_index = spr_death;
+    image_index = 0;
+    image_speed = 1;
+    set_timer(5, dac);
+    if (mission::main* m = world().find<mission::main>()) {
+        platform::list_remove(m->lst_cre_alive, id());
+        platform::list_add(m->lst_cre_dead, id());
+    }
+}
+
+void cr_par::knock_up_step() {
+    if (intheair == 1) {
+        image_xscale += knock_up_growth;
+        image_yscale += knock_up_growth;
+        ++aircheck;
+        on_rising();
+        if (aircheck >= knock_up_peak) intheair = 2;
+    }
+    if (intheair == 2) {
+        // Never below the standing size, however long the fall lasts.
+        image_xscale = std::max(image_xscale - knock_up_growth, kind_.scale);
+        image_yscale = std::max(image_yscale - knock_up_growth, kind_.scale);
+        --aircheck;
+    }
+}
+
+void cr_par::clamp_to_field() {
+    y = std::min(y, player_line + 1 - range);
+    x = std::clamp(x, field_left, field_right);
+}
+
+// Both fades run together on an enemy killed while it is born, so its opacity holds.
+void cr_par::fade_step() {
+    if (die == 1) image_alpha -= 1 / dac;
+    if (birth == 1) image_alpha += 1 / dac;
+    image_alpha = clamp01(image_alpha);
+}
+
+void cr_par::charge_step() {
+    if (alive != 1) return;
+    spc_counter = std::min(spc_counter + 1, spc_time);
+    if (spc_counter == spc_time) spc_ready = 1;
+}
+
+void cr_par::on_end_step() { lock = 1; }
+
+// The death picture plays once and holds its last frame through the fade.
+void cr_par::on_animation_end() {
+    if (die != 1 || sprite_index != spr_death) return;
+    const platform::SpriteInfo* info = world().assets().sprite(spr_death);
+    image_index = info ? std::max(0, info->frames - 1) : 0;
+    image_speed = 0;
+}
+
+// --- timers ---
+
+void cr_par::on_timer(int n) {
+    switch (n) {
+        case 0: birth_end(); break;
+        case 2: hit_frame(); break;
+        case 3: at = 0; break;
+        case 4: stand_pose(); break;
+        case 5: removal(); break;
+        case 6: throw_end(); break;
+        case 7: burn_tick(); break;
+        case 8:
+            if (alive == 1) {
+                stun = 0;
+                spd = spd_max;
+            }
+            break;
+        case 9: blind = 0; break;
+        case 10: slow_end(); break;
+        default: break;
+    }
+}
+
+void cr_par::birth_end() {
+    if (hp <= 0) return;
+    sprite_index = spr_walk;
+    image_speed = im_spd;
+    alive = 1;
+    birth = 0;
+    if (kind_.moves_on_wake) motion_set(270, spd / 30);
+}
+
+void cr_par::hit_frame() {
+    if (at != 1 || y <= attack_line() || alive != 1) return;
+    if (blind == 0) land_hit();
+    // An exploder's hit ends the exploder.
+    if (!exists()) return;
+    set_timer(4, aac - dmg_point);
+}
+
+void cr_par::land_hit() {
+    platform::World& w = world();
+    shared::play_sound(w, snd::snd_bug_at2);
+    w.create<obj_melee_at>(x, y + dmg_ofset);
+    mission::deal_damage(w, dmg);
+    mission::test_low_health_flash(w);
+}
+
+void cr_par::stand_pose() {
+    if (alive != 1) return;
+    sprite_index = spr_stand;
+    image_index = 0;
+    set_timer(3, at_spd - aac);
+}
+
+void cr_par::removal() {
+    shared::Globals& g = shared::globals();
+    g.gold_score += gold;
+    g.xp_score += xp;
+    g.creep_kill += 1;
+    if (mission::main* m = world().find<mission::main>()) platform::list_remove(m->lst_cre_dead, id());
+    if (platform::Instance* s = world().get(shd)) s->destroy();
+    on_removal();
+    destroy();
+}
+
+void cr_par::throw_end() {
+    intheair = 0;
+    aircheck = 0;
+    // The swell of a throw is undone whatever frame the throw began in.
+    image_xscale = image_yscale = kind_.scale;
+    if (alive != 1) return;
+    sprite_index = spr_walk;
+    if (slow == 0) image_speed = im_spd;
+    break_attack();
+    speed = 0;
+    if (kind_.moves_on_wake) motion_set(270, spd / 30);
+}
+
+void cr_par::burn_tick() {
+    ++ig_cnt;
+    hp -= ignition;
+    if (ig_cnt < burn_ticks)
+        set_timer(7, burn_period);
+    else
+        ig_cnt = 0;
+}
+
+void cr_par::slow_end() {
+    slow = 0;
+    if (platform::Instance* marker = world().get(slow_obj)) marker->destroy();
+    slow_obj = 0;
+    spd = spd_max;
+    // A dying enemy keeps its death picture's own pace.
+    if (die == 0) image_speed = im_spd;
+}
+
+// --- drawing ---
+
+void cr_par::on_draw(platform::Canvas& canvas) {
+    if (die == 1) {
+        canvas.set_blend(platform::BlendMode::additive);
+        canvas.draw_sprite(spr::sprite116, 0, x, y, 1, 1, 0, platform::c_green, image_alpha);
+        canvas.set_blend(platform::BlendMode::normal);
+    }
+    if (alive == 1 && (ig_cnt > 0 || timer(7) > 0)) {
+        const double alpha = ig_cnt == burn_ticks - 1 ? 1 - ig_ani / static_cast<double>(flame_frames) : 1;
+        canvas.set_blend(platform::BlendMode::additive);
+        canvas.draw_sprite(spr::sprite171, ig_ani, x, y - 15, 0.6, 0.6, image_angle, platform::c_white, alpha);
+        canvas.set_blend(platform::BlendMode::normal);
+        ig_ani = (ig_ani + 1) % flame_frames;
+    }
+    draw_self(canvas);
+    draw_bars(canvas);
+}
+
+void cr_par::draw_bars(platform::Canvas& canvas) {
+    if (hp <= 0 || alive != 1) return;
+    const double share = hp_max > 0 ? hp / hp_max : 0;
+    canvas.draw_line(x - 26, y - 60, x + 26, y - 60, 7, platform::c_black, 1);
+    canvas.draw_line(x - 25, y - 60, x - 25 + share * 50, y - 60, 5, r_col, 1);
+    if (!kind_.charges) return;
+    const double charge = spc_time > 0 ? spc_counter / spc_time : 0;
+    canvas.draw_line(x - 26, y - 52, x + 26, y - 52, 5, platform::c_black, 1);
+    canvas.draw_line(x - 25, y - 52, x - 25 + charge * 50, y - 52, 3, platform::c_silver, 1);
+}
+
 void cr_par::dump_fields(platform::FieldSink& out) const {
-    out.field("alive", alive);
     out.field("type", type);
+    out.field("level", level);
+    out.field("rare", rare);
+    out.field("r_col", static_cast<double>(r_col));
     out.field("hp", hp);
     out.field("hp_max", hp_max);
+    out.field("dmg", dmg);
     out.field("dmr", dmr);
     out.field("lock", lock);
+    out.field("range", range);
     out.field("spd", spd);
     out.field("spd_max", spd_max);
+    out.field("spd_bonus", spd_bonus);
     out.field("im_spd", im_spd);
+    out.field("at", at);
+    out.field("at_spd", at_spd);
+    out.field("dmg_point", dmg_point);
+    out.field("aac", aac);
+    out.field("dmg_ofset", dmg_ofset);
+    out.field("birth", birth);
+    out.field("alive", alive);
+    out.field("die", die);
+    out.field("dac", dac);
+    out.field("xp", xp);
+    out.field("gold", gold);
     out.field("stun", stun);
     out.field("blind", blind);
     out.field("slow", slow);
@@ -23,19 +492,73 @@ void cr_par::dump_fields(platform::FieldSink& out) const {
     out.field("ig_cnt", ig_cnt);
     out.field("ig_ani", ig_ani);
     out.field("intheair", intheair);
-    out.field("spc_ready", spc_ready);
-    out.field("spc_counter", spc_counter);
-    out.field("im_ignite", im_ignite);
+    out.field("aircheck", aircheck);
     out.field("im_blind", im_blind);
-    out.field("ofsx", ofsx);
+    out.field("im_ignite", im_ignite);
+    out.field("spc_counter", spc_counter);
+    out.field("spc_time", spc_time);
+    out.field("spc_ready", spc_ready);
+    out.field("spr_at", spr_at);
+    out.field("spr_walk", spr_walk);
+    out.field("spr_stand", spr_stand);
+    out.field("spr_death", spr_death);
+    out.field("shd", shd);
+    out.field("shdx", shdx);
+    out.field("shdy", shdy);
     out.field("d_ofsx", d_ofsx);
     out.field("d_ofsy", d_ofsy);
+    out.field("ofsx", ofsx);
 }
 
-void cre_castle::on_create() {
-    type = shared::creature_type::castle;
-    sprite_index = spr::spr_castle;
-    image_xscale = image_yscale = 2;
+// --- the walkers' push-apart ---
+
+std::span<const platform::ObjectType* const> cr_walker::collision_types() const {
+    static const platform::ObjectType* const types[] = {&cr_walker::object_type()};
+    return types;
+}
+
+// One step away from the other walker: up to 5 px sideways and 1 px up or down.
+void cr_walker::on_collision(platform::Instance& other) {
+    const double dx = x - other.x, dy = y - other.y;
+    const double theta = std::atan2(-dy, dx);
+    x += 5 * std::cos(theta);
+    y += -std::sin(theta);
+}
+
+// --- the kinds ---
+
+CreatureStats cre_bug::stats() const { return *creature_stats(ct::bug); }
+
+void cre_bug::set_pictures() {
+    spr_at = spr::spr_bug_at;
+    spr_walk = spr::spr_bug_walk;
+    spr_stand = spr::spr_bug_stand;
+    spr_death = spr::spr_bug_death;
+}
+
+CreatureStats cre_castle::stats() const { return *creature_stats(ct::castle); }
+
+void cre_castle::set_pictures() { spr_at = spr_walk = spr_stand = spr_death = spr::spr_castle; }
+
+platform::Instance& cre_castle::make_shadow() {
+    auto& shadow = world().create<obj_castle_shd>(x, y);
+    shadow.owner = id();
+    return shadow;
+}
+
+// It stands where it was placed: death, its fade and the side clamps only.
+void cre_castle::on_step() {
+    death_step();
+    if (hp < 0) hp = 0;
+    fade_step();
+    x = std::clamp(x, field_left, field_right);
+    reset_aura();
+}
+
+// No birth, no attack and no throw yet; the status timers and the removal are the model's.
+void cre_castle::on_timer(int n) {
+    if (n == 0 || n == 2 || n == 3 || n == 4 || n == 6) return;
+    cr_par::on_timer(n);
 }
 
 }  // namespace enemies

@@ -1,7 +1,9 @@
 #include "frontend/rooms.h"
 
 #include "mission/main.h"
+#include "mission/pause.h"
 #include "mission/player.h"
+#include "mission/tally.h"
 #include "mission/weapons/weapon.h"
 #include "platform/world.h"
 
@@ -16,6 +18,9 @@ namespace {
 platform::RoomDef room101() {
     platform::RoomDef r;
     r.name = "room101";
+    // Pause stands first: when the room is left it wakes what it froze, so that everything
+    // after it gets its room end.
+    r.instances.push_back(place<mission::pause_obj>(0, 0));
     r.instances.push_back(place<mission::player>(0, 0));
     r.instances.push_back(place<mission::wep_grenade_launcher>(640, 1170));
     r.instances.push_back(place<mission::main>(0, 0));
@@ -23,8 +28,22 @@ platform::RoomDef room101() {
     return r;
 }
 
+// Until the title and the weapon shop exist, both lead straight back into a fresh mission,
+// so that the loop of missions can be played.
+platform::RoomDef stand_in(std::string name) {
+    platform::RoomDef r;
+    r.name = std::move(name);
+    r.code = [](platform::World& w) { w.goto_room("room101"); };
+    return r;
+}
+
 }  // namespace
 
-void add_rooms(platform::World& world) { world.add_room(room101()); }
+void add_rooms(platform::World& world) {
+    world.add_room(stand_in("room0"));
+    world.add_room(stand_in("room1"));
+    world.add_room(room101());
+    world.add_room(mission::room9_def());
+}
 
 }  // namespace frontend

@@ -5,6 +5,9 @@
 
 #include "assets/assets.h"
 #include "enemies/cr_par.h"
+#include "mission/banners.h"
+#include "mission/game_modes.h"
+#include "mission/spawner.h"
 #include "mission/mission_objects.h"
 #include "mission/player.h"
 #include "mission/weapons/weapon.h"

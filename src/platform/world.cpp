@@ -285,9 +285,13 @@ void World::run_timers() {
     const std::size_t n = instances_.size();
     for (std::size_t k = 0; k < n; ++k) {
         Instance& inst = *instances_[k];
+        const auto before = inst.timers_;
         for (int t = 0; t < timer_count; ++t) {
             if (!live(inst)) break;
             int& left = inst.timers_[static_cast<std::size_t>(t)];
+            // A timer that an earlier handler of this pass set or cancelled counts from the next
+            // frame, so "set to N" means N frames later wherever it is set.
+            if (left != before[static_cast<std::size_t>(t)]) continue;
             if (left > 0 && --left == 0) {
                 left = -1;
                 inst.on_timer(t);
@@ -301,6 +305,12 @@ int World::add_timeline(Timeline timeline) {
               [](const Timeline::Moment& a, const Timeline::Moment& b) { return a.frame < b.frame; });
     timelines_.push_back(std::move(timeline));
     return static_cast<int>(timelines_.size() - 1);
+}
+
+int World::find_timeline(std::string_view name) const {
+    for (std::size_t i = 0; i < timelines_.size(); ++i)
+        if (timelines_[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 // Every moment whose frame lies in [position, position + speed) runs, then the position moves on.
@@ -317,9 +327,10 @@ void World::run_timelines() {
             if (m.frame < from) continue;
             if (m.frame >= to) break;
             m.code(inst);
-            if (!live(inst) || !inst.timeline_running) break;
+            if (!live(inst) || !inst.timeline_running || inst.timeline_position != from) break;
         }
-        inst.timeline_position = to;
+        // A moment that moved the position (a rewind) decides where the next frame starts.
+        if (inst.timeline_position == from) inst.timeline_position = to;
         if (inst.timeline_loop && !tl.moments.empty() && inst.timeline_position > tl.moments.back().frame)
             inst.timeline_position = 0;
     }

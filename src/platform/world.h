@@ -60,6 +60,7 @@ struct Pointer {
 
 // A timeline: moments at whole frames, each running its code on the instance that runs it.
 struct Timeline {
+    std::string name;
     struct Moment {
         int frame = 0;
         std::function<void(Instance&)> code;
@@ -186,6 +187,8 @@ public:
 
     // --- timelines ---
     int add_timeline(Timeline timeline);
+    // The id of the timeline of that name, or -1.
+    int find_timeline(std::string_view name) const;
 
     // --- view ---
     void set_view(double vx, double vy) { view_x_ = vx; view_y_ = vy; }

@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "mission/main.h"
 #include "mission/player.h"
+#include "mission/spawner.h"
 #include "platform/headless/recording_canvas.h"
 #include "support/mission_fixture.h"
 
@@ -19,6 +20,8 @@ protected:
         write_save(starter_save);
         start();
         p = world().find<player>();
+        // No waves: these tests are about the player alone.
+        world().find<mission::spawner>()->timeline_running = false;
     }
     player* p = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "enemies/cr_par.h"
 #include "mission/main.h"
+#include "mission/game_modes.h"
 #include "mission/mission_objects.h"
 #include "mission/player.h"
 #include "mission/weapons/weapon.h"

@@ -418,3 +418,24 @@ TEST(ImageBlend, LayersStayBetweenTheirColours) {
 }
 
 }  // namespace
+
+namespace {
+
+class chained_timers : public platform::Instance {
+    LH_OBJECT(chained_timers, platform::Instance)
+public:
+    std::vector<std::uint64_t> fired4;
+    void on_timer(int n) override {
+        if (n == 2) set_timer(4, 30);  // armed from a lower timer's handler in the same pass
+        if (n == 4) fired4.push_back(world().frame());
+    }
+};
+
+TEST_F(WorldTest, ATimerArmedByAnEarlierTimerStillWaitsItsFullCount) {
+    auto& c = world.create<chained_timers>(0, 0);
+    c.set_timer(2, 10);
+    step(60);
+    EXPECT_EQ(c.fired4, (std::vector<std::uint64_t>{40}));
+}
+
+}  // namespace

@@ -6,12 +6,30 @@
 
 namespace mission {
 
+// Touches count for the weapons only above this line.
+constexpr double touch_line = 1000;
+
+// The three kinds of shot, each with its own distances.
+enum class ShotKind { press, held, assist };
+
 class weapon : public platform::Instance {
     LH_OBJECT(weapon, platform::Instance)
 public:
     void on_create() override;
+    void on_begin_step() override;
+    void on_global_press() override;
+    void on_global_release() override;
+    void on_timer(int n) override;
+    void on_animation_end() override;
     void on_draw(platform::Canvas& canvas) override;
     void dump_fields(platform::FieldSink& out) const override;
+
+    // The shot interval of this moment: the rate, RAGE and a web.
+    double interval() const;
+    // The reserve of the weapon's ammunition kind (0 for a weapon that carries none).
+    double reserve() const;
+    // The target of the assist fire: the lowest live enemy more than 50 pixels down, or 0.
+    int assist_target() const;
 
     // The record.
     double class_ = 0;
@@ -38,6 +56,7 @@ public:
     double blankshot = 0, refund = 0, boss_dmg = 0, heat_up_mod = 0, cost = 0, fade_delay = 0, crit = 0,
            fast_lock = 0, aoe_bonus = 0, full_dmg = 0, dmg_red = 0, jump_dmg = 0, jump_max = 0, blade_delay = 0,
            blade_max = 0;
+    double heat_up = 0, kapan_max = 0, kapan_mod = 0;
 
     // The angle the weapon aims at (90 is straight up).
     double aim() const { return image_angle; }
@@ -45,6 +64,10 @@ public:
 protected:
     // Sets the class's create values over the model's.
     virtual void class_defaults() {}
+    void shoot(ShotKind kind, double aim_x, double aim_y);
+    void empty_test();
+    void start_reload();
+    double* reserve_slot() const;
 };
 
 #define LH_WEAPON(NAME)                                       \

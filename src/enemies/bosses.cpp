@@ -1,0 +1,86 @@
+#include "enemies/bosses.h"
+
+#include <algorithm>
+#include <array>
+
+#include "assets/assets.h"
+#include "mission/game_modes.h"
+#include "mission/main.h"
+#include "platform/world.h"
+#include "shared/values.h"
+
+namespace enemies {
+
+namespace {
+
+template <class T>
+cr_par& make(platform::World& w, double x, double y) {
+    return w.create<T>(x, y);
+}
+
+using Maker = cr_par& (*)(platform::World&, double, double);
+constexpr std::array<Maker, 11> boss_objects = {
+    make<boss_birdie>, make<boss_birdie>, make<boss_swarm>, make<boss_bully>,      make<boss_drakon>,
+    make<boss_queen>,  make<boss_mutant>, make<boss_leech>, make<boss_wyvern>, make<boss_necromancer>,
+    make<boss_devourer>};
+
+}  // namespace
+
+cr_par& create_boss(platform::World& world, int boss_index, double x, double y) {
+    const std::size_t i = boss_index >= 1 && boss_index <= 10 ? static_cast<std::size_t>(boss_index) : 1;
+    return boss_objects[i](world, x, y);
+}
+
+CreatureStats cre_egg::stats() const {
+    CreatureStats s = *creature_stats(shared::creature_type::castle);
+    s.type = shared::creature_type::egg;
+    s.hp_base = 120, s.hp_per_level = 26;
+    s.xp_base = 20, s.xp_per_level = 2;
+    s.gold_base = 20, s.gold_per_level = 2;
+    s.range = 0;
+    s.scale = 1;
+    s.shdy = 0.6, s.d_ofsx = -5, s.d_ofsy = 5;
+    return s;
+}
+
+void cre_egg::set_pictures() { spr_at = spr_walk = spr_stand = spr_death = spr::spr_bug_stand; }
+
+void cre_egg::on_death() {
+    if (const auto* m = world().find<mission::main>())
+        if (auto* mode = world().get<mission::game_mode3>(m->gm)) mode->egg_cnt += 1;
+}
+
+void cre_egg::on_step() {
+    death_step();
+    if (hp < 0) hp = 0;
+    fade_step();
+    reset_aura();
+}
+
+void cre_egg::on_timer(int n) {
+    if (n == 0 || n == 2 || n == 3 || n == 4 || n == 6) return;
+    cr_par::on_timer(n);
+}
+
+CreatureStats boss::stats() const {
+    CreatureStats s = *creature_stats(shared::creature_type::bug);
+    s.type = boss_type();
+    s.levelled = false;
+    s.rolls_rarity = false;
+    s.hp_base = 3000, s.hp_per_level = 0;
+    s.dmg_base = 40, s.dmg_per_level = 0;
+    s.xp_base = 500, s.xp_per_level = 0;
+    s.gold_base = 500, s.gold_per_level = 0;
+    s.spd = 20;
+    s.scale = 4;
+    return s;
+}
+
+void boss::set_pictures() {
+    spr_at = spr::spr_bug_at;
+    spr_walk = spr::spr_bug_walk;
+    spr_stand = spr::spr_bug_stand;
+    spr_death = spr::spr_bug_death;
+}
+
+}  // namespace enemies

@@ -1,0 +1,65 @@
+#pragma once
+// The post-game room: the result picture, the tally that counts up cash, XP and kills (levelling
+// the player up on the way), and "continue", which banks everything into `save`.
+#include <array>
+
+#include "platform/instance.h"
+#include "platform/world.h"
+#include "shared/progress.h"
+
+namespace mission {
+
+class obj_pgs : public platform::Instance {
+    LH_OBJECT(obj_pgs, platform::Instance)
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    double gold_chp = 0, xp_chp = 0;
+    double gold_temp = 0, xp_temp = 0, creep_temp = 0;
+    int mode = 0;  // 0 cash, 1 XP, 2 kills, 3 done
+    int lvl = 0;   // 1 once the player went up a level here
+    std::array<double, shared::max_level + 1> xp_next{};  // index 1..50
+
+    // Frames each count takes.
+    static constexpr double cash_frames = 150, xp_frames = 150, kill_frames = 90;
+
+private:
+    void count_xp(double step);
+};
+
+// "continue".
+class pgs_but : public platform::Instance {
+    LH_OBJECT(pgs_but, platform::Instance)
+public:
+    void on_create() override;
+    void on_press() override;
+    void on_release() override;
+    void on_global_release() override;
+    void on_pointer_leave() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    int en = 0, cl_chc = 0, glow = 0;
+    int used = 0;  // 1 once it has banked: the tally must not enable it again
+
+private:
+    void bank();
+};
+
+// The result, spinning in like the mission's banners and then standing.
+class pgs_vic : public platform::Instance {
+    LH_OBJECT(pgs_vic, platform::Instance)
+public:
+    void on_create() override;
+    void on_step() override;
+    void dump_fields(platform::FieldSink& out) const override;
+    int a = 0;
+};
+
+// The post-game room.
+platform::RoomDef room9_def();
+
+}  // namespace mission
