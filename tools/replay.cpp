@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "assets/assets.h"
+#include "enemies/bosses.h"
 #include "enemies/cr_par.h"
 #include "mission/main.h"
 #include "frontend/game_start.h"
@@ -36,6 +37,11 @@ struct Options {
     std::multimap<long, std::filesystem::path> shots;
     std::multimap<long, std::string> dumps;
     bool bot = false;
+    struct Spawn {
+        std::string object;
+        double x = 0, y = 0;
+    };
+    std::multimap<long, Spawn> spawns;
 };
 
 template <class T>
@@ -81,6 +87,18 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, O
             std::string path;
             if (!parse_frame_pair(v, f, path)) return "bad --shot (want FRAME=PATH.png): " + v;
             o.shots.emplace(f, path);
+        } else if (a == "--spawn") {
+            long f = 0;
+            std::string what;
+            Options::Spawn sp;
+            const auto at = v.find('@'), comma = v.find(',');
+            if (!parse_frame_pair(v, f, what) || at == std::string::npos || comma == std::string::npos || comma < at)
+                return "bad --spawn (want FRAME=OBJECT@X,Y): " + v;
+            sp.object = v.substr(v.find('=') + 1, at - v.find('=') - 1);
+            if (!parse_number(std::string_view(v).substr(at + 1, comma - at - 1), sp.x) ||
+                !parse_number(std::string_view(v).substr(comma + 1), sp.y))
+                return "bad --spawn (want FRAME=OBJECT@X,Y): " + v;
+            o.spawns.emplace(f, sp);
         } else if (a == "--dump") {
             long f = 0;
             std::string object;
@@ -130,7 +148,8 @@ std::optional<std::string> read_script(const std::filesystem::path& path, std::m
 }
 
 // The bot's finger: it holds on the live enemy lowest on the field (more than 50 pixels
-// down), following it, and lifts when there is none. Alongside a script it only moves.
+// down), following it, and lifts when there is none. Alongside a script it takes the finger
+// only while such an enemy exists and leaves it to the script otherwise.
 class Bot {
 public:
     explicit Bot(bool scripted) : scripted_(scripted) {}
@@ -138,18 +157,16 @@ public:
     void before_frame(platform::World& world) {
         const auto* target = lowest_enemy(world);
         if (target) {
-            const platform::PointerEvent at{platform::PointerKind::move, target->x - world.view_x(),
-                                            target->y - world.view_y()};
-            if (!scripted_ && !down_) {
-                world.push_pointer({platform::PointerKind::press, at.x, at.y});
-                down_ = true;
-            } else {
-                world.push_pointer(at);
+            const double x = target->x - world.view_x(), y = target->y - world.view_y();
+            const bool down = world.pointer().down || pressing_;
+            world.push_pointer({down ? platform::PointerKind::move : platform::PointerKind::press, x, y});
+            pressing_ = true;
+        } else if (pressing_) {
+            pressing_ = false;
+            if (!scripted_) {
+                const platform::Pointer& p = world.pointer();
+                world.push_pointer({platform::PointerKind::release, p.x - world.view_x(), p.y - world.view_y()});
             }
-        } else if (!scripted_ && down_) {
-            const platform::Pointer& p = world.pointer();
-            world.push_pointer({platform::PointerKind::release, p.x - world.view_x(), p.y - world.view_y()});
-            down_ = false;
         }
     }
 
@@ -166,7 +183,7 @@ private:
     }
 
     bool scripted_;
-    bool down_ = false;
+    bool pressing_ = false;
 };
 
 void dump(platform::World& world, long frame, const std::string& object, std::ostream& out) {
@@ -227,6 +244,14 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
                 case InputEvent::Kind::release: world.push_pointer({platform::PointerKind::release, e.x, e.y}); break;
                 case InputEvent::Kind::back: world.push_back_key(); break;
             }
+        }
+        for (auto [it, end] = o.spawns.equal_range(f); it != end; ++it) {
+            enemies::cr_par* e = enemies::create_enemy(world, it->second.object, it->second.x, it->second.y);
+            if (!e) {
+                err << "linehold-replay: no enemy object " << it->second.object << "\n";
+                return 2;
+            }
+            if (auto* m = world.find<mission::main>()) platform::list_add(m->lst_cre_alive, e->id());
         }
         if (bot) bot->before_frame(world);
         const auto shots = o.shots.equal_range(f);

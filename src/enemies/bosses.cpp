@@ -24,7 +24,26 @@ constexpr std::array<Maker, 11> boss_objects = {
     make<boss_queen>,  make<boss_mutant>, make<boss_leech>, make<boss_wyvern>, make<boss_necromancer>,
     make<boss_devourer>};
 
+struct Named {
+    std::string_view name;
+    Maker make;
+};
+
+constexpr Named named_enemies[] = {
+    {"cre_bug", make<cre_bug>},         {"cre_castle", make<cre_castle>},   {"cre_egg", make<cre_egg>},
+    {"boss_birdie", make<boss_birdie>}, {"boss_swarm", make<boss_swarm>},   {"boss_bully", make<boss_bully>},
+    {"boss_drakon", make<boss_drakon>}, {"boss_queen", make<boss_queen>},   {"boss_mutant", make<boss_mutant>},
+    {"boss_leech", make<boss_leech>},   {"boss_wyvern", make<boss_wyvern>}, {"boss_necromancer", make<boss_necromancer>},
+    {"boss_devourer", make<boss_devourer>},
+};
+
 }  // namespace
+
+cr_par* create_enemy(platform::World& world, std::string_view name, double x, double y) {
+    for (const Named& n : named_enemies)
+        if (n.name == name) return &n.make(world, x, y);
+    return nullptr;
+}
 
 cr_par& create_boss(platform::World& world, int boss_index, double x, double y) {
     const std::size_t i = boss_index >= 1 && boss_index <= 10 ? static_cast<std::size_t>(boss_index) : 1;

@@ -2,6 +2,8 @@
 // The Hunter egg and the ten bosses, as the modes create them. Their own rules (hatching,
 // the bosses' strength and abilities) come with their kinds; until then each is an enemy of
 // the model with its creature_type, so that every mode can be played to its end.
+#include <string_view>
+
 #include "enemies/cr_par.h"
 
 namespace enemies {
@@ -50,5 +52,8 @@ LH_BOSS(boss_devourer, 110)
 
 // Makes the boss of a boss_index (1..10) at (x, y); an index outside that range makes the birdie.
 cr_par& create_boss(platform::World& world, int boss_index, double x, double y);
+
+// Makes the enemy whose object is named `name` (cre_bug, cre_egg, boss_birdie, ...), or null.
+cr_par* create_enemy(platform::World& world, std::string_view name, double x, double y);
 
 }  // namespace enemies

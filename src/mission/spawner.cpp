@@ -82,9 +82,7 @@ void spawn_clus(spawner& caller, int count, double width, double height, int k1,
             y = r.real(height) - 300;
             if (!w.collision_circle<enemies::cr_par>(x, y, 30)) break;
         }
-        const double roll = r.real(100);
-        const int kind = roll < 10 ? k3 : roll < 40 ? k2 : k1;
-        enemies::cr_par& c = caller.create_kind(kind, x, y);
+        enemies::cr_par& c = caller.create_kind(cluster_kind(r.real(100), k1, k2, k3), x, y);
         if (m) platform::list_add(m->lst_cre_alive, c.id());
     }
 }

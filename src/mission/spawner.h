@@ -33,6 +33,9 @@ public:
 // kinds k3 with 10 %, k2 with 30 %, k1 otherwise, each appended to `lst_cre_alive`.
 void spawn_clus(spawner& caller, int count, double width, double height, int k1, int k2, int k3);
 
+// The kind a roll in [0, 100) picks: k3 below 10, k2 below 40, k1 otherwise.
+constexpr int cluster_kind(double roll, int k1, int k2, int k3) { return roll < 10 ? k3 : roll < 40 ? k2 : k1; }
+
 // How many places spawn_clus tries for one creature before it places it anyway.
 constexpr int spawn_tries = 64;
 

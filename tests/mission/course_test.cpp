@@ -218,3 +218,18 @@ TEST_F(CourseTest, DoubleBossMissionsNeedBothGoneAndLeaveTheMark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClusterKind, TheRollGivesSixtyThirtyTen) {
+    struct Case {
+        double roll;
+        int kind;
+    };
+    const Case cases[] = {{0, 3}, {9.999, 3}, {10, 2}, {39.999, 2}, {40, 1}, {99.999, 1}};
+    for (const Case& c : cases) EXPECT_EQ(mission::cluster_kind(c.roll, 1, 2, 3), c.kind) << c.roll;
+    // A two-kind mission passes its second kind twice: 40 % of it, never a third kind.
+    EXPECT_EQ(mission::cluster_kind(5, 4, 2, 2), 2);
+}
+
+}  // namespace

@@ -125,3 +125,61 @@ TEST_F(ReplayTest, ShotsWritePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The starter kit and a one-Pistol loadout for mission 1.
+class ReplayMissionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ofstream(dir.path() / "save.ini") << test_support::starter_save;
+        std::ofstream(dir.path() / "tmp.ini") << "[it]\nw1=1\nw2=0\nw3=0\n[gen]\nchp=1\n";
+    }
+    std::string data() const { return dir.path().string(); }
+    std::string script(const char* text) {
+        std::ofstream(dir.path() / "script.txt") << text;
+        return data() + "/script.txt";
+    }
+    double saved(const char* section, const char* key) const {
+        return platform::IniFile::open(dir.path() / "save.ini").read_real(section, key, -1);
+    }
+    TempFolder dir;
+};
+
+TEST_F(ReplayMissionTest, AHeldFingerKillsABugAndItPays) {
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--input", script("1 press 180 400\n"),
+                                   "--spawn", "1=cre_bug@180,200", "--frames", "700", "--dump", "700=global"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NE(out[0].find("\"creep_kill\":1,"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("\"gold_score\":20,"), std::string::npos);
+    EXPECT_NE(out[0].find("\"xp_score\":15,"), std::string::npos);
+    // The magazine ran dry under the held finger and the reload wrote what is carried.
+    EXPECT_LT(saved("ammon", "lv0"), 150);
+    EXPECT_GT(saved("ammon", "lv0"), 100);
+}
+
+TEST_F(ReplayMissionTest, ABadSpawnIsRefused) {
+    for (const char* spawn : {"1=cre_nothing@1,2", "1=cre_bug", "1=cre_bug@1", "x=cre_bug@1,2"}) {
+        const ReplayResult r = replay({"--data", data(), "--room", "room101", "--spawn", spawn});
+        EXPECT_EQ(r.status, 2) << spawn;
+    }
+}
+
+TEST_F(ReplayMissionTest, TheBotWinsMissionOneAndContinueBanksTheCareer) {
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--bot", "--frames", "8000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out).back(), "{\"frame\":8000,\"room\":\"room9\"}");
+
+    SetUp();  // the first run used ammunition: start the same mission again
+    const ReplayResult banked = replay({"--data", data(), "--room", "room101", "--bot", "--input",
+                                        script("8900 press 360 780\n8902 release 360 780\n"), "--frames", "8910"});
+    ASSERT_EQ(banked.status, 0) << banked.err;
+    EXPECT_GT(saved("init", "creep_count"), 20);
+    EXPECT_GT(saved("init", "pl_dol"), 1500 + 230);
+    EXPECT_EQ(saved("init", "chp"), 2);
+    EXPECT_EQ(saved("init", "srr"), 5);
+}
+
+}  // namespace
