@@ -2,7 +2,9 @@
 // blasts. Goal: under 3 % of a 60 fps frame (500 microseconds) on one core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "assets/assets.h"
 #include "enemies/cr_par.h"
@@ -15,6 +17,14 @@
 
 namespace {
 
+// The mission's own instances stay; everything a fight makes goes between two moments.
+bool keeps(const platform::Instance& i) {
+    return i.is<enemies::cr_par>() || i.object().is_named("cr_bug_shd") || i.object().is_named("spawner") ||
+           i.object().is_named("game_mode") || i.object().is_named("pause_obj") || i.object().is_named("weapon") ||
+           i.object().is_named("cark") || i.object().is_named("obj_wep_lamp") || i.object().is_named("obj_rage") ||
+           i.object().is_named("hud_ust_orta") || i.object().is_named("wep_grenade_launcher");
+}
+
 class Fight {
 public:
     Fight() : folder_(std::filesystem::temp_directory_path() / "linehold-bench"), world_(assets::tables(), folder_) {
@@ -26,27 +36,40 @@ public:
         if (auto* p = world_.find<mission::player>()) p->hp = p->hp_max = 1e12;
     }
 
-    // Tops every population back up, so each measured frame fights the same crowd.
-    void refill() {
+    // The crowd: creatures past their birth, alive and too strong to die.
+    void creatures() {
         platform::Random& r = world_.random();
         mission::main* m = world_.find<mission::main>();
         while (world_.count<enemies::cr_par>() < 150) {
             auto& c = world_.create<enemies::cre_bug>(30 + r.real(660), 100 + r.real(800));
-            c.hp = c.hp_max = 1e12;  // they take every hit and never die
+            c.hp = c.hp_max = 1e12;
             if (m) platform::list_add(m->lst_cre_alive, c.id());
         }
-        while (world_.count<mission::prj_pistol>() < 300) {
-            auto& b = world_.create<mission::prj_pistol>(30 + r.real(660), 950 + r.real(50));
+        for (int i = 0; i < 200; ++i) world_.step(canvas_);  // past the birth fade
+    }
+
+    // One moment of a heavy fight: what earlier frames left (shots, splashes, trails, blasts)
+    // is cleared, then 300 bullets are in flight over the field and 20 rocket blasts go off.
+    void moment() {
+        world_.each<platform::Instance>([](platform::Instance& i) {
+            if (!i.is<mission::main>() && !i.is<mission::player>() && !keeps(i)) i.destroy();
+        });
+        world_.step(canvas_);
+        platform::Random& r = world_.random();
+        for (int n = 0; n < 300; ++n) {
+            auto& b = world_.create<mission::prj_pistol>(30 + r.real(660), 100 + r.real(900));
             b.direction = b.image_angle = 80 + r.real(20);
             b.speed = 40;
             b.dmg = 1;
             b.kb = 0;
         }
-        while (world_.count<mission::grenade_blast>() < 20)
-            mission::create_grenade_blast(world_, 1 + r.integer(4), 60 + r.real(600), 200 + r.real(700), 10, 200, 0);
+        for (int n = 0; n < 20; ++n) {
+            auto& e = world_.create<mission::prj_rocket_exp2>(60 + r.real(600), 200 + r.real(700));
+            e.dmg = 10;
+        }
     }
 
-    void frame() { world_.step(canvas_); }
+    [[gnu::noinline]] void frame() { world_.step(canvas_); }
 
 private:
     std::filesystem::path folder_;
@@ -56,14 +79,15 @@ private:
 
 void BM_FightFrame(benchmark::State& state) {
     Fight fight;
-    fight.refill();
-    for (int i = 0; i < 200; ++i) {  // past the creatures' birth
+    fight.creatures();
+    for (int i = 0; i < 5; ++i) {  // every sound and picture made once before timing
+        fight.moment();
         fight.frame();
-        fight.refill();
     }
+
     for (auto _ : state) {
         state.PauseTiming();
-        fight.refill();
+        fight.moment();
         state.ResumeTiming();
         fight.frame();
     }

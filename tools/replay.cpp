@@ -220,6 +220,7 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
     const auto& tables = assets::tables();
     platform::World world(tables, o.data);
     platform::Mixer mixer(tables.sounds);
+    mixer.set_logging(false);
     world.set_audio(&mixer);
     world.random().set_seed(o.seed);
     frontend::prepare_game(world);

@@ -13,6 +13,7 @@ int main() {
     const auto& tables = assets::tables();
     platform::World world(tables, platform::sdl::data_folder());
     platform::Mixer mixer(tables.sounds);
+    mixer.set_logging(false);
     world.set_audio(&mixer);
     platform::sdl::AudioDevice device(mixer);
     device.open();  // without a sound device the game runs silent

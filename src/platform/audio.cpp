@@ -67,7 +67,8 @@ const Mixer::Voice* Mixer::find(SoundHandle handle) const {
 
 SoundHandle Mixer::play(SoundId sound, int priority, bool loop) {
     std::lock_guard lock(mutex_);
-    PlayRecord& record = log_.emplace_back(PlayRecord{sound, priority, loop, 0});
+    PlayRecord scratch{sound, priority, loop, 0};
+    PlayRecord& record = logging_ ? log_.emplace_back(scratch) : scratch;
 
     const std::vector<float>& data = samples(sound);
     if (data.empty()) return 0;

@@ -63,7 +63,9 @@ public:
     // Advances every voice as if `frames` had been mixed, without producing output.
     void advance(int frames);
 
-    // Everything play() was asked for, in order (tests and the headless runner read it).
+    // Everything play() was asked for, in order, while logging is on (tests read it). The game
+    // turns it off, so that a long run keeps no growing record.
+    void set_logging(bool on) { logging_ = on; }
     const std::vector<PlayRecord>& log() const { return log_; }
     void clear_log() { log_.clear(); }
     int voices_in_use() const;
@@ -80,6 +82,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<PlayRecord> log_;
     double master_ = 1;
+    bool logging_ = true;
     SoundHandle next_handle_ = 1;
     std::uint64_t started_ = 0;
     mutable std::mutex mutex_;

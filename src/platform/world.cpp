@@ -11,6 +11,7 @@ constexpr double deg = 3.14159265358979323846 / 180.0;
 
 World::World(AssetTables assets, std::filesystem::path data_dir)
     : assets_(assets), data_dir_(std::move(data_dir)), own_audio_(std::make_unique<Mixer>(assets.sounds)) {
+    own_audio_->set_logging(false);
     audio_ = own_audio_.get();
 }
 
@@ -70,8 +71,9 @@ void World::leave_room() {
     // Instances go with the room; nothing refers to them after this point.
     std::vector<std::unique_ptr<Instance>> old;
     old.swap(instances_);
-    by_id_.clear();
+    ids_.clear();
     draw_order_.clear();
+    drawn_up_to_ = next_seq_;
     for (auto& p : old) p->destroyed_ = true;
     old.clear();
 }
@@ -102,15 +104,16 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y) {
     inst->world_ = this;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
-    by_id_[inst->id_] = inst.get();
+    ids_.push_back(inst->id_);
     instances_.push_back(std::move(inst));
 }
 
 Instance* World::get(int id) const {
     if (id <= 0) return nullptr;
-    auto it = by_id_.find(id);
-    if (it == by_id_.end() || !live(*it->second)) return nullptr;
-    return it->second;
+    const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it == ids_.end() || *it != id) return nullptr;
+    Instance* inst = instances_[static_cast<std::size_t>(it - ids_.begin())].get();
+    return live(*inst) ? inst : nullptr;
 }
 
 void World::each_named(std::string_view type_name, const std::function<void(Instance&)>& f) {
@@ -141,7 +144,14 @@ Shape World::shape_at(const Instance& inst, double px, double py) const {
     const SpriteInfo* info = assets_.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
     if (!info || info->mask.kind == MaskKind::none) return {};
     const Mask& m = info->mask;
-    const double c = std::cos(inst.image_angle * deg), s = std::sin(inst.image_angle * deg);
+    if (inst.image_angle != inst.trig_angle_) {
+        // The box's own axes, exact at quarter turns: (cos a, -sin a).
+        const Shape unit = Shape::box(0, 0, 0, 0, inst.image_angle);
+        inst.trig_angle_ = inst.image_angle;
+        inst.trig_cos_ = unit.ux;
+        inst.trig_sin_ = -unit.uy;
+    }
+    const double c = inst.trig_cos_, s = inst.trig_sin_;
     // Local offsets turn counter-clockwise on screen, where y grows downward.
     auto turn = [&](double lx, double ly, double& ox, double& oy) {
         ox = lx * c + ly * s;
@@ -154,8 +164,15 @@ Shape World::shape_at(const Instance& inst, double px, double py) const {
         return Shape::circle(px + ox, py + oy, m.radius * scale);
     }
     turn((m.left + m.right) / 2 * inst.image_xscale, (m.top + m.bottom) / 2 * inst.image_yscale, ox, oy);
-    return Shape::box(px + ox, py + oy, std::fabs((m.right - m.left) / 2 * inst.image_xscale),
-                      std::fabs((m.bottom - m.top) / 2 * inst.image_yscale), inst.image_angle);
+    Shape box;
+    box.kind = ShapeKind::box;
+    box.cx = px + ox;
+    box.cy = py + oy;
+    box.hw = std::fabs((m.right - m.left) / 2 * inst.image_xscale);
+    box.hh = std::fabs((m.bottom - m.top) / 2 * inst.image_yscale);
+    box.ux = c;
+    box.uy = -s;
+    return box;
 }
 
 Shape World::shape_of(const Instance& inst) const { return shape_at(inst, inst.x, inst.y); }
@@ -479,13 +496,28 @@ void World::draw(Canvas& canvas) {
     canvas.clear(clear_colour_);
     if (background_ >= 0) canvas.draw_background(background_, room_width_, room_height_);
 
-    // Higher depths first; equal depths keep creation order.
-    draw_order_.clear();
-    for (auto& p : instances_)
-        if (live(*p)) draw_order_.push_back(p.get());
+    // Higher depths first; equal depths keep creation order. Last frame's order is still
+    // sorted unless a depth changed, and every instance made since comes after all of it in
+    // creation order, so a frame merges its newcomers in instead of sorting everything.
     const auto deeper = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
-    if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), deeper))
-        std::stable_sort(draw_order_.begin(), draw_order_.end(), deeper);
+    // Deactivated instances keep their place; they are skipped below while inactive.
+    std::erase_if(draw_order_, [](const Instance* i) { return i->destroyed_; });
+    draw_new_.clear();
+    for (auto it = instances_.rbegin(); it != instances_.rend() && (*it)->seq_ >= drawn_up_to_; ++it)
+        if (!(*it)->destroyed_) draw_new_.push_back(it->get());
+    std::reverse(draw_new_.begin(), draw_new_.end());
+    drawn_up_to_ = next_seq_;
+    if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), deeper)) {
+        // A depth changed: sort again by depth, ties by creation order.
+        std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+            return a->depth != b->depth ? a->depth > b->depth : a->seq_ < b->seq_;
+        });
+    }
+    std::stable_sort(draw_new_.begin(), draw_new_.end(), deeper);
+    draw_merged_.clear();
+    std::merge(draw_order_.begin(), draw_order_.end(), draw_new_.begin(), draw_new_.end(),
+               std::back_inserter(draw_merged_), deeper);
+    draw_order_.swap(draw_merged_);
     for (Instance* i : draw_order_) {
         if (!live(*i) || !i->visible) continue;
         canvas.set_blend(BlendMode::normal);
@@ -498,10 +530,19 @@ void World::draw(Canvas& canvas) {
 void World::sweep() {
     const bool any = std::any_of(instances_.begin(), instances_.end(), [](const auto& p) { return p->destroyed_; });
     if (!any) return;
-    for (const auto& p : instances_)
-        if (p->destroyed_) by_id_.erase(p->id_);
-    std::erase_if(instances_, [](const auto& p) { return p->destroyed_; });
-    draw_order_.clear();
+    // Drop the dead from the drawing order before their memory goes.
+    std::erase_if(draw_order_, [](const Instance* i) { return i->destroyed_; });
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < instances_.size(); ++k) {
+        if (instances_[k]->destroyed_) continue;
+        if (kept != k) {
+            instances_[kept] = std::move(instances_[k]);
+            ids_[kept] = ids_[k];
+        }
+        ++kept;
+    }
+    instances_.resize(kept);
+    ids_.resize(kept);
 }
 
 }  // namespace platform

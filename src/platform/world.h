@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/asset_tables.h"
@@ -250,8 +249,13 @@ private:
     bool started_ = false;
 
     std::vector<std::unique_ptr<Instance>> instances_;
-    std::unordered_map<int, Instance*> by_id_;
+    // The ids of instances_, in the same order: ids only grow, so both stay sorted and a
+    // lookup is a binary search with no table to keep.
+    std::vector<int> ids_;
+    // Last frame's drawing order, kept so that a frame only merges in its new instances.
     std::vector<Instance*> draw_order_;
+    std::vector<Instance*> draw_new_, draw_merged_;
+    std::uint64_t drawn_up_to_ = 0;  // instances with a lower seq were in last frame's order
     int next_id_ = 1;
     std::uint64_t next_seq_ = 0;
     std::uint64_t frame_ = 0;

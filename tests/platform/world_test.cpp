@@ -439,3 +439,33 @@ TEST_F(WorldTest, ATimerArmedByAnEarlierTimerStillWaitsItsFullCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldTest, DrawingOrderFollowsDepthChangesNewcomersAndReactivation) {
+    auto& a = world.create<recorder>(0, 0);
+    auto& b = world.create<recorder>(0, 0);
+    a.tag = "a";
+    b.tag = "b";
+    auto draws = [&] {
+        journal.clear();
+        step();
+        std::vector<std::string> d;
+        for (const auto& j : journal)
+            if (j.ends_with(":draw")) d.push_back(j.substr(0, j.find(':')));
+        return d;
+    };
+    EXPECT_EQ(draws(), (std::vector<std::string>{"a", "b"}));
+    a.depth = -1;  // now drawn last, on top
+    EXPECT_EQ(draws(), (std::vector<std::string>{"b", "a"}));
+    auto& c = world.create<recorder>(0, 0);
+    c.tag = "c";
+    c.depth = 5;  // a newcomer behind everything
+    EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+    world.deactivate_all_except(a);
+    EXPECT_EQ(draws(), (std::vector<std::string>{"a"}));
+    world.activate_all();
+    EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+}
+
+}  // namespace

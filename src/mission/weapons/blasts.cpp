@@ -31,10 +31,21 @@ void play_once(platform::Instance& self, double life) {
 }
 
 // Runs f on every enemy under the area's picture that can still be hit.
+// The area's shape is made once for the whole pass, and its bounds turn most enemies away
+// before the exact test.
 template <class F>
 void each_covered(platform::Instance& area, F&& f) {
-    area.world().each<enemies::cr_par>([&](enemies::cr_par& e) {
-        if (hittable(e) && covers(area, e)) f(e);
+    platform::World& w = area.world();
+    const platform::Shape a = w.shape_of(area);
+    if (a.kind == platform::ShapeKind::none) return;
+    const platform::Aabb reach = a.bounds();
+    w.each<enemies::cr_par>([&](enemies::cr_par& e) {
+        if (!hittable(e)) return;
+        const platform::Shape b = w.shape_of(e);
+        const bool under = b.kind == platform::ShapeKind::none
+                               ? platform::point_in_shape(a, e.x, e.y)
+                               : reach.overlaps(b.bounds()) && platform::shapes_overlap(a, b);
+        if (under) f(e);
     });
 }
 
