@@ -12,6 +12,7 @@
 #include "assets/asset_parts.h"
 #include "assets/assets.h"
 #include "assets/paint.h"
+#include "assets/synth.h"
 
 namespace assets::detail {
 
@@ -466,11 +467,9 @@ static_assert(rows_follow(std::span<const SpriteInfo>(sprite_rows), std::span<co
 
 // --- sounds ---
 
-constexpr double rate = platform::sound_rate;
+using synth::rate;
 
-double noise(std::size_t i, std::uint32_t seed) {
-    return hash01(static_cast<std::uint32_t>(i), 0xb06, seed) * 2 - 1;
-}
+double noise(std::size_t i, std::uint32_t seed) { return synth::noise(i, seed, 0xb06); }
 
 // A chitinous snap: a click, a rattling band of noise and a falling bite tone over a thump.
 std::vector<float> synth_bug_at2() {
@@ -492,16 +491,7 @@ std::vector<float> synth_bug_at2() {
         const double thump = std::sin(two_pi * 90 * t) * std::exp(-t / 0.03);
         v[i] = 0.9 * click + 1.6 * band * rattle * std::exp(-t / 0.05) + 0.55 * bite + 0.4 * thump;
     }
-    double top = 0;
-    for (double s : v) top = std::max(top, std::fabs(s));
-    const std::size_t tail = static_cast<std::size_t>(0.004 * rate);
-    std::vector<float> out(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        double g = top > 0 ? 0.85 / top : 0;
-        if (i + tail >= n) g *= static_cast<double>(n - 1 - i) / static_cast<double>(tail);
-        out[i] = static_cast<float>(std::clamp(v[i] * g, -1.0, 1.0));
-    }
-    return out;
+    return synth::finish(std::move(v));
 }
 
 constexpr SoundInfo sound_rows[] = {

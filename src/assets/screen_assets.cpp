@@ -13,6 +13,7 @@
 #include "assets/asset_parts.h"
 #include "assets/assets.h"
 #include "assets/paint.h"
+#include "assets/synth.h"
 
 namespace assets::detail {
 
@@ -293,36 +294,10 @@ static_assert(rows_follow(std::span<const SpriteInfo>(sprite_rows), std::span<co
 
 // --- sounds ---
 
-constexpr double rate = platform::sound_rate;
-constexpr double two_pi = 2 * pi;
+using namespace synth;
 
-std::size_t samples(double seconds) { return static_cast<std::size_t>(seconds * rate); }
-double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
-double noise(std::size_t i, std::uint32_t seed) { return hash01(static_cast<std::uint32_t>(i), 0x51de, seed) * 2 - 1; }
-double env(double t, double attack, double tau) {
-    if (t < 0) return 0;
-    if (t < attack) return t / attack;
-    return std::exp(-(t - attack) / tau);
-}
-double pole(double cutoff) { return std::min(1.0, two_pi * cutoff / rate); }
-double buzz(double phase) {
-    return std::sin(two_pi * phase) + std::sin(3 * two_pi * phase) / 3 + std::sin(5 * two_pi * phase) / 5;
-}
-
-// Scales to `peak` and ramps the last milliseconds down so that nothing ends on a step.
-std::vector<float> finish(std::vector<double> v, double peak) {
-    double top = 0;
-    for (double s : v) top = std::max(top, std::fabs(s));
-    const double gain = top > 0 ? peak / top : 0;
-    const std::size_t tail = std::min(v.size(), samples(0.004));
-    std::vector<float> out(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        double g = gain;
-        if (i + tail >= v.size()) g *= static_cast<double>(v.size() - 1 - i) / static_cast<double>(tail);
-        out[i] = static_cast<float>(std::clamp(v[i] * g, -1.0, 1.0));
-    }
-    return out;
-}
+// This family's noise streams.
+double noise(std::size_t i, std::uint32_t seed) { return synth::noise(i, seed, 0x51de); }
 
 struct Note {
     double midi, start, tau;

@@ -12,6 +12,7 @@
 #include "assets/asset_parts.h"
 #include "assets/assets.h"
 #include "assets/paint.h"
+#include "assets/synth.h"
 
 namespace assets::detail {
 
@@ -19,50 +20,10 @@ namespace {
 
 using platform::SoundInfo;
 
-constexpr double rate = platform::sound_rate;
-constexpr double two_pi = 2 * std::numbers::pi;
+using namespace synth;
 
-std::size_t samples(double seconds) { return static_cast<std::size_t>(seconds * rate); }
-
-double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
-
-// White noise in [-1, 1], sample `i` of stream `seed`.
-double noise(std::size_t i, std::uint32_t seed) {
-    return paint::hash01(static_cast<std::uint32_t>(i), 0x5eed, seed) * 2 - 1;
-}
-
-// Linear attack, then exponential decay with time constant `tau`.
-double env(double t, double attack, double tau) {
-    if (t < 0) return 0;
-    if (t < attack) return t / attack;
-    return std::exp(-(t - attack) / tau);
-}
-
-// The per-sample coefficient of a one-pole low-pass at `cutoff` Hz.
-double pole(double cutoff) { return std::min(1.0, two_pi * cutoff / rate); }
-
-// Scales to `peak` and ramps the last few milliseconds down so a sound never ends on a step.
-std::vector<float> finish(std::vector<double> v, double peak = 0.85) {
-    double top = 0;
-    for (double s : v) top = std::max(top, std::fabs(s));
-    const double gain = top > 0 ? peak / top : 0;
-    const std::size_t tail = std::min(v.size(), samples(0.004));
-    std::vector<float> out(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        double g = gain;
-        if (i + tail >= v.size()) g *= static_cast<double>(v.size() - 1 - i) / static_cast<double>(tail);
-        out[i] = static_cast<float>(std::clamp(v[i] * g, -1.0, 1.0));
-    }
-    return out;
-}
-
-// 1 between `on` and `off`, with 8 ms ramps at both ends so notes start and stop cleanly.
-double gate(double t, double on, double off) { return std::clamp(std::min(t - on, off - t) / 0.008, 0.0, 1.0); }
-
-// A bright square-ish tone: the first odd harmonics of a sine.
-double buzz(double phase) {
-    return std::sin(two_pi * phase) + std::sin(3 * two_pi * phase) / 3 + std::sin(5 * two_pi * phase) / 5;
-}
+// This family's noise streams.
+double noise(std::size_t i, std::uint32_t seed) { return synth::noise(i, seed, 0x5eed); }
 
 std::vector<float> synth_s_start() {
     std::vector<double> v(samples(0.5));
