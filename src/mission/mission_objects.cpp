@@ -24,6 +24,8 @@ void obj_wep_lamp::dump_fields(platform::FieldSink& out) const {
 }
 
 void cark::on_create() {
+    // Under the weapon it serves, which stands on it.
+    depth = 1;
     sprite_index = spr::spr_cark;
     image_xscale = image_yscale = 2;
     image_speed = 0;
