@@ -127,14 +127,15 @@ bool point_in_shape(const Shape& s, double px, double py) {
 // Clamped in double before the conversion: infinite query edges are fine, and a huge spread
 // cannot overflow the int. Monotonic in x, which is all the broad phase needs to be exact.
 int CollisionGrid::cell_x(double x) const {
-    const double t = std::floor((x - x0_) * inv_cell_);
+    // Above 0 the truncation is the floor; the library floor call costs more than the rest.
+    const double t = (x - x0_) * inv_cell_;
     if (!(t > 0)) return 0;
     if (t >= cols_ - 1) return cols_ - 1;
     return static_cast<int>(t);
 }
 
 int CollisionGrid::cell_y(double y) const {
-    const double t = std::floor((y - y0_) * inv_cell_);
+    const double t = (y - y0_) * inv_cell_;
     if (!(t > 0)) return 0;
     if (t >= rows_ - 1) return rows_ - 1;
     return static_cast<int>(t);

@@ -26,8 +26,22 @@ void Instance::set_timer(int n, double frames) {
     if (timers_[static_cast<std::size_t>(n)] == 0) timers_[static_cast<std::size_t>(n)] = 1;
 }
 
-double Instance::hspeed() const { return speed * std::cos(direction * deg); }
-double Instance::vspeed() const { return -speed * std::sin(direction * deg); }
+void Instance::turn_motion() const {
+    if (direction == dir_angle_) return;
+    dir_angle_ = direction;
+    dir_cos_ = std::cos(direction * deg);
+    dir_sin_ = std::sin(direction * deg);
+}
+
+double Instance::hspeed() const {
+    turn_motion();
+    return speed * dir_cos_;
+}
+
+double Instance::vspeed() const {
+    turn_motion();
+    return -speed * dir_sin_;
+}
 
 void Instance::set_hspeed(double h) {
     const double v = vspeed();

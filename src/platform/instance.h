@@ -188,6 +188,9 @@ private:
     std::array<int, timer_count> timers_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The cosine and sine of the last image_angle a shape was made for: most angles never change.
     mutable double trig_angle_ = 0, trig_cos_ = 1, trig_sin_ = 0;
+    // The same for the direction of motion.
+    mutable double dir_angle_ = 0, dir_cos_ = 1, dir_sin_ = 0;
+    void turn_motion() const;
     // Path geometry captured at start: the path's first point sits at (path_x0, path_y0).
     double path_x0_ = 0, path_y0_ = 0;
 };
