@@ -1,5 +1,6 @@
 #include "frontend/rooms.h"
 
+#include "mission/hud.h"
 #include "mission/main.h"
 #include "mission/pause.h"
 #include "mission/player.h"
@@ -24,6 +25,8 @@ platform::RoomDef room101() {
     r.instances.push_back(place<mission::player>(0, 0));
     r.instances.push_back(place<mission::wep_grenade_launcher>(640, 1170));
     r.instances.push_back(place<mission::main>(0, 0));
+    // The dial reads the weapon row of `main`, so the instruments come after it.
+    mission::place_hud(r);
     r.instances.push_back(place<mission::obj_rage>(56, 1092));
     return r;
 }
