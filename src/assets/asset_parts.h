@@ -83,5 +83,9 @@ void paint_muzzle_smoke(platform::Image& image, int frame);
 void paint_muzzle_flash(platform::Image& image, int frame);
 void paint_cartridge(platform::Image& image, int frame);
 constexpr int muzzle_smoke_frames = 8;
+void paint_grenade_shell(platform::Image& image, int frame);
+void paint_grenade_shadow(platform::Image& image, int frame);
+void paint_aim_circle(platform::Image& image, int frame);
+constexpr int aim_circle_frames = 16;
 
 }  // namespace assets::detail

@@ -41,4 +41,25 @@ void paint_cartridge(Image& image, int) {
     line(image, {1.5, 3}, {4.5, 3}, 1, rgba(255, 230, 150));
 }
 
+void paint_grenade_shell(Image& image, int) {
+    glow(image, {8, 8}, 8, rgba(120, 255, 140, 160));
+    fill_circle(image, {8, 8}, 4.5, rgba(40, 70, 50));
+    ring(image, {8, 8}, 4.5, 1.2, rgba(150, 255, 170));
+    fill_circle(image, {10, 6}, 1.2, rgba(255, 255, 200));
+}
+
+void paint_grenade_shadow(Image& image, int) { fill_circle(image, {8, 8}, 5, rgba(0, 0, 0, 110)); }
+
+void paint_aim_circle(Image& image, int frame) {
+    // A ring of the blast's size (radius 50 at scale 1) with ticks that run round it.
+    ring(image, {50, 50}, 48, 2, rgba(255, 120, 60, 200));
+    const double turn = frame * 2 * 3.14159265358979323846 / aim_circle_frames / 8;
+    for (int k = 0; k < 8; ++k) {
+        const double a = turn + k * 3.14159265358979323846 / 4;
+        line(image, {50 + 40 * std::cos(a), 50 + 40 * std::sin(a)}, {50 + 47 * std::cos(a), 50 + 47 * std::sin(a)}, 2,
+             rgba(255, 200, 120, 220));
+    }
+    glow(image, {50, 50}, 6, rgba(255, 150, 80, 200));
+}
+
 }  // namespace assets::detail

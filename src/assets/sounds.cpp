@@ -143,6 +143,19 @@ std::vector<float> synth_shotgun() {
     return finish(std::move(v), 0.85);
 }
 
+// A short airy whoosh.
+std::vector<float> synth_grenade_throw() {
+    std::vector<double> v(samples(0.3));
+    double low = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 29);
+        low += pole(600 + 2400 * t) * (n - low);
+        v[i] = std::sin(3.14159265358979323846 * t / 0.3) * low;
+    }
+    return finish(std::move(v), 0.6);
+}
+
 std::vector<float> synth_equip() {
     std::vector<double> v(samples(0.25));
     double low = 0, slide = 0;
@@ -313,6 +326,7 @@ constexpr SoundInfo sound_rows[] = {
     {"snd_shop_sel", synth_shop_sel}, {"snd_music", synth_music},
     {"snd_pistol", synth_pistol},     {"snd_reload1", synth_reload1},
     {"snd_s_warning", synth_s_warning}, {"snd_shotgun", synth_shotgun},
+    {"snd_grenade_throw", synth_grenade_throw},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};

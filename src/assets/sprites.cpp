@@ -288,6 +288,9 @@ constexpr SpriteInfo sprite_rows[] = {
     {"muz1", 32, 32, 16, 16, muzzle_smoke_frames, {}, paint_muzzle_smoke},
     {"muz_flash", 64, 32, 8, 16, 1, {}, paint_muzzle_flash},
     {"kovan1", 6, 12, 3, 6, 1, {}, paint_cartridge},
+    {"spr_grenade_shell", 16, 16, 8, 8, 1, {}, paint_grenade_shell},
+    {"spr_gre_shd", 16, 16, 8, 8, 1, {}, paint_grenade_shadow},
+    {"objgec", 100, 100, 50, 50, aim_circle_frames, {}, paint_aim_circle},
     {"spr_castle", 120, 80, 60, 40, 1, whole_box(120, 80, 60, 40), paint_castle},
 };
 

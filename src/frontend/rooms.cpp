@@ -5,6 +5,7 @@
 #include "mission/pause.h"
 #include "mission/player.h"
 #include "mission/tally.h"
+#include "mission/weapons/grenades.h"
 #include "mission/weapons/weapon.h"
 #include "platform/world.h"
 

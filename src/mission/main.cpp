@@ -10,6 +10,7 @@
 #include "mission/spawner.h"
 #include "mission/mission_objects.h"
 #include "mission/player.h"
+#include "mission/weapons/grenades.h"
 #include "mission/weapons/weapon.h"
 #include "platform/world.h"
 #include "shared/globals.h"

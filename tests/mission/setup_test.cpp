@@ -7,6 +7,7 @@
 #include "mission/game_modes.h"
 #include "mission/mission_objects.h"
 #include "mission/player.h"
+#include "mission/weapons/grenades.h"
 #include "mission/weapons/weapon.h"
 #include "support/mission_fixture.h"
 

@@ -397,17 +397,4 @@ void wep_bladeLauncher::class_defaults() {
     blade_max = 16;
 }
 
-void wep_grenade_launcher::on_create() {
-    sprite_index = spr::spr_grenade_launcher;
-    image_xscale = image_yscale = 2;
-    image_angle = 90;
-    image_speed = 0;
-}
-
-void wep_grenade_launcher::dump_fields(platform::FieldSink& out) const {
-    out.field("grenade_radius", grenade_radius);
-    out.field("grenade_dmg", grenade_dmg);
-    out.field("grenade_class_mod", grenade_class_mod);
-}
-
 }  // namespace mission

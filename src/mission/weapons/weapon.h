@@ -96,14 +96,5 @@ LH_WEAPON(wep_bladeLauncher)
 // Makes the weapon object of a weapon_class at (x, y); null for a class outside 1..13.
 weapon* create_weapon(platform::World& world, int weapon_class, double x, double y);
 
-// The grenade launcher placed in the mission room.
-class wep_grenade_launcher : public platform::Instance {
-    LH_OBJECT(wep_grenade_launcher, platform::Instance)
-public:
-    void on_create() override;
-    void dump_fields(platform::FieldSink& out) const override;
-
-    double grenade_radius = 200, grenade_dmg = 135, grenade_class_mod = 0;
-};
 
 }  // namespace mission
