@@ -83,6 +83,12 @@ void paint_muzzle_smoke(platform::Image& image, int frame);
 void paint_muzzle_flash(platform::Image& image, int frame);
 void paint_cartridge(platform::Image& image, int frame);
 constexpr int muzzle_smoke_frames = 8;
+// A gun's shadow: a barrel `Length` pixels long and `Width` wide with a grip under it.
+template <int Length, int Width>
+void paint_gun_shadow(platform::Image& image, int frame);
+void paint_shotgun_smoke(platform::Image& image, int frame);
+constexpr int shotgun_smoke_frames = 12;
+void paint_sniper_scope(platform::Image& image, int frame);
 void paint_grenade_shell(platform::Image& image, int frame);
 void paint_grenade_shadow(platform::Image& image, int frame);
 void paint_aim_circle(platform::Image& image, int frame);

@@ -439,7 +439,213 @@ void paint_bonerod_flash(Image& image, int frame) {
     fill_circle(image, c, 3 + 2 * t, bone);
 }
 
+// --- creature kinds 2 to 7 ---
+// One painter for six silhouettes: each kind is a row of body proportions, colours and the
+// one feature that makes it read at a glance from above (a swelling sac, a wobbling blob,
+// bulk, wings, claws or horns).
+
+enum class Feature { sac, blob, bulk, wings, claws, horns };
+
+struct KindLook {
+    Rgba rim, core;
+    double body_x, body_rx, body_ry;  // the main body, along the facing
+    double head_rx, head_ry;          // 0: no head
+    int leg_pairs;
+    double leg_reach;
+    Feature feature;
+    int at_frames, hit_frame;  // the attack picture lasts the kind's stand point, hit at its hit frame
+};
+
+constexpr std::array<KindLook, 6> kind_looks = {{
+    {rgba(255, 170, 60), rgba(255, 110, 30), 13, 9, 8.5, 3, 3, 2, 5, Feature::sac, 40, 30},
+    {rgba(150, 255, 90), rgba(90, 220, 60), 15, 10, 10, 0, 0, 0, 0, Feature::blob, 56, 40},
+    {rgba(255, 90, 120), rgba(200, 40, 90), 14, 9.5, 9, 3.8, 4.2, 2, 7, Feature::bulk, 41, 20},
+    {rgba(110, 210, 255), rgba(60, 150, 255), 15, 6.5, 4, 3, 2.6, 0, 0, Feature::wings, 49, 35},
+    {rgba(255, 120, 70), rgba(230, 70, 40), 11, 8, 6.5, 3, 3.2, 3, 6, Feature::claws, 58, 30},
+    {rgba(240, 230, 90), rgba(210, 170, 40), 13, 8, 6.5, 3.4, 3.4, 3, 8, Feature::horns, 58, 30},
+}};
+constexpr std::size_t exploder_look = 0, ooze_look = 1, beast_look = 2, mechflyer_look = 3, lobster_look = 4,
+                      horny_look = 5;
+
+struct KindPose {
+    double phase = 0;  // walking or idle phase, radians
+    double swing = 0;  // how far the feet (or wings) move
+    double lunge = 0;  // thrown forward, px
+    double open = 0;   // the attack's build-up: 0 .. 1
+    double glow = 0.7;
+    double dead = 0;   // 0 alive .. 1 a dark husk
+};
+
+void paint_kind(Image& image, const KindLook& k, const KindPose& p) {
+    const double cy = 16;
+    const double life = 1 - 0.75 * p.dead;
+    const Rgba rim = mix(fade(k.rim, life), rgba(60, 60, 60), p.dead * 0.6);
+    const Rgba core = fade(k.core, life);
+    const Point body{k.body_x + 0.4 * p.lunge, cy};
+    const Point head{body.x + k.body_rx + k.head_rx * 0.6 + 0.6 * p.lunge, cy};
+    const double swell = k.feature == Feature::sac ? 1 + 0.18 * p.open : 1;
+    const double rx = k.body_rx * swell, ry = k.body_ry * swell * (1 + 0.1 * p.dead);
+
+    if (p.dead > 0) glow(image, body, 4 + 9 * p.dead, fade(core, 0.5 * p.dead), 1.5);
+    glow(image, body, rx + 6, fade(k.rim, 0.18 * life), 2);
+
+    // Legs: pairs along the body, stepping in turn, folding in as it dies.
+    for (int i = 0; i < k.leg_pairs; ++i)
+        for (int side : {-1, 1}) {
+            const double s = std::sin(p.phase + pi * ((i + (side > 0)) % 2));
+            const double along = body.x - rx * 0.5 + rx * i / std::max(1, k.leg_pairs - 1);
+            const Point root{along, cy + side * ry * 0.6};
+            const double reach = k.leg_reach * (1 - 0.6 * p.dead);
+            const Point knee{along + 0.4 * p.swing * s, cy + side * (ry * 0.6 + reach * 0.6)};
+            const Point foot{along + p.swing * s + (i - 0.5 * (k.leg_pairs - 1)) * 2, cy + side * (ry * 0.6 + reach)};
+            const double w = k.feature == Feature::bulk ? 2.4 : 1.4;
+            line(image, root, knee, w, fade(k.core, 0.5 * life + 0.2));
+            line(image, knee, foot, w * 0.8, fade(k.core, 0.5 * life + 0.2));
+            line(image, root, knee, 0.6, rim);
+            line(image, knee, foot, 0.6, rim);
+        }
+
+    // What sits beside or ahead of the body.
+    switch (k.feature) {
+        case Feature::wings:
+            for (int side : {-1, 1}) {
+                const double beat = 0.5 + 0.5 * std::sin(p.phase * 2);
+                const Point w{body.x - 1, cy + side * (ry + 4 + p.swing * beat)};
+                fill_ellipse(image, w, 5.5, 3 + 1.5 * beat, fade(k.core, 0.35 * life));
+                ellipse_rim(image, w, 5.5, 3 + 1.5 * beat, 0.7, rim);
+            }
+            glow(image, {head.x + 3, cy}, 2 + 4 * p.open, fade(rgba(220, 245, 255), (0.4 + 0.6 * p.open) * life));
+            break;
+        case Feature::claws:
+            for (int side : {-1, 1}) {
+                const Point elbow{head.x + 1, cy + side * 6};
+                const Point hand{head.x + 5 + p.lunge, cy + side * 5};
+                line(image, {body.x + rx * 0.6, cy + side * 3}, elbow, 1.6, fade(k.core, 0.8 * life));
+                line(image, elbow, hand, 1.6, fade(k.core, 0.8 * life));
+                const double gape = 0.4 + 1.6 * p.open;
+                line(image, hand, {hand.x + 4, hand.y + side * gape}, 1.2, rim);
+                line(image, hand, {hand.x + 4, hand.y - side * 0.8}, 1.2, rim);
+            }
+            // The tail: plates shrinking behind the body.
+            for (int j = 1; j <= 3; ++j) {
+                const Point plate{body.x - rx - 1.8 * j + 1, cy};
+                fill_ellipse(image, plate, 2.2, ry * (1 - 0.2 * j), shell);
+                ellipse_rim(image, plate, 2.2, ry * (1 - 0.2 * j), 0.6, rim);
+            }
+            break;
+        default: break;
+    }
+
+    // The body.
+    if (k.feature == Feature::blob) {
+        const auto radius = [&](double a) {
+            return k.body_rx * (0.85 + 0.08 * std::sin(3 * a + p.phase) + 0.05 * std::sin(5 * a - 2 * p.phase)) *
+                   (1 - 0.25 * p.dead) * (1 + 0.1 * p.open * std::cos(a));
+        };
+        fill_where(image, 0, 0, image.width(), image.height(), shell, [&](double x, double y) {
+            return std::hypot(x - body.x, y - cy) <= radius(std::atan2(y - cy, x - body.x));
+        });
+        glow(image, {body.x + 1 + 2 * p.open, cy}, 7, fade(core, 0.9 * p.glow * life), 1.4);
+        polar_band(image, body, k.body_rx * 1.2, 0.9, rim, radius, [](double) { return 1.0; });
+        for (int j = 0; j < 3; ++j)
+            fill_circle(image, at(body, p.phase + j * 2.1, 4), 1, fade(rgba(230, 255, 200), 0.7 * life));
+    } else {
+        fill_ellipse(image, body, rx, ry, shell);
+        glow(image, body, rx * 0.9, fade(core, (k.feature == Feature::sac ? 0.6 + 0.4 * p.open : 0.8) * p.glow * life), 1.4);
+        ellipse_rim(image, body, rx, ry, k.feature == Feature::bulk ? 1.3 : 0.9, rim);
+        if (k.feature == Feature::bulk)
+            for (int j = -1; j <= 1; ++j) line(image, {body.x - 3, cy + j * 3.5}, {body.x + 3, cy + j * 3.5}, 0.8, fade(rim, 0.6));
+    }
+
+    if (k.head_rx > 0) {
+        fill_ellipse(image, head, k.head_rx, k.head_ry, shell);
+        ellipse_rim(image, head, k.head_rx, k.head_ry, 0.8, rim);
+        for (int side : {-1, 1}) fill_circle(image, {head.x + 0.8, cy + side * k.head_ry * 0.45}, 0.9, fade(eye, life));
+        if (k.feature == Feature::horns)
+            for (int side : {-1, 1}) {
+                const std::array<Point, 3> horn{{{head.x + 1, cy + side * 2.5},
+                                                 {head.x + 4 + 0.5 * p.lunge, cy + side * (5 + p.open)},
+                                                 {head.x + 8 + p.lunge, cy + side * (3 - p.open)}}};
+                polyline(image, horn, 1.6, fade(shell, 1));
+                polyline(image, horn, 0.8, mix(rim, rgba(255, 255, 255), 0.4));
+            }
+    }
+
+    if (p.dead > 0.2) {
+        const double t = (p.dead - 0.2) / 0.8;
+        const std::array<Point, 3> crack{{{body.x - rx * 0.6, cy - 2}, {body.x, cy + 1}, {body.x + rx * 0.5 * t, cy - 2 * t}}};
+        polyline(image, crack, 0.7, rgba(4, 10, 8, 230));
+    }
+}
+
+constexpr int kind_walk_frames = 16, kind_stand_frames = 20, kind_death_frames = 24;
+
+template <std::size_t K>
+void paint_kind_walk(Image& image, int frame) {
+    const double ph = two_pi * frame / kind_walk_frames;
+    paint_kind(image, kind_looks[K], {.phase = ph, .swing = 2.6, .lunge = 0.3 * std::sin(2 * ph)});
+}
+
+template <std::size_t K>
+void paint_kind_stand(Image& image, int frame) {
+    const double ph = two_pi * frame / kind_stand_frames;
+    paint_kind(image, kind_looks[K], {.phase = ph, .swing = 0.4, .glow = 0.6 + 0.15 * std::sin(ph)});
+}
+
+// Builds up to the hit frame, strikes, then settles.
+template <std::size_t K>
+void paint_kind_at(Image& image, int frame) {
+    const KindLook& k = kind_looks[K];
+    const double hit = k.hit_frame;
+    KindPose p;
+    if (frame < hit - 2) {
+        const double u = frame / (hit - 2);
+        p = {.lunge = -1.5 * u, .open = u, .glow = 0.6 + 0.4 * u};
+    } else if (frame < hit + 4) {
+        const double v = (frame - hit + 2) / 6;
+        p = {.lunge = -1.5 + 5 * v, .open = 1 - v, .glow = 1};
+    } else {
+        const double w = (frame - hit - 4) / std::max(1.0, k.at_frames - hit - 4);
+        p = {.lunge = 3.5 * (1 - w), .open = 0, .glow = 1 - 0.35 * w};
+    }
+    p.phase = 0.3 * frame;
+    paint_kind(image, k, p);
+}
+
+template <std::size_t K>
+void paint_kind_death(Image& image, int frame) {
+    const double u = frame / static_cast<double>(kind_death_frames - 1);
+    paint_kind(image, kind_looks[K], {.open = K == exploder_look ? 0 : 0.5 * (1 - u), .glow = 0.8 * (1 - u), .dead = u});
+}
+
+// --- the ooze's spit ---
+
+constexpr int spit_frames = 8, splash_frames = 20;
+
+// A glob with a trailing drip, pointing right (drawn turned down the field).
+void paint_ooze_spit(Image& image, int frame) {
+    const Rgba green = rgba(150, 255, 90);
+    const double wob = std::sin(two_pi * frame / spit_frames);
+    glow(image, {14, 8}, 8, fade(green, 0.5));
+    fill_ellipse(image, {14, 8}, 4.5 + 0.5 * wob, 3.8 - 0.4 * wob, rgba(200, 255, 150));
+    glow_line(image, {2, 8}, {10, 8}, 2.5, fade(green, 0.6));
+}
+
+void paint_ooze_splash(Image& image, int frame) {
+    const double t = frame / (splash_frames - 1.0);
+    const Point c{24, 24};
+    const Rgba green = rgba(150, 255, 90);
+    // The droplets thin out but stay visible to the last frame.
+    const double left = 1 - 0.7 * t;
+    glow(image, c, 8 + 10 * t, fade(green, 0.7 * left), 1.5);
+    for (int j = 0; j < 7; ++j) {
+        const double a = j * two_pi / 7 + hash01(static_cast<std::uint32_t>(j), 5, 41);
+        fill_circle(image, at(c, a, 4 + 14 * t), 2.5 - t, fade(rgba(200, 255, 150), left));
+    }
+}
+
 constexpr platform::Mask bug_mask = circle_mask(11);
+constexpr platform::Mask big_mask = circle_mask(13);
 
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_bug_walk", 32, 32, 16, 16, bug_walk_frames, bug_mask, paint_bug_walk},
@@ -459,6 +665,30 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_slither_aura", 160, 160, 80, 80, aura_frames, {}, paint_slither_aura},
     {"spr_beholder_beam", 240, 20, 0, 10, beholder_frames, {}, paint_beholder_beam},
     {"spr_bonerod_flash", 64, 64, 32, 32, bonerod_frames, {}, paint_bonerod_flash},
+    {"spr_exploder_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<exploder_look>},
+    {"spr_exploder_at", 32, 32, 16, 16, kind_looks[exploder_look].at_frames, bug_mask, paint_kind_at<exploder_look>},
+    {"spr_exploder_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<exploder_look>},
+    {"spr_ooze_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<ooze_look>},
+    {"spr_ooze_at", 32, 32, 16, 16, kind_looks[ooze_look].at_frames, big_mask, paint_kind_at<ooze_look>},
+    {"spr_ooze_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<ooze_look>},
+    {"spr_beast_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<beast_look>},
+    {"spr_beast_at", 32, 32, 16, 16, kind_looks[beast_look].at_frames, big_mask, paint_kind_at<beast_look>},
+    {"spr_beast_stand", 32, 32, 16, 16, kind_stand_frames, big_mask, paint_kind_stand<beast_look>},
+    {"spr_beast_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<beast_look>},
+    {"spr_mechflyer_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<mechflyer_look>},
+    {"spr_mechflyer_at", 32, 32, 16, 16, kind_looks[mechflyer_look].at_frames, bug_mask, paint_kind_at<mechflyer_look>},
+    {"spr_mechflyer_stand", 32, 32, 16, 16, kind_stand_frames, bug_mask, paint_kind_stand<mechflyer_look>},
+    {"spr_mechflyer_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<mechflyer_look>},
+    {"spr_lobster_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<lobster_look>},
+    {"spr_lobster_at", 32, 32, 16, 16, kind_looks[lobster_look].at_frames, big_mask, paint_kind_at<lobster_look>},
+    {"spr_lobster_stand", 32, 32, 16, 16, kind_stand_frames, big_mask, paint_kind_stand<lobster_look>},
+    {"spr_lobster_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<lobster_look>},
+    {"spr_horny_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<horny_look>},
+    {"spr_horny_at", 32, 32, 16, 16, kind_looks[horny_look].at_frames, bug_mask, paint_kind_at<horny_look>},
+    {"spr_horny_stand", 32, 32, 16, 16, kind_stand_frames, bug_mask, paint_kind_stand<horny_look>},
+    {"spr_horny_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<horny_look>},
+    {"spr_ooze_spit", 24, 16, 12, 8, spit_frames, {}, paint_ooze_spit},
+    {"spr_ooze_splash", 48, 48, 24, 24, splash_frames, {}, paint_ooze_splash},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_ENEMIES(LH_ASSET_NAME)};
@@ -494,8 +724,61 @@ std::vector<float> synth_bug_at2() {
     return synth::finish(std::move(v));
 }
 
+// A fizzing fuse (skipped when it is played at the blast), then a deep boom with a crackle.
+std::vector<float> synth_exploder() {
+    const std::size_t n = synth::samples(1.0);
+    std::vector<double> v(n);
+    double lo = 0, lo2 = 0;
+    const double k = synth::pole(900), k2 = synth::pole(180);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = synth::time_of(i);
+        const double w = noise(i, 11);
+        lo += k * (w - lo);
+        lo2 += k2 * (w - lo2);
+        if (t < 0.5) {
+            v[i] = 0.15 * (w - lo) * (0.5 + 0.5 * std::sin(two_pi * 30 * t));
+            continue;
+        }
+        const double u = t - 0.5;
+        const double boom = std::sin(two_pi * (45 + 60 * std::exp(-u / 0.08)) * u) * std::exp(-u / 0.15);
+        v[i] = 1.2 * boom + 2.4 * lo2 * std::exp(-u / 0.18) + 0.5 * lo * std::exp(-u / 0.06);
+    }
+    return synth::finish(std::move(v));
+}
+
+// An electric zap: a falling buzz over a hiss.
+std::vector<float> synth_mechflyer() {
+    const std::size_t n = synth::samples(0.3);
+    std::vector<double> v(n);
+    double phase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = synth::time_of(i);
+        phase += (1400 * std::exp(-t / 0.08) + 180) / rate;
+        v[i] = (0.7 * synth::buzz(phase) + 0.3 * noise(i, 13)) * synth::env(t, 0.003, 0.09);
+    }
+    return synth::finish(std::move(v));
+}
+
+// A wet splat: a low bloop under a burst of muffled noise.
+std::vector<float> synth_ooze() {
+    const std::size_t n = synth::samples(0.32);
+    std::vector<double> v(n);
+    double lo = 0, phase = 0;
+    const double k = synth::pole(700);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = synth::time_of(i);
+        lo += k * (noise(i, 17) - lo);
+        phase += (320 * std::exp(-t / 0.05) + 70) / rate;
+        v[i] = 0.8 * std::sin(two_pi * phase) * synth::env(t, 0.004, 0.07) + 2.5 * lo * synth::env(t, 0.002, 0.05);
+    }
+    return synth::finish(std::move(v));
+}
+
 constexpr SoundInfo sound_rows[] = {
     {"snd_bug_at2", synth_bug_at2},
+    {"snd_exploder", synth_exploder},
+    {"snd_mechflyer", synth_mechflyer},
+    {"snd_ooze", synth_ooze},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_ENEMIES(LH_ASSET_NAME)};

@@ -62,4 +62,39 @@ void paint_aim_circle(Image& image, int frame) {
     glow(image, {50, 50}, 6, rgba(255, 150, 80, 200));
 }
 
+template <int Length, int Width>
+void paint_gun_shadow(Image& image, int) {
+    const double top = 12 - Width / 2.0;
+    fill_round_rect(image, {2, top}, {2.0 + Length, top + Width}, 3, rgba(0, 0, 0, 90));
+    fill_round_rect(image, {10, 12}, {20, 22}, 2, rgba(0, 0, 0, 90));
+}
+template void paint_gun_shadow<40, 7>(Image&, int);
+template void paint_gun_shadow<38, 9>(Image&, int);
+template void paint_gun_shadow<46, 6>(Image&, int);
+template void paint_gun_shadow<44, 9>(Image&, int);
+template void paint_gun_shadow<46, 12>(Image&, int);
+template void paint_gun_shadow<47, 5>(Image&, int);
+
+void paint_shotgun_smoke(Image& image, int frame) {
+    // A grey cloud that spreads and thins as it drifts apart.
+    const double t = static_cast<double>(frame) / (shotgun_smoke_frames - 1);
+    const double r = 8 + 12 * t;
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * 1.05 + t;
+        glow(image, {24 + std::cos(a) * r * 0.6, 24 + std::sin(a) * r * 0.6}, r * 0.6,
+             rgba(170, 170, 175, static_cast<int>(120 * (1 - 0.6 * t))), 1.5);
+    }
+}
+
+void paint_sniper_scope(Image& image, int) {
+    // Cross hairs with a gap at the centre, inside a thin ring.
+    const Rgba c = rgba(60, 255, 90, 220);
+    ring(image, {32, 32}, 24, 2, c);
+    line(image, {32, 2}, {32, 26}, 2, c);
+    line(image, {32, 38}, {32, 62}, 2, c);
+    line(image, {2, 32}, {26, 32}, 2, c);
+    line(image, {38, 32}, {62, 32}, 2, c);
+    fill_circle(image, {32, 32}, 1.5, rgba(255, 60, 60, 255));
+}
+
 }  // namespace assets::detail

@@ -320,6 +320,61 @@ std::vector<float> synth_music() {
     return music;
 }
 
+// A gun crack: noise through a low-pass with a falling thump; the weapons differ in weight.
+std::vector<double> crack(double seconds, std::uint32_t seed, double cutoff, double tau, double thump_hz,
+                          double thump) {
+    std::vector<double> v(samples(seconds));
+    double low = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, seed);
+        low += pole(cutoff) * (n - low);
+        v[i] = env(t, 0.0003, tau) * (0.5 * n + low) +
+               thump * env(t, 0.001, 2 * tau) * std::sin(two_pi * (thump_hz - thump_hz * 0.6 * t) * t);
+    }
+    return v;
+}
+
+std::vector<float> synth_magnum() { return finish(crack(0.5, 41, 1800, 0.05, 70, 1.2), 0.9); }
+std::vector<float> synth_smg() { return finish(crack(0.12, 43, 3500, 0.012, 140, 0.4), 0.7); }
+std::vector<float> synth_autogun() { return finish(crack(0.2, 47, 2600, 0.02, 100, 0.7), 0.8); }
+std::vector<float> synth_sniper() { return finish(crack(0.9, 53, 2200, 0.08, 55, 1.3), 0.9); }
+
+// The bolt worked back and forward.
+std::vector<float> synth_sniper_reload() {
+    std::vector<double> v(samples(0.5));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 59);
+        double s = env(t, 0.0005, 0.015) * n + 0.4 * env(t, 0.0005, 0.03) * std::sin(two_pi * 900 * t);
+        if (t > 0.28) {
+            const double u = t - 0.28;
+            s += env(u, 0.0005, 0.012) * n + 0.5 * env(u, 0.0005, 0.025) * std::sin(two_pi * 1600 * u);
+        }
+        v[i] = s;
+    }
+    return finish(std::move(v), 0.7);
+}
+
+// The barrels whirring up, a steady roar of shots to 2.55 s that the gun keeps returning to
+// while it fires, a last shot, and from 2.67 s the barrels running down.
+std::vector<float> synth_chaingun_loop() {
+    std::vector<double> v(samples(2.95));
+    double low = 0, phase = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 61);
+        low += pole(2000) * (n - low);
+        const double spin = t < 0.5 ? t / 0.5 : t < 2.67 ? 1 : std::exp(-(t - 2.67) / 0.1);
+        phase += two_pi * (60 + 140 * spin) / rate;
+        const double whirr = 0.3 * spin * std::sin(phase);
+        const double beat = std::fmod(t, 0.06);
+        const double shots = t < 2.67 ? env(beat, 0.0003, 0.01) * low * (t < 0.3 ? t / 0.3 : 1) : 0;
+        v[i] = whirr + shots;
+    }
+    return finish(std::move(v), 0.8, 0.05);
+}
+
 constexpr SoundInfo sound_rows[] = {
     {"snd_s_start", synth_s_start}, {"snd_rage_cd", synth_rage_cd}, {"snd_rage_but", synth_rage_but},
     {"snd_empty", synth_empty},     {"snd_equip", synth_equip},     {"snd_reinf", synth_reinf},
@@ -327,6 +382,9 @@ constexpr SoundInfo sound_rows[] = {
     {"snd_pistol", synth_pistol},     {"snd_reload1", synth_reload1},
     {"snd_s_warning", synth_s_warning}, {"snd_shotgun", synth_shotgun},
     {"snd_grenade_throw", synth_grenade_throw},
+    {"snd_magnum", synth_magnum},     {"snd_smg", synth_smg},
+    {"snd_autogun", synth_autogun},   {"snd_chaingun_loop", synth_chaingun_loop},
+    {"snd_sniper", synth_sniper},     {"snd_sniper_reload", synth_sniper_reload},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};

@@ -292,6 +292,14 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_gre_shd", 16, 16, 8, 8, 1, {}, paint_grenade_shadow},
     {"objgec", 100, 100, 50, 50, aim_circle_frames, {}, paint_aim_circle},
     {"spr_castle", 120, 80, 60, 40, 1, whole_box(120, 80, 60, 40), paint_castle},
+    {"spr_revolver_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<40, 7>},
+    {"spr_smg_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<38, 9>},
+    {"spr_shotgun_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<46, 6>},
+    {"spr_autogun_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<44, 9>},
+    {"spr_chaingun_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<46, 12>},
+    {"spr_sniper_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<47, 5>},
+    {"blood1", 48, 48, 24, 24, shotgun_smoke_frames, {}, paint_shotgun_smoke},
+    {"sniper_scope", 64, 64, 32, 32, 1, {}, paint_sniper_scope},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_CORE(LH_ASSET_NAME)};

@@ -1,4 +1,5 @@
 #include "enemies/bosses.h"
+#include "enemies/kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,8 @@ struct Named {
 
 constexpr Named named_enemies[] = {
     {"cre_bug", make<cre_bug>},         {"cre_castle", make<cre_castle>},   {"cre_egg", make<cre_egg>},
+    {"cre_exploder", make<cre_exploder>}, {"cre_ooze", make<cre_ooze>},     {"cre_beast", make<cre_beast>},
+    {"cre_mechflyer", make<cre_mechflyer>}, {"cre_lobster", make<cre_lobster>}, {"cre_horny", make<cre_horny>},
     {"boss_birdie", make<boss_birdie>}, {"boss_swarm", make<boss_swarm>},   {"boss_bully", make<boss_bully>},
     {"boss_drakon", make<boss_drakon>}, {"boss_queen", make<boss_queen>},   {"boss_mutant", make<boss_mutant>},
     {"boss_leech", make<boss_leech>},   {"boss_wyvern", make<boss_wyvern>}, {"boss_necromancer", make<boss_necromancer>},

@@ -1,6 +1,7 @@
 #include "mission/spawner.h"
 
 #include "enemies/cr_par.h"
+#include "enemies/kinds.h"
 #include "mission/main.h"
 #include "platform/world.h"
 #include "shared/globals.h"
@@ -20,10 +21,10 @@ enemies::cr_par& make(platform::World& w, double x, double y) {
 // Kind 1..14 is the creature_type of the kind; 15 is the ant. Kinds whose objects are not
 // built yet come as bugs.
 constexpr std::array<Maker, 16> kind_objects = {
-    make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>,
-    make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>,
-    make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>,
-    make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>, make<enemies::cre_bug>,
+    make<enemies::cre_bug>,   make<enemies::cre_bug>,       make<enemies::cre_exploder>, make<enemies::cre_ooze>,
+    make<enemies::cre_beast>, make<enemies::cre_mechflyer>, make<enemies::cre_lobster>,  make<enemies::cre_horny>,
+    make<enemies::cre_bug>,   make<enemies::cre_bug>,       make<enemies::cre_bug>,      make<enemies::cre_bug>,
+    make<enemies::cre_bug>,   make<enemies::cre_bug>,       make<enemies::cre_bug>,      make<enemies::cre_bug>,
 };
 
 // The spawner's timeline: one base cluster, then the rewind that sets the period.

@@ -252,7 +252,9 @@ TEST(Sounds, AreFiniteBoundedAudibleShortAndRepeatable) {
         EXPECT_GT(l.peak, 0.3);
         EXPECT_GT(l.rms, 0.02);
         if (is_music) continue;
-        EXPECT_LE(v.size(), static_cast<std::size_t>(platform::sound_rate));
+        // The chain gun's loop is held at play positions up to 2.67 s, so it runs to about 3 s.
+        const double longest = s.name == "snd_chaingun_loop" ? 3 : 1;
+        EXPECT_LE(v.size(), static_cast<std::size_t>(longest * platform::sound_rate));
         // An effect that stops on a non-zero sample clicks.
         EXPECT_LT(std::fabs(v.back()), 0.01);
         EXPECT_EQ(s.synth(), v);

@@ -112,11 +112,13 @@ TEST_F(CourseTest, SurvivalExtraClustersComeSoonerDownToThreeHundred) {
     int before = creatures();
     for (int f = 1; f <= 3400; ++f) {
         step();
-        if (creatures() != before) {
-            EXPECT_EQ(creatures() - before, 4);
+        // Exploders that reach the line leave: count only the arrivals.
+        const int now = creatures();
+        if (now > before) {
+            EXPECT_EQ(now - before, 4);
             frames.push_back(world().frame());
-            before = creatures();
         }
+        before = now;
     }
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1155, 2260, 3315}));
     EXPECT_EQ(m.timer, 1155 - 150);
