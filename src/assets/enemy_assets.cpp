@@ -644,6 +644,70 @@ void paint_ooze_splash(Image& image, int frame) {
     }
 }
 
+// --- the stone ---
+
+constexpr int stone_splash_frames = 16;
+
+// A rough boulder, lit from the upper left.
+void paint_catapult_stone(Image& image, int) {
+    const Point c{12, 12};
+    fill_ellipse(image, c, 9.5, 8.5, rgba(86, 74, 62));
+    fill_ellipse(image, {10.5, 10.5}, 6, 5, rgba(124, 110, 92));
+    fill_circle(image, {9, 8.5}, 2.2, rgba(170, 156, 134));
+    for (int j = 0; j < 5; ++j) {
+        const double a = j * two_pi / 5 + 0.4;
+        fill_circle(image, at(c, a, 5.5), 1.1, rgba(60, 50, 42));
+    }
+}
+
+// Dust and grit thrown out of the impact, settling as they spread.
+void paint_catapult_splash(Image& image, int frame) {
+    const double t = frame / (stone_splash_frames - 1.0);
+    const Point c{24, 24};
+    // The grit thins out but stays visible to the last frame.
+    const double left = 1 - 0.6 * t;
+    glow(image, c, 6 + 14 * t, fade(rgba(150, 130, 104), 0.75 * left), 1.5);
+    for (int j = 0; j < 9; ++j) {
+        const double a = j * two_pi / 9 + hash01(static_cast<std::uint32_t>(j), 3, 77);
+        fill_circle(image, at(c, a, 3 + 17 * t), 2.6 - 0.8 * t, fade(rgba(98, 84, 68), left));
+    }
+}
+
+// --- the egg ---
+
+constexpr int egg_death_frames = 12;
+
+// A leathery egg with pulsing veins, pointed end up.
+void paint_egg_shell(Image& image, double crack) {
+    const Point c{20, 25};
+    glow(image, c, 20, fade(rgba(120, 255, 140), 0.25 * (1 - crack)));
+    fill_ellipse(image, c, 14, 18, rgba(96, 112, 70));
+    fill_ellipse(image, {17, 20}, 8, 10, rgba(140, 160, 98));
+    for (int k = 0; k < 3; ++k) {
+        const double x0 = 12 + 8 * k;
+        line(image, {x0, 12}, {x0 + 3 - k, 38}, 1, fade(rgba(60, 200, 90), 0.7 * (1 - crack)));
+    }
+    if (crack > 0) {
+        const std::vector<Point> split = {{8, 22}, {13, 27}, {18, 21}, {23, 28}, {28, 22}, {33, 26}};
+        polyline(image, split, 1 + 2 * crack, rgba(30, 20, 16), false);
+    }
+}
+
+void paint_egg(Image& image, int) { paint_egg_shell(image, 0); }
+
+// The shell splits and its halves fall away, leaking.
+void paint_egg_death(Image& image, int frame) {
+    const double u = frame / (egg_death_frames - 1.0);
+    if (u < 0.4) {
+        paint_egg_shell(image, u / 0.4);
+        return;
+    }
+    const double v = (u - 0.4) / 0.6;
+    fill_ellipse(image, {20, 40}, 10 + 6 * v, 4 + 2 * v, fade(rgba(150, 220, 90), 0.8));
+    fill_ellipse(image, {11 - 4 * v, 28 + 4 * v}, 7, 10, rgba(80, 94, 58));
+    fill_ellipse(image, {29 + 4 * v, 28 + 4 * v}, 7, 10, rgba(80, 94, 58));
+}
+
 constexpr platform::Mask bug_mask = circle_mask(11);
 constexpr platform::Mask big_mask = circle_mask(13);
 
@@ -689,6 +753,10 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_horny_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<horny_look>},
     {"spr_ooze_spit", 24, 16, 12, 8, spit_frames, {}, paint_ooze_spit},
     {"spr_ooze_splash", 48, 48, 24, 24, splash_frames, {}, paint_ooze_splash},
+    {"spr_catapult_stone", 24, 24, 12, 12, 1, {}, paint_catapult_stone},
+    {"spr_catapult_splash", 48, 48, 24, 24, stone_splash_frames, {}, paint_catapult_splash},
+    {"spr_egg", 40, 48, 20, 25, 1, circle_mask(15), paint_egg},
+    {"spr_egg_death", 40, 48, 20, 25, egg_death_frames, circle_mask(15), paint_egg_death},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_ENEMIES(LH_ASSET_NAME)};
@@ -774,11 +842,30 @@ std::vector<float> synth_ooze() {
     return synth::finish(std::move(v));
 }
 
+// A heavy stone landing: a deep thud under crunching gravel.
+std::vector<float> synth_catapult_exp() {
+    const std::size_t n = synth::samples(0.5);
+    std::vector<double> v(n);
+    double lo = 0, band = 0;
+    const double k = synth::pole(260), kb = synth::pole(2400);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = synth::time_of(i);
+        const double w = noise(i, 23);
+        lo += k * (w - lo);
+        band += kb * (w - band);
+        const double thud = std::sin(two_pi * (38 + 70 * std::exp(-t / 0.04)) * t) * std::exp(-t / 0.12);
+        const double grit = (band - lo) * (0.5 + 0.5 * std::sin(two_pi * 23 * t)) * std::exp(-t / 0.09);
+        v[i] = 1.1 * thud + 2.2 * lo * std::exp(-t / 0.1) + 0.9 * grit;
+    }
+    return synth::finish(std::move(v));
+}
+
 constexpr SoundInfo sound_rows[] = {
     {"snd_bug_at2", synth_bug_at2},
     {"snd_exploder", synth_exploder},
     {"snd_mechflyer", synth_mechflyer},
     {"snd_ooze", synth_ooze},
+    {"snd_catapult_exp", synth_catapult_exp},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_ENEMIES(LH_ASSET_NAME)};

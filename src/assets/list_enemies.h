@@ -13,6 +13,7 @@
     X(spr_mechflyer_walk) X(spr_mechflyer_at) X(spr_mechflyer_stand) X(spr_mechflyer_death)  \
     X(spr_lobster_walk) X(spr_lobster_at) X(spr_lobster_stand) X(spr_lobster_death)          \
     X(spr_horny_walk) X(spr_horny_at) X(spr_horny_stand) X(spr_horny_death)                  \
-    X(spr_ooze_spit) X(spr_ooze_splash)
+    X(spr_ooze_spit) X(spr_ooze_splash)                                                      \
+    X(spr_catapult_stone) X(spr_catapult_splash) X(spr_egg) X(spr_egg_death)
 
-#define LH_SOUNDS_ENEMIES(X) X(snd_bug_at2) X(snd_exploder) X(snd_mechflyer) X(snd_ooze)
+#define LH_SOUNDS_ENEMIES(X) X(snd_bug_at2) X(snd_exploder) X(snd_mechflyer) X(snd_ooze) X(snd_catapult_exp)

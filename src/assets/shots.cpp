@@ -74,6 +74,8 @@ template void paint_gun_shadow<46, 6>(Image&, int);
 template void paint_gun_shadow<44, 9>(Image&, int);
 template void paint_gun_shadow<46, 12>(Image&, int);
 template void paint_gun_shadow<47, 5>(Image&, int);
+template void paint_gun_shadow<42, 8>(Image&, int);
+template void paint_gun_shadow<46, 14>(Image&, int);
 
 void paint_shotgun_smoke(Image& image, int frame) {
     // A grey cloud that spreads and thins as it drifts apart.

@@ -375,6 +375,32 @@ std::vector<float> synth_chaingun_loop() {
     return finish(std::move(v), 0.8, 0.05);
 }
 
+// A falling electric zap over a short buzz.
+std::vector<float> synth_blaster() {
+    std::vector<double> v(samples(0.25));
+    double phase = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        phase += two_pi * (1800 - 5000 * t) / rate;
+        const double buzz = std::sin(phase) + 0.3 * (std::sin(3 * phase) > 0 ? 1 : -1);
+        v[i] = env(t, 0.001, 0.06) * buzz + 0.2 * env(t, 0.0005, 0.01) * noise(i, 67);
+    }
+    return finish(std::move(v), 0.6);
+}
+
+// The motor catching: a thump and a long hiss of exhaust.
+std::vector<float> synth_rocket() {
+    std::vector<double> v(samples(0.7));
+    double low = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 71);
+        low += pole(900 + 1500 * t) * (n - low);
+        v[i] = env(t, 0.02, 0.25) * (0.4 * n + low) + env(t, 0.001, 0.05) * std::sin(two_pi * (80 - 50 * t) * t);
+    }
+    return finish(std::move(v), 0.75);
+}
+
 constexpr SoundInfo sound_rows[] = {
     {"snd_s_start", synth_s_start}, {"snd_rage_cd", synth_rage_cd}, {"snd_rage_but", synth_rage_but},
     {"snd_empty", synth_empty},     {"snd_equip", synth_equip},     {"snd_reinf", synth_reinf},
@@ -385,6 +411,7 @@ constexpr SoundInfo sound_rows[] = {
     {"snd_magnum", synth_magnum},     {"snd_smg", synth_smg},
     {"snd_autogun", synth_autogun},   {"snd_chaingun_loop", synth_chaingun_loop},
     {"snd_sniper", synth_sniper},     {"snd_sniper_reload", synth_sniper_reload},
+    {"snd_blaster", synth_blaster},   {"snd_rocket", synth_rocket},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};

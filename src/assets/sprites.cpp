@@ -300,6 +300,8 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_sniper_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<47, 5>},
     {"blood1", 48, 48, 24, 24, shotgun_smoke_frames, {}, paint_shotgun_smoke},
     {"sniper_scope", 64, 64, 32, 32, 1, {}, paint_sniper_scope},
+    {"spr_blaster_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<42, 8>},
+    {"spr_launcher_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<46, 14>},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_CORE(LH_ASSET_NAME)};

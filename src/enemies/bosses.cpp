@@ -53,37 +53,6 @@ cr_par& create_boss(platform::World& world, int boss_index, double x, double y) 
     return boss_objects[i](world, x, y);
 }
 
-CreatureStats cre_egg::stats() const {
-    CreatureStats s = *creature_stats(shared::creature_type::castle);
-    s.type = shared::creature_type::egg;
-    s.hp_base = 120, s.hp_per_level = 26;
-    s.xp_base = 20, s.xp_per_level = 2;
-    s.gold_base = 20, s.gold_per_level = 2;
-    s.range = 0;
-    s.scale = 1;
-    s.shdy = 0.6, s.d_ofsx = -5, s.d_ofsy = 5;
-    return s;
-}
-
-void cre_egg::set_pictures() { spr_at = spr_walk = spr_stand = spr_death = spr::spr_bug_stand; }
-
-void cre_egg::on_death() {
-    if (const auto* m = world().find<mission::main>())
-        if (auto* mode = world().get<mission::game_mode3>(m->gm)) mode->egg_cnt += 1;
-}
-
-void cre_egg::on_step() {
-    death_step();
-    if (hp < 0) hp = 0;
-    fade_step();
-    reset_aura();
-}
-
-void cre_egg::on_timer(int n) {
-    if (n == 0 || n == 2 || n == 3 || n == 4 || n == 6) return;
-    cr_par::on_timer(n);
-}
-
 CreatureStats boss::stats() const {
     CreatureStats s = *creature_stats(shared::creature_type::bug);
     s.type = boss_type();

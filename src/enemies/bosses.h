@@ -1,25 +1,13 @@
 #pragma once
-// The Hunter egg and the ten bosses, as the modes create them. Their own rules (hatching,
-// the bosses' strength and abilities) come with their kinds; until then each is an enemy of
-// the model with its creature_type, so that every mode can be played to its end.
+// The ten bosses, as the Boss mode creates them, and the enemy table by object name. Until
+// their own strength and abilities come, each boss is an enemy of the model with its
+// creature_type, so that every mode can be played to its end.
 #include <string_view>
 
+#include "enemies/castle_egg.h"
 #include "enemies/cr_par.h"
 
 namespace enemies {
-
-// The Hunter egg: it lies where it was laid and counts for the mode when destroyed.
-class cre_egg : public cr_par {
-    LH_OBJECT(cre_egg, cr_par)
-public:
-    void on_step() override;
-    void on_timer(int n) override;
-
-protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
-    void on_death() override;
-};
 
 // The bosses' common stand-in: a large, slow walker of fixed strength.
 class boss : public cr_walker {

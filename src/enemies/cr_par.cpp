@@ -102,6 +102,7 @@ constexpr auto build_rows() {
     castle.im_spd = castle.walk_anim = 0.2;
     castle.d_ofsx = -10, castle.d_ofsy = 20;
     castle.angle = 0;
+    castle.scale = 4;
     castle.rolls_rarity = false;
     castle.born_alive = true;
     return rows;
@@ -534,31 +535,6 @@ void cre_bug::set_pictures() {
     spr_walk = spr::spr_bug_walk;
     spr_stand = spr::spr_bug_stand;
     spr_death = spr::spr_bug_death;
-}
-
-CreatureStats cre_castle::stats() const { return *creature_stats(ct::castle); }
-
-void cre_castle::set_pictures() { spr_at = spr_walk = spr_stand = spr_death = spr::spr_castle; }
-
-platform::Instance& cre_castle::make_shadow() {
-    auto& shadow = world().create<obj_castle_shd>(x, y);
-    shadow.owner = id();
-    return shadow;
-}
-
-// It stands where it was placed: death, its fade and the side clamps only.
-void cre_castle::on_step() {
-    death_step();
-    if (hp < 0) hp = 0;
-    fade_step();
-    x = std::clamp(x, field_left, field_right);
-    reset_aura();
-}
-
-// No birth, no attack and no throw yet; the status timers and the removal are the model's.
-void cre_castle::on_timer(int n) {
-    if (n == 0 || n == 2 || n == 3 || n == 4 || n == 6) return;
-    cr_par::on_timer(n);
 }
 
 }  // namespace enemies

@@ -206,8 +206,8 @@ protected:
     void set_pictures() override;
 };
 
-// The Siege castle (its own rules come with the modes): alive at once, it never walks,
-// attacks or is thrown.
+// The Siege castle: a fortress at the top of the field that never walks and throws a stone
+// down at the player's line once every attack cycle (castle_egg.cpp).
 class cre_castle : public cr_par {
     LH_OBJECT(cre_castle, cr_par)
 public:
@@ -217,6 +217,8 @@ public:
 protected:
     CreatureStats stats() const override;
     void set_pictures() override;
+    void land_hit() override;
+    void draw_bars(platform::Canvas& canvas) override;
     platform::Instance& make_shadow() override;
 };
 

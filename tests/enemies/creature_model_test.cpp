@@ -604,7 +604,7 @@ TEST_F(CreatureModel, WalkersStepApartButNotFromTheCastle) {
     EXPECT_EQ(castle.x, 360);
 }
 
-// The castle stays a standing target until its own rules come.
+// The castle is born alive, rolls no rarity and never walks (its stones: castle_egg_test).
 TEST_F(CreatureModel, TheCastleIsAliveAtOnceAndNeverMoves) {
     auto& castle = world().create<enemies::cre_castle>(360, 0);
     EXPECT_EQ(castle.type, 20);
@@ -615,8 +615,6 @@ TEST_F(CreatureModel, TheCastleIsAliveAtOnceAndNeverMoves) {
     step(300);
     EXPECT_EQ(castle.x, 360);
     EXPECT_EQ(castle.y, 0);
-    EXPECT_EQ(castle.at, 0);
-    EXPECT_EQ(taken(), 0);
     castle.hp = -5;
     step(1);
     EXPECT_EQ(castle.die, 1);

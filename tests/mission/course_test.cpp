@@ -166,10 +166,10 @@ TEST_F(CourseTest, HunterLaysEggsAndCountsThem) {
     int eggs = 0;
     for (int f = 0; f < 1200; ++f) {
         step();
-        if (world().count<enemies::cre_egg>() != eggs) {
-            eggs = world().count<enemies::cre_egg>();
-            laid.push_back(world().frame());
-        }
+        // Eggs also leave when they hatch: count only the laying.
+        const int now = world().count<enemies::cre_egg>();
+        if (now > eggs) laid.push_back(world().frame());
+        eggs = now;
     }
     EXPECT_EQ(laid, (std::vector<std::uint64_t>{320, 717, 1114}));
     m.egg_cnt = 18;

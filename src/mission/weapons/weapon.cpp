@@ -9,6 +9,7 @@
 #include "enemies/cr_par.h"
 #include "mission/main.h"
 #include "mission/player.h"
+#include "mission/weapons/blasts.h"
 #include "mission/weapons/projectiles.h"
 #include "mission/weapons/shot_pictures.h"
 #include "platform/canvas.h"
@@ -145,6 +146,7 @@ struct weapon::Traits {
     std::span<const EffectDraw> draws;
     ShadowShape shadow;
     bool dial_reserve;  // the dial shows the reserve against its capacity
+    bool dial_energy;   // the dial shows the player's energy, with no reload sweep
 };
 
 namespace {
@@ -153,25 +155,49 @@ constexpr ShadowShape pistol_shadow{spr::spr_pistol_shd, 10, 5, true, 16, 75, 12
 
 constexpr weapon::Traits pistol_traits{
     {{100, 0, -50, 80}, {85, 0, -55, 100}, {100, 0, -26, 100}}, 30, snd::snd_pistol, true, 0, true, 3,
-    pistol_draws, pistol_shadow, false};
+    pistol_draws, pistol_shadow, false, false};
 constexpr weapon::Traits magnum_traits{
     {{85, 0, -26, 100}, {85, 0, -26, 95}, {85, 0, -26, 95}}, 30, snd::snd_magnum, true, 0, true, 0,
-    magnum_draws, {spr::spr_revolver_shd, 6, 15, false, 0, 0, 1}, false};
+    magnum_draws, {spr::spr_revolver_shd, 6, 15, false, 0, 0, 1}, false, false};
 constexpr weapon::Traits smg_traits{
     {{80, 0, -35, 100}, {80, 0, -45, 100}, {80, 0, -45, 100}}, 30, snd::snd_smg, true, 10, false, 2,
-    smg_draws, {spr::spr_smg_shd, 10, 5, true, 12, 88, 130}, false};
+    smg_draws, {spr::spr_smg_shd, 10, 5, true, 12, 88, 130}, false, false};
 constexpr weapon::Traits shotgun_traits{
     {{155, 3, -7, 122}, {145, 3, -7, 122}, {145, 3, -7, 122}}, 50, snd::snd_shotgun, true, 0, false, 1,
-    shotgun_draws, {spr::spr_shotgun_shd, 10, 5, true, 16, 75, 125}, false};
+    shotgun_draws, {spr::spr_shotgun_shd, 10, 5, true, 16, 75, 125}, false, false};
 constexpr weapon::Traits autogun_traits{
     {{80, 0, -5, 100}, {80, 0, -35, 100}, {80, 0, -35, 100}}, 30, snd::snd_autogun, true, 10, false, 2,
-    autogun_draws, {spr::spr_autogun_shd, 10, 5, true, 16, 75, 125}, false};
+    autogun_draws, {spr::spr_autogun_shd, 10, 5, true, 16, 75, 125}, false, false};
 constexpr weapon::Traits chaingun_traits{
     {{115, 0, -8, 100}, {115, 0, -8, 100}, {115, 0, -8, 100}}, 30, platform::no_asset, false, 0, false, 0,
-    chaingun_draws, {spr::spr_chaingun_shd, 10, 5, false, 0, 0, 1}, true};
+    chaingun_draws, {spr::spr_chaingun_shd, 10, 5, false, 0, 0, 1}, true, false};
 constexpr weapon::Traits sniper_traits{
     {{0, 0, -20, 90}, {0, 0, -20, 90}, {0, 0, -20, 90}}, 30, snd::snd_sniper, true, 0, false, 3,
-    sniper_draws, {spr::spr_sniper_shd, 10, 5, false, 0, 0, 1}, false};
+    sniper_draws, {spr::spr_sniper_shd, 10, 5, false, 0, 0, 1}, false, false};
+
+// Energy and ammunition weapons without tinted effects: their draws leave the picture as it is.
+constexpr EffectDraw blaster_draws[] = {
+    {&weapon::ignite, &projectile::ignite, 20, platform::c_white},
+    {&weapon::slow, nullptr, 12, platform::c_white},
+};
+
+constexpr weapon::Traits blaster_traits{
+    {{115, 0, -20, 90}, {115, 0, -32, 90}, {115, 0, -32, 90}}, 0, snd::snd_blaster, true, 0, false, 3,
+    blaster_draws, {spr::spr_blaster_shd, 10, 5, true, 16, 75, 125}, false, true};
+constexpr weapon::Traits rocket_traits{
+    {{100, 0, 0, 100}, {100, 0, 0, 100}, {100, 0, 0, 100}}, 0, snd::snd_rocket, true, 0, true, 3,
+    {}, {spr::spr_launcher_shd, 5, 5, false, 0, 0, 1}, false, false};
+
+// The blaster's bolts start again at the middle of the animation while the trigger is held.
+constexpr double blaster_held_frame = 10;
+constexpr double blaster_speed = 25;
+constexpr double blaster_smoke_distance = 112;
+constexpr double blaster_smoke_height = 0.6;
+constexpr double blaster_penetrate_chance = 20;  // percent, for a weapon whose penetrate is 1
+
+constexpr double rocket_trail_speed = 40;
+constexpr double rocket_fan_step = 4;   // degrees between the rockets of a volley
+constexpr double rocket_slow_chance = 20;
 
 constexpr double projectile_speed = 40;
 constexpr double pellet_speed = 50;
@@ -361,16 +387,20 @@ void weapon::on_draw(platform::Canvas& canvas) {
 
     platform::TextStyle faint{fnt::font3, platform::c_red, 0.2};
     canvas.draw_text(x - 20, y + 93, "8888", faint);
-    canvas.draw_text(x - 20, y + 93, shared::whole(reserve()), platform::TextStyle{fnt::font3, platform::c_red, 1});
+    const player* p = world().find<player>();
+    const double counter = t.dial_energy ? (p ? p->energy : 0) : reserve();
+    canvas.draw_text(x - 20, y + 93, shared::whole(counter), platform::TextStyle{fnt::font3, platform::c_red, 1});
 
     // The magazine dial: 47 ticks under the gun, the loaded share lit from the left end.
     double loaded = magazine > 0 ? 200 + mg / magazine * 141 : 200;
-    if (t.dial_reserve) {
+    if (t.dial_energy) {
+        loaded = p && p->energy_max > 0 ? 200 + p->energy / p->energy_max * 141 : 200;
+    } else if (t.dial_reserve) {
         const main* m = world().find<main>();
         const double cap = m && ammo_type < shared::ammo_type::kinds ? m->ammo_max[static_cast<std::size_t>(ammo_type)] : 0;
         loaded = cap > 0 ? 200 + reserve() / cap * 141 : 200;
     }
-    const bool reloading = !t.dial_reserve && en == 0 && reserve() > 0;
+    const bool reloading = !t.dial_reserve && !t.dial_energy && en == 0 && reserve() > 0;
     if (reloading && reload > 0) k += 141 / reload;
     for (int t = 0; t < 47; ++t) {
         const double a = 200 + 3 * t;
@@ -479,6 +509,119 @@ void wep_sniper::class_defaults() {
     kapan_max = 100;
     kapan_mod = 0.7;
 }
+// Energy weapons.
+bool energy_weapon::can_pay() const {
+    const player* p = world().find<player>();
+    return p && p->energy >= cost;
+}
+
+void energy_weapon::pay() {
+    if (player* p = world().find<player>()) p->energy -= cost;
+}
+
+void energy_weapon::on_global_press() {
+    if (sel != 1) return;
+    const platform::Pointer& touch = world().pointer();
+    const bool above = touch.y < touch_line;
+    if (above) pressed = 1;
+    // Short of energy the touch stays armed: the held fire shoots once it has regenerated.
+    if (en == 1 && above && redy == 1 && can_pay()) shoot(ShotKind::press, touch.x, touch.y);
+}
+
+void energy_weapon::on_begin_step() {
+    const platform::Pointer& touch = world().pointer();
+    const bool held = pressed == 1 && touch.down && touch.y < touch_line;
+    if (held) image_angle = direction_to(x, y, touch.x, touch.y) + aim_offset();
+    if (held && redy == 1 && en == 1 && can_pay()) shoot(ShotKind::held, touch.x, touch.y);
+    rec_count = std::max(0.0, rec_count - 0.5);
+    if (image_speed > 0) image_speed -= 0.01;
+}
+
+const weapon::Traits& wep_blaster::traits() const { return blaster_traits; }
+
+void wep_blaster::shoot(ShotKind kind, double aim_x, double aim_y) {
+    platform::World& w = world();
+    const Traits& t = traits();
+    const ShotDistances& d = t.distances[static_cast<int>(kind)];
+    redy = 0;
+    set_timer(1, interval());
+    shared::play_sound(w, t.sound);
+    image_index = kind == ShotKind::press ? t.anim_start : blaster_held_frame;
+    image_speed = t.anim_speed;
+
+    const double spread = accr + rec * rec_count / 15;
+    for (int i = 0; i <= static_cast<int>(multi_p); ++i) {
+        sapma = (w.random().real(spread) - spread / 2) / 2;
+        image_angle = direction_to(x, y, aim_x, aim_y) + sapma;
+        const double a = image_angle * deg;
+        auto& b = w.create<prj_blaster>(x + d.projectile * std::cos(a), y - d.projectile * std::sin(a));
+        b.direction = b.image_angle = image_angle;
+        b.speed = blaster_speed;
+        b.kb = kb;
+        b.dmg = dmg * rage_dmg(w);
+        draw_effects(*this, b, t.draws);
+        b.penetrate = penetrate == 2 || (penetrate == 1 && w.random().real(100) < blaster_penetrate_chance);
+    }
+    pay();
+
+    const double a = image_angle * deg;
+    auto& smoke = w.create<muz1>(x + blaster_smoke_distance * std::cos(a), y - blaster_smoke_distance * std::sin(a));
+    smoke.dt = id();
+    smoke.dx = d.smoke_dx;
+    smoke.dy = d.smoke_dy;
+    smoke.image_angle = image_angle;
+    smoke.image_yscale = blaster_smoke_height;
+    auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
+    flash.image_angle = image_angle;
+    rec_count = std::min(rec_count + 20, 50.0);
+}
+
+// Rocket launcher.
+const weapon::Traits& wep_rocket::traits() const { return rocket_traits; }
+
+double wep_rocket::fan(int k) {
+    // 0, then alternately counter-clockwise and clockwise, one step further each pair.
+    const double step = rocket_fan_step * ((k + 1) / 2);
+    return k % 2 == 1 ? step : -step;
+}
+
+void wep_rocket::shoot(ShotKind kind, double aim_x, double aim_y) {
+    platform::World& w = world();
+    const Traits& t = traits();
+    const ShotDistances& d = t.distances[static_cast<int>(kind)];
+    redy = 0;
+    set_timer(1, interval());
+    shared::play_sound(w, t.sound);
+    image_index = t.anim_start;
+    image_speed = std::max(50 / rpm, t.anim_speed);
+
+    if (kind == ShotKind::press) {
+        const double spread = accr + rec * rec_count / 15;
+        sapma = (w.random().real(spread) - spread / 2) / 2;
+    }
+    const int rockets = static_cast<int>(multi_p) + 1;
+    const double share = dmg * rage_dmg(w) / rockets;
+    for (int i = 0; i < rockets; ++i) {
+        image_angle = direction_to(x, y, aim_x, aim_y) + sapma + fan(i);
+        const double a = image_angle * deg;
+        double with_slow = 0;
+        if (slow > 0 && w.random().real(100) < rocket_slow_chance) with_slow = slow;
+        auto& r = launch_rocket(w, x + d.projectile * std::cos(a), y - d.projectile * std::sin(a), image_angle,
+                                share, kb, aoe_bonus + 1, with_slow);
+        if (with_slow > 0) r.image_blend = platform::c_cyan;
+        if (auto* trail = w.get<prj_rocket_trail>(r.trail)) {
+            trail->direction = image_angle;
+            trail->speed = rocket_trail_speed;
+        }
+    }
+    mg -= 1;
+
+    const double a = image_angle * deg;
+    auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
+    flash.image_angle = image_angle;
+    rec_count = std::min(rec_count + 20, 50.0);
+}
+
 void wep_rocket::class_defaults() {
     set_class(*this, shared::weapon_class::launcher);
     kb = 25;

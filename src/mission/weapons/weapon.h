@@ -188,9 +188,44 @@ public:
     void on_timer(int n) override;
 };
 
-LH_WEAPON(wep_blaster)
+// A gun that pays each shot with `cost` of the player's energy: no magazine, no reload, and
+// no assist fire.
+class energy_weapon : public weapon {
+    LH_OBJECT(energy_weapon, weapon)
+public:
+    void on_begin_step() override;
+    void on_global_press() override;
+
+    // Whether the player has the energy for one shot.
+    bool can_pay() const;
+
+protected:
+    void pay();
+};
+
+class wep_blaster : public energy_weapon {
+    LH_OBJECT(wep_blaster, energy_weapon)
+protected:
+    void class_defaults() override;
+    const Traits& traits() const override;
+    void shoot(ShotKind kind, double aim_x, double aim_y) override;
+};
+
+// A volley of one to three rockets sharing the damage; the press draws the volley's offset
+// and the held fire keeps it.
+class wep_rocket : public weapon {
+    LH_OBJECT(wep_rocket, weapon)
+public:
+    // Degrees the k-th rocket of a volley turns from the first.
+    static double fan(int k);
+
+protected:
+    void class_defaults() override;
+    const Traits& traits() const override;
+    void shoot(ShotKind kind, double aim_x, double aim_y) override;
+};
+
 LH_WEAPON(wep_laser)
-LH_WEAPON(wep_rocket)
 LH_WEAPON(wep_rail)
 LH_WEAPON(wep_electrogun)
 LH_WEAPON(wep_bladeLauncher)
