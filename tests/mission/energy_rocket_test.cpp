@@ -20,26 +20,15 @@ namespace {
 using mission::weapon;
 using platform::PointerKind;
 using test_support::MissionFixture;
-using test_support::starter_save;
 
 constexpr int blaster_class = 5;
 constexpr int launcher_class = 10;
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 class EnergyRocketTest : public MissionFixture {
 protected:
     void start_with(int weapon_class, int magazine) {
-        std::string save = starter_save;
-        save = replaced(save, "class=1\ndmg=31", "class=" + std::to_string(weapon_class) + "\ndmg=31");
-        save = replaced(save, "mag=6", "mag=" + std::to_string(magazine));
-        save = replaced(save, "lv0=150", "lv0=150\nlv1=200\nlv2=200\nlv3=200\nlv4=200\nlv5=200\nlv6=200\nlv7=200");
-        write_save(save);
+        write_save(test_support::save_with_weapon(weapon_class, magazine));
         write_tmp("[it]\nw1=1\nw2=0\nw3=0\n");
         start();
         world().find<mission::spawner>()->timeline_running = false;

@@ -90,6 +90,21 @@ sell=200
 lvl=0
 )";
 
+// The starter kit with its first weapon turned into `weapon_class` with a magazine of
+// `magazine`, and 200 cartridges of every other kind carried.
+inline std::string save_with_weapon(int weapon_class, int magazine) {
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string save = starter_save;
+    save = replaced(save, "class=1\ndmg=31", "class=" + std::to_string(weapon_class) + "\ndmg=31");
+    save = replaced(save, "mag=6", "mag=" + std::to_string(magazine));
+    return replaced(save, "lv0=150", "lv0=150\nlv1=200\nlv2=200\nlv3=200\nlv4=200\nlv5=200\nlv6=200\nlv7=200");
+}
+
 class MissionFixture : public ::testing::Test {
 protected:
     void write_file(std::string_view name, std::string_view text) {
