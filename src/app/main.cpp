@@ -12,7 +12,11 @@
 int main() {
     const auto& tables = assets::tables();
     platform::World world(tables, platform::sdl::data_folder());
-    platform::Mixer mixer(tables.sounds);
+    // Sounds are made on a worker while the game runs; one played before it is made sounds
+    // as silence for its length, so no frame waits for the synthesis.
+    platform::SoundBank bank(tables.sounds);
+    bank.make_all_in_background();
+    platform::Mixer mixer(tables.sounds, 32, &bank);
     mixer.set_logging(false);
     world.set_audio(&mixer);
     platform::sdl::AudioDevice device(mixer);

@@ -402,16 +402,27 @@ std::vector<float> synth_rocket() {
 }
 
 constexpr SoundInfo sound_rows[] = {
-    {"snd_s_start", synth_s_start}, {"snd_rage_cd", synth_rage_cd}, {"snd_rage_but", synth_rage_but},
-    {"snd_empty", synth_empty},     {"snd_equip", synth_equip},     {"snd_reinf", synth_reinf},
-    {"snd_shop_sel", synth_shop_sel}, {"snd_music", synth_music},
-    {"snd_pistol", synth_pistol},     {"snd_reload1", synth_reload1},
-    {"snd_s_warning", synth_s_warning}, {"snd_shotgun", synth_shotgun},
-    {"snd_grenade_throw", synth_grenade_throw},
-    {"snd_magnum", synth_magnum},     {"snd_smg", synth_smg},
-    {"snd_autogun", synth_autogun},   {"snd_chaingun_loop", synth_chaingun_loop},
-    {"snd_sniper", synth_sniper},     {"snd_sniper_reload", synth_sniper_reload},
-    {"snd_blaster", synth_blaster},   {"snd_rocket", synth_rocket},
+    {"snd_s_start", synth_s_start, samples(0.5)},
+    {"snd_rage_cd", synth_rage_cd, samples(0.75)},
+    {"snd_rage_but", synth_rage_but, samples(0.8)},
+    {"snd_empty", synth_empty, samples(0.06)},
+    {"snd_equip", synth_equip, samples(0.25)},
+    {"snd_reinf", synth_reinf, samples(0.6)},
+    {"snd_shop_sel", synth_shop_sel, samples(0.09)},
+    {"snd_music", synth_music, loop_length},
+    {"snd_pistol", synth_pistol, samples(0.22)},
+    {"snd_reload1", synth_reload1, samples(0.4)},
+    {"snd_s_warning", synth_s_warning, samples(0.96)},
+    {"snd_shotgun", synth_shotgun, samples(0.45)},
+    {"snd_grenade_throw", synth_grenade_throw, samples(0.3)},
+    {"snd_magnum", synth_magnum, samples(0.5)},
+    {"snd_smg", synth_smg, samples(0.12)},
+    {"snd_autogun", synth_autogun, samples(0.2)},
+    {"snd_chaingun_loop", synth_chaingun_loop, samples(2.95)},
+    {"snd_sniper", synth_sniper, samples(0.9)},
+    {"snd_sniper_reload", synth_sniper_reload, samples(0.5)},
+    {"snd_blaster", synth_blaster, samples(0.25)},
+    {"snd_rocket", synth_rocket, samples(0.7)},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};
