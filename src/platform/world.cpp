@@ -74,6 +74,10 @@ void World::leave_room() {
     ids_.clear();
     draw_order_.clear();
     drawn_up_to_ = next_seq_;
+    for (auto& r : rosters_) {
+        r->members.clear();
+        r->seen_up_to = next_seq_;
+    }
     for (auto& p : old) p->destroyed_ = true;
     old.clear();
 }
@@ -175,7 +179,49 @@ Shape World::shape_at(const Instance& inst, double px, double py) const {
     return box;
 }
 
-Shape World::shape_of(const Instance& inst) const { return shape_at(inst, inst.x, inst.y); }
+const Shape& World::shape_of(const Instance& inst) const {
+    Instance::ShapeMemo& m = inst.shape_memo_;
+    if (!m.valid || m.x != inst.x || m.y != inst.y || m.angle != inst.image_angle || m.xscale != inst.image_xscale ||
+        m.yscale != inst.image_yscale || m.sprite != inst.sprite_index || m.mask != inst.mask_index) {
+        m.shape = shape_at(inst, inst.x, inst.y);
+        m.bounds = m.shape.bounds();
+        m.x = inst.x;
+        m.y = inst.y;
+        m.angle = inst.image_angle;
+        m.xscale = inst.image_xscale;
+        m.yscale = inst.image_yscale;
+        m.sprite = inst.sprite_index;
+        m.mask = inst.mask_index;
+        m.valid = true;
+    }
+    return m.shape;
+}
+
+const Aabb& World::bounds_of(const Instance& inst) const {
+    shape_of(inst);
+    return inst.shape_memo_.bounds;
+}
+
+const std::vector<Instance*>& World::roster(const ObjectType& type) const {
+    Roster* r = nullptr;
+    for (const auto& p : rosters_)
+        if (p->type == &type) {
+            r = p.get();
+            break;
+        }
+    if (!r) {
+        r = rosters_.emplace_back(std::make_unique<Roster>()).get();
+        r->type = &type;
+    }
+    if (r->seen_up_to == next_seq_) return r->members;
+    // Newcomers are at the end of instances_, in creation order.
+    auto first = instances_.end();
+    while (first != instances_.begin() && (*(first - 1))->seq_ >= r->seen_up_to) --first;
+    for (auto it = first; it != instances_.end(); ++it)
+        if (!(*it)->destroyed_ && (*it)->object().is_a(type)) r->members.push_back(it->get());
+    r->seen_up_to = next_seq_;
+    return r->members;
+}
 
 bool World::point_in(const Instance& inst, double px, double py) const {
     return point_in_shape(shape_of(inst), px, py);
@@ -452,7 +498,7 @@ void World::run_collisions() {
         if (!live(inst)) continue;
         const bool target = std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) { return inst.object().is_a(*t); });
         if (!target && inst.collision_types().empty()) continue;
-        shapes[k] = shape_of(inst);
+        shapes[k] = shape_at(inst, inst.x, inst.y);
         if (target && shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
     }
     grid_.build(boxes);
@@ -530,8 +576,9 @@ void World::draw(Canvas& canvas) {
 void World::sweep() {
     const bool any = std::any_of(instances_.begin(), instances_.end(), [](const auto& p) { return p->destroyed_; });
     if (!any) return;
-    // Drop the dead from the drawing order before their memory goes.
+    // Drop the dead from the drawing order and the rosters before their memory goes.
     std::erase_if(draw_order_, [](const Instance* i) { return i->destroyed_; });
+    for (auto& r : rosters_) std::erase_if(r->members, [](const Instance* i) { return i->destroyed_; });
     std::size_t kept = 0;
     for (std::size_t k = 0; k < instances_.size(); ++k) {
         if (instances_[k]->destroyed_) continue;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,75 @@ TEST_F(WorldTest, IterationOverAParentIncludesDescendantsInCreationOrder) {
     EXPECT_EQ(world.find<base_kind>()->id(), a);
     EXPECT_EQ(world.get<child_kind>(b), nullptr);
     EXPECT_NE(world.get<base_kind>(c), nullptr);
+}
+
+// A walk of a type keeps its meaning over a frame's creations and destructions, nested walks
+// and room changes: newcomers join from the next walk, the destroyed drop out at once.
+TEST_F(WorldTest, WalksOfATypeFollowCreationDestructionAndRoomChanges) {
+    const auto ids = [&] {
+        std::vector<int> seen;
+        world.each<base_kind>([&](base_kind& i) { seen.push_back(i.id()); });
+        return seen;
+    };
+    const int a = world.create<base_kind>(0, 0).id();
+    const int b = world.create<child_kind>(0, 0).id();
+    EXPECT_EQ(ids(), (std::vector<int>{a, b}));
+
+    std::vector<int> outer, inner;
+    int made = 0;
+    world.each<base_kind>([&](base_kind& i) {
+        outer.push_back(i.id());
+        if (i.id() == a) {
+            made = world.create<child_kind>(0, 0).id();  // not visited by this walk
+            world.each<base_kind>([&](base_kind& j) { inner.push_back(j.id()); });
+            world.get(b)->destroy();  // skipped by the rest of the outer walk
+        }
+    });
+    EXPECT_EQ(outer, (std::vector<int>{a}));
+    EXPECT_EQ(inner, (std::vector<int>{a, b, made}));  // a walk begun later sees the newcomer
+    EXPECT_EQ(ids(), (std::vector<int>{a, made}));
+    EXPECT_EQ(world.count<child_kind>(), 1);
+
+    step();  // the sweep frees b
+    const int c = world.create<base_kind>(0, 0).id();
+    EXPECT_EQ(ids(), (std::vector<int>{a, made, c}));
+    world.goto_room("b");
+    step();
+    EXPECT_TRUE(ids().empty());
+    EXPECT_EQ(world.find<base_kind>(), nullptr);
+    const int d = world.create<child_kind>(0, 0).id();
+    EXPECT_EQ(ids(), (std::vector<int>{d}));
+}
+
+// A shape made once is kept only while the instance stands still in the same pose.
+TEST_F(WorldTest, ShapesFollowEveryChangeOfPose) {
+    auto& box = world.create<base_kind>(100, 100);
+    box.sprite_index = 0;
+    EXPECT_TRUE(world.point_in(box, 109, 100));
+    const auto changes = std::to_array<std::function<void(Instance&)>>({
+        [](Instance& i) { i.x = 200; },
+        [](Instance& i) { i.y = 200; },
+        [](Instance& i) { i.image_xscale = 0.5; },
+        [](Instance& i) { i.image_yscale = 0.5; },
+        [](Instance& i) { i.image_angle = 45; },
+        [](Instance& i) { i.sprite_index = platform::no_asset; },
+        [](Instance& i) { i.mask_index = 5; },
+    });
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        SCOPED_TRACE(k);
+        box.x = box.y = 100;
+        box.image_xscale = box.image_yscale = 1;
+        box.image_angle = 0;
+        box.sprite_index = 0;
+        box.mask_index = platform::no_asset;
+        const platform::Aabb before = world.bounds_of(box);
+        EXPECT_DOUBLE_EQ(before.right, 110);
+        changes[k](box);
+        const platform::Shape& after = world.shape_of(box);
+        const bool same = after.kind == platform::ShapeKind::box && after.cx == 100 && after.cy == 100 &&
+                          after.hw == 10 && after.hh == 10 && after.ux == 1;
+        EXPECT_FALSE(same);
+    }
 }
 
 class room_leaver : public Instance {
