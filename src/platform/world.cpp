@@ -491,12 +491,28 @@ void World::run_collisions() {
     const std::size_t n = instances_.size();
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
+    // Bit j of an instance's kinds: it is a wanted[j]. Made once a frame, so that a pair met
+    // in the broad phase costs a bit test, not a walk up each type's parents.
+    const bool by_bits = wanted.size() <= 64;
+    std::vector<std::uint64_t>& kinds = frame_kinds_;
+    const auto bits_of = [&](std::span<const ObjectType* const> types) {
+        std::uint64_t bits = 0;
+        for (const ObjectType* t : types)
+            bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
+        return bits;
+    };
     shapes.assign(n, Shape{});
     boxes.assign(n, Aabb{NAN, NAN, NAN, NAN});
+    kinds.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const Instance& inst = *instances_[k];
         if (!live(inst)) continue;
-        const bool target = std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) { return inst.object().is_a(*t); });
+        bool target = false;
+        for (std::size_t j = 0; j < wanted.size(); ++j)
+            if (inst.object().is_a(*wanted[j])) {
+                target = true;
+                if (by_bits) kinds[k] |= std::uint64_t{1} << j;
+            }
         if (!target && inst.collision_types().empty()) continue;
         shapes[k] = shape_at(inst, inst.x, inst.y);
         if (target && shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
@@ -508,13 +524,19 @@ void World::run_collisions() {
         if (!live(a) || shapes[k].kind == ShapeKind::none) continue;
         const auto types = a.collision_types();
         if (types.empty()) continue;
+        const std::uint64_t listens = by_bits ? bits_of(types) : 0;
         grid_.query(shapes[k].bounds(), hits);
         for (int h : hits) {
             if (!live(a)) break;
-            Instance& b = *instances_[static_cast<std::size_t>(h)];
-            if (&b == &a || !live(b)) continue;
-            const bool listened = std::any_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); });
-            if (listened && shapes_overlap(shapes[k], shapes[static_cast<std::size_t>(h)])) a.on_collision(b);
+            const auto hk = static_cast<std::size_t>(h);
+            // The frame's own arrays first: most candidates are turned away without touching
+            // the other instance at all.
+            if (hk == k || (by_bits && (kinds[hk] & listens) == 0) || !shapes_overlap(shapes[k], shapes[hk])) continue;
+            Instance& b = *instances_[hk];
+            if (!live(b)) continue;
+            if (!by_bits && std::none_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
+                continue;
+            a.on_collision(b);
         }
     }
 }

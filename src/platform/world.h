@@ -294,6 +294,7 @@ private:
     std::vector<Aabb> frame_boxes_;
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
+    std::vector<std::uint64_t> frame_kinds_;
     mutable std::vector<std::unique_ptr<Roster>> rosters_;
 };
 
