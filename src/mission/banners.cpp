@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "shared/globals.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -186,7 +187,7 @@ void obj_stimpack_but1::on_press() {
     }
     close_prompt(w, prompt);
     g.stimpack -= 1;
-    shared::open_save(w).write_real(shared::sec::stimpack, "no", g.stimpack);
+    shared::SaveFile::open(w).set(shared::key::stimpack, g.stimpack);
     if (const main* m = w.find<main>())
         if (auto* mode = w.get<game_mode>(m->gm)) mode->victory = shared::victory::running;
     shared::play_sound(w, snd::snd_click);
