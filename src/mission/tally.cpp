@@ -136,23 +136,7 @@ void pgs_but::on_create() {
     visible = false;
 }
 
-void pgs_but::on_press() {
-    if (en == 1 && cl_chc == 1) glow = 1;
-}
-
-void pgs_but::on_release() {
-    if (glow == 1) bank();
-}
-
-void pgs_but::on_global_release() {
-    if (en == 1) glow = 0;
-}
-
-void pgs_but::on_pointer_leave() {
-    if (en == 1) glow = 0;
-}
-
-void pgs_but::bank() {
+void pgs_but::act() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     shared::play_sound(w, snd::snd_click);
@@ -195,11 +179,8 @@ void pgs_but::on_draw(platform::Canvas& canvas) {
 }
 
 void pgs_but::dump_fields(platform::FieldSink& out) const {
-    out.field("en", en);
-    out.field("cl_chc", cl_chc);
-    out.field("glow", glow);
+    control::dump_fields(out);
     out.field("used", used);
-    out.field("visible", visible);
 }
 
 // --- the result ---
