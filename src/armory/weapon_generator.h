@@ -3,6 +3,8 @@
 // weapon shop puts its result on an offer and writes the offer's record.
 #include <string>
 
+#include "armory/item_draws.h"
+
 namespace platform {
 class Random;
 }
@@ -28,6 +30,8 @@ int class_pool(int level);
 
 // Rolls one offer at player level `level`, clamped into 1..50.
 WeaponRoll roll_weapon(int level, Roll roll, platform::Random& rng);
+// The same roll from any source of draws, taken in the roll's fixed order.
+WeaponRoll roll_weapon_with(int level, Roll roll, const RealDraw& real);
 
 // Price, reference price and rarity of given stats, as the roll computes them.
 int weapon_price(const WeaponRoll& w, int level, Roll roll);
