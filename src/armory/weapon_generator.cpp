@@ -47,24 +47,20 @@ constexpr Term rising(double k, double ref, double div) { return {k, ref, div, f
 constexpr Term falling(double k, double ref, double div) { return {k, ref, div, true}; }
 
 struct WeaponClass {
-    Scaled dmg;
-    Stat rpm, acc, rec;
-    Reload reload;
-    Stat mag;
+    Scaled dmg{};
+    Stat rpm{}, acc{}, rec{};
+    Reload reload{};  // none unless given
+    Stat mag{};
     double price_base = 0;  // B
-    Term accuracy, rate, reloading, magazine;
+    Term accuracy{}, rate{}, reloading{}, magazine{};  // an empty term adds nothing
     double special_weight = 0;
-    Scaled reference;             // D of the reference price
+    Scaled reference{};           // D of the reference price
     double reference_factor = 0;  // P
     std::array<int, 4> specials{};
     int special_count = 0;
     // The rail gun's one special comes with its own chance and never with a second.
     bool single_special = false;
 };
-
-// Rows name only the fields a class uses; the rest keep their defaults (none, zero).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 constexpr double five_terms = 1.3 * 1.5 * 1.4 * 1.3 * 1.3;
 constexpr double three_terms = 1.4 * 1.7 * 1.4;
@@ -180,9 +176,9 @@ struct SpecialText {
     bool first_stock_only = false;
     bool second_only = false;
     Param param = Param::none;
-    std::string_view before;
+    std::string_view before{};
     double offset = 0, scale = 0;
-    std::string_view after;
+    std::string_view after{};
 };
 
 constexpr SpecialText special_texts[] = {
@@ -214,8 +210,6 @@ constexpr SpecialText special_texts[] = {
     {.special = ws::blind, .cls = wc::sniper_rifle, .before = "6% chance to blind enemy for 2 seconds"},
     {.special = ws::blind, .before = "8% chance to blind enemy for 2 seconds"},
 };
-
-#pragma GCC diagnostic pop
 
 constexpr const SpecialText* find_text(int special, int cls, Roll roll, int position) {
     for (const SpecialText& row : special_texts) {
@@ -253,6 +247,9 @@ constexpr ClassPoolStep class_pool_steps[] = {
     {.from_level = 5, .pool = 5},   {.from_level = 4, .pool = 3},   {.from_level = 3, .pool = 2},
 };
 
+constexpr RarityStep rarity_steps[] = {
+    {.above = 5, .rare = 5}, {.above = 4.1, .rare = 4}, {.above = 3.2, .rare = 3}, {.above = 2.3, .rare = 2}};
+
 double draw_stat(const Stat& s, const RealDraw& real) {
     if (s.span == 0) return s.base;
     return s.base + (s.real ? real(s.span) : draw_whole(real, s.span));
@@ -265,8 +262,7 @@ struct Special {
 };
 
 Special draw_special(int code, int cls, Roll roll, int position, const RealDraw& real) {
-    Special s;
-    s.code = code;
+    Special s{.code = code, .mod = 0, .desc = {}};
     const SpecialText* text = find_text(code, cls, roll, position);
     if (text == nullptr) return s;  // unreachable: checked at compile time
     switch (text->param) {
@@ -363,18 +359,6 @@ double weapon_price_max(int cls, int level, Roll roll) {
     return c.price_base * (1 + L / 10.0) * (c.reference.base + c.reference.per_level * L) * c.reference_factor;
 }
 
-int weapon_rarity(int price, double price_max) {
-    if (!(price_max > 0)) return shared::item_rarity::common;
-    const double q = price / price_max * 6;
-    struct Step {
-        double above;
-        int rare;
-    };
-    constexpr Step steps[] = {{.above = 5, .rare = 5}, {.above = 4.1, .rare = 4}, {.above = 3.2, .rare = 3},
-                              {.above = 2.3, .rare = 2}};
-    for (const Step& s : steps)
-        if (shared::exceeds(q, s.above)) return s.rare;
-    return shared::item_rarity::common;
-}
+int weapon_rarity(int price, double price_max) { return rarity_of(price, price_max, rarity_steps); }
 
 }  // namespace armory

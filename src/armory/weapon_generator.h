@@ -3,16 +3,13 @@
 // weapon shop puts its result on an offer and writes the offer's record.
 #include <string>
 
-#include "armory/item_draws.h"
+#include "armory/item_roll.h"
 
 namespace platform {
 class Random;
 }
 
 namespace armory {
-
-// The first stock of a new game uses a few constants of its own; a restock uses the rest.
-enum class Roll { first_stock, restock };
 
 struct WeaponRoll {
     int cls = 1;  // weapon_class, 1..13

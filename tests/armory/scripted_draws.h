@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "armory/item_draws.h"
+#include "armory/item_roll.h"
 
 namespace armory_test {
 
