@@ -78,12 +78,12 @@ void paint_grenade_launcher(platform::Image& image, int frame);
 constexpr int recoil_frames = 24;
 template <platform::SpritePainter Paint>
 void paint_recoiling(platform::Image& image, int frame) {
-    platform::Image still(image.width(), image.height());
+    platform::Image still(image.width(), image.height(), image.density());
     Paint(still, 0);
     // Back by up to 4 pixels over the first third, then forward again.
-    const int back = frame < 8 ? frame / 2 : frame < 16 ? 4 - (frame - 8) / 2 : 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    const int back = (frame < 8 ? frame / 2 : frame < 16 ? 4 - (frame - 8) / 2 : 0) * image.density();
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x)
             if (still.contains(x + back, y)) image.at(x, y) = still.at(x + back, y);
 }
 
