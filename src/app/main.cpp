@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "frontend/game_start.h"
 #include "platform/audio.h"
+#include "platform/file_writer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_paths.h"
@@ -12,7 +13,11 @@
 
 int main() {
     const auto& tables = assets::tables();
+    // Saves are written on a thread of their own, so no frame waits for the disk; made
+    // before the world so that it outlives it.
+    platform::FileWriter writer;
     platform::World world(tables, platform::sdl::data_folder());
+    world.set_file_writer(&writer);
     // Sounds are made on a worker while the game runs; one played before it is made sounds
     // as silence for its length, so no frame waits for the synthesis.
     platform::SoundBank bank(tables.sounds);
@@ -31,5 +36,8 @@ int main() {
         std::fprintf(stderr, "linehold: no room %s\n", frontend::first_room.data());
         return 1;
     }
-    return app.run();
+    const int status = app.run();
+    if (!writer.flush() || writer.failures() > 0)
+        std::fprintf(stderr, "linehold: %d writes of the saved game failed\n", writer.failures());
+    return status;
 }

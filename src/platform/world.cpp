@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_writer.h"
+
 namespace platform {
 
 namespace {
@@ -338,6 +340,8 @@ void World::step(Canvas& canvas) {
         pending_room_.clear();
         pending_restart_ = false;
         if (const RoomDef* def = room_def(next)) {
+            // What the room wrote is on disk before the next one starts.
+            if (file_writer_) file_writer_->flush();
             leave_room();
             enter_room(*def, false);
         }

@@ -18,6 +18,8 @@
 
 namespace platform {
 
+class FileWriter;
+
 // One instance placed in a room: made in table order when the room is entered, then its
 // creation code runs on it.
 struct Placement {
@@ -201,6 +203,9 @@ public:
     Random& random() { return random_; }
     Audio& audio() { return *audio_; }
     void set_audio(Audio* audio);
+    // Where `save` goes when it is written; none (the default) writes it at once.
+    FileWriter* file_writer() const { return file_writer_; }
+    void set_file_writer(FileWriter* writer) { file_writer_ = writer; }
     System& system() { return *system_; }
     void set_system(System* system);
     const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -288,6 +293,7 @@ private:
     Audio* audio_ = nullptr;
     System default_system_;
     System* system_ = &default_system_;
+    FileWriter* file_writer_ = nullptr;
     CollisionGrid grid_;
     // Reused by the collision phase so that a steady frame allocates nothing.
     std::vector<Shape> frame_shapes_;
