@@ -181,27 +181,18 @@ Shape World::shape_at(const Instance& inst, double px, double py) const {
     return box;
 }
 
-const Shape& World::shape_of(const Instance& inst) const {
+void World::remake_shape(const Instance& inst) const {
     Instance::ShapeMemo& m = inst.shape_memo_;
-    if (!m.valid || m.x != inst.x || m.y != inst.y || m.angle != inst.image_angle || m.xscale != inst.image_xscale ||
-        m.yscale != inst.image_yscale || m.sprite != inst.sprite_index || m.mask != inst.mask_index) {
-        m.shape = shape_at(inst, inst.x, inst.y);
-        m.bounds = m.shape.bounds();
-        m.x = inst.x;
-        m.y = inst.y;
-        m.angle = inst.image_angle;
-        m.xscale = inst.image_xscale;
-        m.yscale = inst.image_yscale;
-        m.sprite = inst.sprite_index;
-        m.mask = inst.mask_index;
-        m.valid = true;
-    }
-    return m.shape;
-}
-
-const Aabb& World::bounds_of(const Instance& inst) const {
-    shape_of(inst);
-    return inst.shape_memo_.bounds;
+    m.shape = shape_at(inst, inst.x, inst.y);
+    m.bounds = m.shape.bounds();
+    m.x = inst.x;
+    m.y = inst.y;
+    m.angle = inst.image_angle;
+    m.xscale = inst.image_xscale;
+    m.yscale = inst.image_yscale;
+    m.sprite = inst.sprite_index;
+    m.mask = inst.mask_index;
+    m.valid = true;
 }
 
 const std::vector<Instance*>& World::roster(const ObjectType& type) const {
@@ -585,7 +576,7 @@ void World::draw(Canvas& canvas) {
             return a->depth != b->depth ? a->depth > b->depth : a->seq_ < b->seq_;
         });
     }
-    std::stable_sort(draw_new_.begin(), draw_new_.end(), deeper);
+    sort_newcomers(deeper);
     draw_merged_.clear();
     std::merge(draw_order_.begin(), draw_order_.end(), draw_new_.begin(), draw_new_.end(),
                std::back_inserter(draw_merged_), deeper);
@@ -597,6 +588,46 @@ void World::draw(Canvas& canvas) {
     }
     canvas.set_blend(BlendMode::normal);
     canvas.end_frame();
+}
+
+// Newcomers are mostly many instances at a few depths (a volley of bullets, a burst of
+// sparks): they are dealt into one run per depth, which keeps creation order within each,
+// unless there are so many depths that sorting is cheaper.
+template <class Deeper>
+void World::sort_newcomers(Deeper deeper) {
+    constexpr std::size_t most_depths = 16;
+    double depths[most_depths];
+    std::size_t count[most_depths] = {};
+    std::size_t d = 0;
+    for (const Instance* i : draw_new_) {
+        std::size_t k = 0;
+        while (k < d && depths[k] != i->depth) ++k;
+        if (k == d) {
+            // NaN depths never match: they go to the sort, which treats them as it always has.
+            if (d == most_depths || i->depth != i->depth) {
+                std::stable_sort(draw_new_.begin(), draw_new_.end(), deeper);
+                return;
+            }
+            depths[d++] = i->depth;
+        }
+        ++count[k];
+    }
+    if (d <= 1) return;
+    std::size_t order[most_depths];
+    for (std::size_t k = 0; k < d; ++k) order[k] = k;
+    std::sort(order, order + d, [&](std::size_t a, std::size_t b) { return depths[a] > depths[b]; });
+    std::size_t start[most_depths];
+    for (std::size_t k = 0, at = 0; k < d; ++k) {
+        start[order[k]] = at;
+        at += count[order[k]];
+    }
+    draw_merged_.resize(draw_new_.size());
+    for (Instance* i : draw_new_) {
+        std::size_t k = 0;
+        while (depths[k] != i->depth) ++k;
+        draw_merged_[start[k]++] = i;
+    }
+    draw_new_.swap(draw_merged_);
 }
 
 void World::sweep() {

@@ -160,8 +160,14 @@ public:
 
     // --- shape tests ---
     // The shape where the instance stands, and its bounds; made once for each pose.
-    const Shape& shape_of(const Instance& inst) const;
-    const Aabb& bounds_of(const Instance& inst) const;
+    const Shape& shape_of(const Instance& inst) const {
+        if (!shape_is_current(inst)) remake_shape(inst);
+        return inst.shape_memo_.shape;
+    }
+    const Aabb& bounds_of(const Instance& inst) const {
+        if (!shape_is_current(inst)) remake_shape(inst);
+        return inst.shape_memo_.bounds;
+    }
     Shape shape_at(const Instance& inst, double x, double y) const;
     bool point_in(const Instance& inst, double px, double py) const;
     // The first instance of T whose shape meets the circle, or null.
@@ -223,6 +229,12 @@ public:
 
 private:
     static bool live(const Instance& i) { return !i.destroyed_ && i.active_; }
+    static bool shape_is_current(const Instance& i) {
+        const Instance::ShapeMemo& m = i.shape_memo_;
+        return m.valid && m.x == i.x && m.y == i.y && m.angle == i.image_angle && m.xscale == i.image_xscale &&
+               m.yscale == i.image_yscale && m.sprite == i.sprite_index && m.mask == i.mask_index;
+    }
+    void remake_shape(const Instance& inst) const;
     // The instances of one type and its descendants in creation order, the destroyed ones
     // until the sweep: walks of a type go through this, not through every instance. A frame
     // only appends to it (instances go at the sweep), so a walk by index stays valid.
@@ -242,6 +254,8 @@ private:
     void run_collisions();
     void run_animation();
     void draw(Canvas& canvas);
+    template <class Deeper>
+    void sort_newcomers(Deeper deeper);
     void sweep();
     template <class F>
     void for_each_live(F&& f) {
