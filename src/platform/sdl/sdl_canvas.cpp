@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
+#include "platform/sdl/png_writer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -626,7 +628,11 @@ int SoftwareCanvas::height() const { return impl_->surface ? impl_->surface->h :
 bool SoftwareCanvas::save_png(const std::filesystem::path& path) {
     if (!impl_->renderer) return false;
     SDL_RenderFlush(impl_->renderer.get());
-    return IMG_SavePNG(impl_->surface.get(), path.string().c_str()) == 0;
+    SDL_Surface* s = impl_->surface.get();
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const bool ok = write_png(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels), s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return ok;
 }
 
 Rgba SoftwareCanvas::pixel(int x, int y) const {
