@@ -1,5 +1,7 @@
 // The game: a window over the field, sound, and the first room.
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <random>
 
 #include "assets/assets.h"
@@ -12,6 +14,7 @@
 #include "platform/world.h"
 
 int main() {
+    const auto launch = platform::FrameTimes::Clock::now();
     const auto& tables = assets::tables();
     // Saves are written on a thread of their own, so no frame waits for the disk; made
     // before the world so that it outlives it.
@@ -29,6 +32,9 @@ int main() {
     device.open();  // without a sound device the game runs silent
 
     platform::sdl::WindowApp app(tables, world);
+    // LINEHOLD_FRAME_TIMES=1 prints the frame times at exit.
+    if (const char* want = std::getenv("LINEHOLD_FRAME_TIMES"); want && *want && std::string_view(want) != "0")
+        app.report_frame_times(launch);
     // A new career rolls its own offers.
     world.random().set_seed(std::random_device{}());
     frontend::prepare_game(world, frontend::first_room);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_times.h"
 #include "platform/image.h"
 #include "platform/world.h"
 
@@ -537,6 +538,30 @@ TEST_F(WorldTest, DrawingOrderFollowsDepthChangesNewcomersAndReactivation) {
     EXPECT_EQ(draws(), (std::vector<std::string>{"a"}));
     world.activate_all();
     EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Percentiles by nearest rank over the steps given, the slowest named by its frame.
+TEST(FrameTimes, SumUpTheStepsAtTheirRanks) {
+    platform::FrameTimes times(platform::FrameTimes::Clock::now());
+    EXPECT_EQ(times.summary().frames, 0u);
+    for (int f = 1; f <= 200; ++f) times.add(static_cast<std::uint64_t>(f), f == 150 ? 0.5 : f * 1e-5);
+    const auto s = times.summary();
+    EXPECT_EQ(s.frames, 200u);
+    EXPECT_DOUBLE_EQ(s.median, 100e-5);
+    EXPECT_DOUBLE_EQ(s.p90, 181e-5);  // 180 frames up to 1.81 ms, the 0.5 s one being above
+    EXPECT_DOUBLE_EQ(s.p99, 199e-5);
+    EXPECT_DOUBLE_EQ(s.worst, 0.5);
+    EXPECT_EQ(s.worst_frame, 150u);
+    EXPECT_FALSE(s.first_shown);
+    times.shown();
+    const double first = *times.summary().first_shown;
+    times.shown();
+    EXPECT_EQ(*times.summary().first_shown, first);
+    EXPECT_NE(times.report().find("slowest 500.000 ms (frame 150)"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <list>
 #include <numbers>
 #include <optional>
@@ -844,6 +845,7 @@ int WindowApp::run() {
                         pending -= period;
                         ++steps;
                         const bool shown = steps == max_catch_up || pending < period;
+                        const auto started = FrameTimes::Clock::now();
                         if (shown) {
                             SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
                             SDL_RenderClear(renderer.get());  // the letterbox bars
@@ -852,20 +854,26 @@ int WindowApp::run() {
                         } else {
                             world_.step(hidden);
                         }
+                        if (times_)
+                            times_->add(world_.frame(),
+                                        std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
                         if (world_.take_free_textures_request()) canvas.free_textures();
                         period = 1.0 / std::max(1, world_.frame_rate());
                     }
                     // Too far behind (a stall, a dragged window): drop the debt, not the pace.
                     if (steps == max_catch_up && pending >= period) pending = 0;
 
-                    if (drawn)
+                    if (drawn) {
                         SDL_RenderPresent(renderer.get());
-                    else
+                        if (times_) times_->shown();
+                    } else {
                         SDL_Delay(1);
+                    }
                 }
             }
             world_.set_system(nullptr);
             SDL_EnableScreenSaver();
+            if (times_) std::fprintf(stderr, "linehold: %s\n", times_->report().c_str());
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
