@@ -182,6 +182,7 @@ private:
     friend class World;
     int id_ = 0;
     std::uint64_t seq_ = 0;  // creation order
+    std::size_t frame_slot_ = 0;  // its place among the instances in the collision phase
     World* world_ = nullptr;
     bool destroyed_ = false;
     bool active_ = true;

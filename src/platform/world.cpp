@@ -475,21 +475,32 @@ void World::run_collisions() {
     // Only instances that listen for collisions need the broad phase at all, and only the
     // instances of the types they listen for go into it.
     std::vector<const ObjectType*>& wanted = frame_targets_;
+    auto& listens = frame_listens_;
+    const std::size_t n = instances_.size();
     wanted.clear();
-    for (const auto& p : instances_) {
-        if (!live(*p)) continue;
-        for (const ObjectType* t : p->collision_types())
+    listens.assign(n, {});
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance& inst = *instances_[k];
+        inst.frame_slot_ = k;
+        if (!live(inst)) continue;
+        listens[k] = inst.collision_types();
+        for (const ObjectType* t : listens[k])
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
     if (wanted.empty()) return;
 
-    const std::size_t n = instances_.size();
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
-    // Bit j of an instance's kinds: it is a wanted[j]. Made once a frame, so that a pair met
-    // in the broad phase costs a bit test, not a walk up each type's parents.
+    // Bit j of an instance's kinds: it is a wanted[j], read off that type's roster. Made once
+    // a frame, so that a pair met in the broad phase costs a bit test, not a walk up each
+    // type's parents.
     const bool by_bits = wanted.size() <= 64;
     std::vector<std::uint64_t>& kinds = frame_kinds_;
+    kinds.assign(n, 0);
+    if (by_bits)
+        for (std::size_t j = 0; j < wanted.size(); ++j)
+            for (const Instance* m : roster(*wanted[j]))
+                if (live(*m)) kinds[m->frame_slot_] |= std::uint64_t{1} << j;
     const auto bits_of = [&](std::span<const ObjectType* const> types) {
         std::uint64_t bits = 0;
         for (const ObjectType* t : types)
@@ -498,17 +509,13 @@ void World::run_collisions() {
     };
     shapes.assign(n, Shape{});
     boxes.assign(n, Aabb{NAN, NAN, NAN, NAN});
-    kinds.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const Instance& inst = *instances_[k];
         if (!live(inst)) continue;
-        bool target = false;
-        for (std::size_t j = 0; j < wanted.size(); ++j)
-            if (inst.object().is_a(*wanted[j])) {
-                target = true;
-                if (by_bits) kinds[k] |= std::uint64_t{1} << j;
-            }
-        if (!target && inst.collision_types().empty()) continue;
+        const bool target = by_bits ? kinds[k] != 0 : std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) {
+            return inst.object().is_a(*t);
+        });
+        if (!target && listens[k].empty()) continue;
         shapes[k] = shape_at(inst, inst.x, inst.y);
         if (target && shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
     }
@@ -517,16 +524,17 @@ void World::run_collisions() {
     for (std::size_t k = 0; k < n; ++k) {
         Instance& a = *instances_[k];
         if (!live(a) || shapes[k].kind == ShapeKind::none) continue;
-        const auto types = a.collision_types();
+        const auto types = listens[k];
         if (types.empty()) continue;
-        const std::uint64_t listens = by_bits ? bits_of(types) : 0;
+        const std::uint64_t listened_bits = by_bits ? bits_of(types) : 0;
         grid_.query(shapes[k].bounds(), hits);
         for (int h : hits) {
             if (!live(a)) break;
             const auto hk = static_cast<std::size_t>(h);
             // The frame's own arrays first: most candidates are turned away without touching
             // the other instance at all.
-            if (hk == k || (by_bits && (kinds[hk] & listens) == 0) || !shapes_overlap(shapes[k], shapes[hk])) continue;
+            if (hk == k || (by_bits && (kinds[hk] & listened_bits) == 0) || !shapes_overlap(shapes[k], shapes[hk]))
+                continue;
             Instance& b = *instances_[hk];
             if (!live(b)) continue;
             if (!by_bits && std::none_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))

@@ -315,6 +315,7 @@ private:
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;
+    std::vector<std::span<const ObjectType* const>> frame_listens_;
     mutable std::vector<std::unique_ptr<Roster>> rosters_;
 };
 
