@@ -20,7 +20,7 @@ std::vector<Row> join(std::initializer_list<std::span<const Row>> parts) {
 const platform::AssetTables& tables() {
     static const std::vector<platform::SpriteInfo> sprites =
         join({detail::core_sprites(), detail::enemy_sprites(), detail::combat_sprites(), detail::screen_sprites(),
-              detail::hud_sprites()});
+              detail::hud_sprites(), detail::loading_sprites(), detail::tip_sprites()});
     static const std::vector<platform::SoundInfo> sounds =
         join({detail::core_sounds(), detail::enemy_sounds(), detail::combat_sounds(), detail::screen_sounds(),
               detail::hud_sounds()});
