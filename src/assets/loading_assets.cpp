@@ -85,7 +85,7 @@ void paint_load_bar(Image& image, int) {
 }
 
 // A scanner: soft rings round a core, with ticks at the quarters and a sweeping arc. Painted
-// at half its shown size; it is all glow, so the doubling keeps it soft rather than blurred.
+// at twice its density, as it is shown at twice its size.
 void paint_load_fg(Image& image, int) {
     const double c = image.width() / 2.0;
     const Point centre{c, c};
@@ -123,7 +123,7 @@ constexpr int frame_w = lay::tip_width + 2 * lay::frame_margin, frame_h = lay::t
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_load_back", 720, 1280, 0, 0, 1, {}, paint_load_back},
     {"spr_load_bar", lay::bar_width, lay::bar_height, 0, 0, 1, {}, paint_load_bar},
-    {"spr_load_fg", 180, 180, 90, 90, 1, {}, paint_load_fg},
+    {"spr_load_fg", 180, 180, 90, 90, 1, {}, paint_load_fg, 2},
     {"spr_tip_frame", frame_w, frame_h, 0, 0, 1, {}, paint_tip_frame},
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/rooms.h"
 
 #include "frontend/loading.h"
+#include "frontend/title.h"
 #include "mission/hud.h"
 #include "mission/main.h"
 #include "mission/pause.h"
@@ -45,7 +46,7 @@ platform::RoomDef stand_in(std::string name) {
 }  // namespace
 
 void add_rooms(platform::World& world) {
-    world.add_room(stand_in("room0"));
+    world.add_room(room0_def());
     world.add_room(stand_in("room1"));
     world.add_room(room8_def());
     world.add_room(room101());
