@@ -137,6 +137,9 @@ void load_baric::on_step() {
 void load_baric::on_draw(platform::Canvas& canvas) {
     canvas.draw_sprite_part(spr::spr_load_bar, 0, 0, 0, part_width(perc), lay::bar_height, x, y, 1, 1,
                             platform::c_white, 1);
+    const platform::TextStyle label{fnt::font1, platform::c_cyan, 0.9, platform::HAlign::center,
+                                    platform::VAlign::bottom};
+    canvas.draw_text(platform::field_width / 2.0, y - 22, "LOADING", label);
 }
 
 void load_baric::dump_fields(platform::FieldSink& out) const { out.field("perc", perc); }
