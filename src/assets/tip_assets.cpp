@@ -288,9 +288,9 @@ void tip_restocks(Image& image) {  // tt12
 
 void tip_assist(Image& image) {  // tt13
     stamp(image, "spr_wep_laser", 0, {80, 200}, 3, 80);
-    stamp(image, "sprite292", 0, {80, 238}, 2.4);
+    stamp(image, "sprite293", 0, {80, 238}, 2.4);  // its lamp off
     stamp(image, "spr_wep_pistol", 0, {200, 200}, 3, 60);
-    stamp(image, "sprite292", 0, {200, 238}, 2.4);
+    stamp(image, "sprite316", 0, {200, 238}, 2.4);  // assist on
     creature(image, "bug", {400, 70}, 2.4);
     neon_line(image, {222, 165}, {392, 78}, red, 1.2);
     neon_ring(image, {400, 70}, 34, fade(red, 0.8), 1.2);

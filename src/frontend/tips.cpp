@@ -28,7 +28,7 @@ constexpr std::array<Tip, 28> tips = {{
     {"tt10", "In Hunter missions destroy enough eggs before they hatch.#What hatches depends on the level."},
     {"tt11", "Missions well below your level pay#only half the XP and money."},
     {"tt12", "You can hold up to five free shop restocks,#and each completed mission gives you three."},
-    {"tt13", "At upgrade level 3 the Pistol and the Laser get an assist mode.#Tap the weapon's red lamp to switch it on."},
+    {"tt13", "At upgrade level 3 the Pistol and the Laser get an assist mode.#Tap the lamp under the weapon to switch it on."},
     {"tt15", "When the reinforcement dial completes, ammunition arrives.#The character screen raises the amount#and shortens the wait."},
     {"tt16", "RAGE raises damage, fire rate and reload speed.#Its upgrades on the character screen make it stronger."},
     {"tt17", "Buggers summon ants.#Kill them before they call in more!"},
