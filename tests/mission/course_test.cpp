@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/bosses.h"
+#include "enemies/castle_egg.h"
 #include "enemies/cr_par.h"
 #include "mission/banners.h"
 #include "mission/game_modes.h"
