@@ -231,7 +231,7 @@ void draw_devourer(Pen& pen, const Pose& p) {
     }
 }
 
-constexpr int walk_frames = 16, stand_frames = 20, death_frames = 24;
+constexpr int walk_frames = 16, stand_frames = 12, death_frames = 16;
 constexpr int size = 40, origin = 20;
 
 #define LH_BOSS(draw, at_frames, hit, mask)                                                                  \

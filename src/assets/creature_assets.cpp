@@ -231,7 +231,7 @@ void paint_wyvern_shot(Image& image, int frame) {
 
 // --- rows ---
 
-constexpr int walk_frames = 16, stand_frames = 20, death_frames = 24;
+constexpr int walk_frames = 16, stand_frames = 12, death_frames = 16;
 
 #define LH_KIND(draw, at_frames, hit, mask)                                                                 \
     {"", 32, 32, 16, 16, walk_frames, mask, walk<draw, units, walk_frames>},                               \
