@@ -233,29 +233,31 @@ void draw_devourer(Pen& pen, const Pose& p) {
 
 constexpr int walk_frames = 16, stand_frames = 12, death_frames = 16;
 constexpr int size = 40, origin = 20;
+// Painted at the scale each is drawn at (the birdie 2, the bats 1.4, the others 4), so each
+// shows at its painted size.
 
-#define LH_BOSS(draw, at_frames, hit, mask)                                                                  \
-    {"", size, size, origin, origin, walk_frames, mask, walk<draw, units, walk_frames>},                    \
-    {"", size, size, origin, origin, at_frames, mask, attack<draw, units, at_frames, hit>},                 \
-    {"", size, size, origin, origin, stand_frames, mask, stand<draw, units, stand_frames>},                 \
-    {"", size, size, origin, origin, death_frames, mask, death<draw, units, death_frames>}
+#define LH_BOSS(draw, at_frames, hit, mask, shown)                                                           \
+    {"", size, size, origin, origin, walk_frames, mask, walk<draw, units, walk_frames>, shown},             \
+    {"", size, size, origin, origin, at_frames, mask, attack<draw, units, at_frames, hit>, shown},          \
+    {"", size, size, origin, origin, stand_frames, mask, stand<draw, units, stand_frames>, shown},          \
+    {"", size, size, origin, origin, death_frames, mask, death<draw, units, death_frames>, shown}
 
 constexpr platform::Mask body = platform::circle_mask(14), bat = platform::circle_mask(12);
 
 // The attack picture lasts until the stand pose (aac) and strikes at the hit frame.
 constexpr SpriteInfo unnamed_rows[] = {
-    LH_BOSS(draw_birdie, 58, 30, body),
-    {"", size, size, origin, origin, walk_frames, bat, walk<draw_swarm, units, walk_frames>},
-    {"", size, size, origin, origin, 58, bat, attack<draw_swarm, units, 58, 30>},
-    {"", size, size, origin, origin, death_frames, bat, death<draw_swarm, units, death_frames>},
-    LH_BOSS(draw_bully, 39, 20, body),
-    LH_BOSS(draw_drakon, 58, 30, body),
-    LH_BOSS(draw_queen, 41, 30, body),
-    LH_BOSS(draw_mutant, 58, 30, body),
-    LH_BOSS(draw_leech, 46, 20, body),
-    LH_BOSS(draw_wyvern, 58, 30, body),
-    LH_BOSS(draw_necromancer, 58, 30, body),
-    LH_BOSS(draw_devourer, 60, 15, body),
+    LH_BOSS(draw_birdie, 58, 30, body, 2),
+    {"", size, size, origin, origin, walk_frames, bat, walk<draw_swarm, units, walk_frames>, 2},
+    {"", size, size, origin, origin, 58, bat, attack<draw_swarm, units, 58, 30>, 2},
+    {"", size, size, origin, origin, death_frames, bat, death<draw_swarm, units, death_frames>, 2},
+    LH_BOSS(draw_bully, 39, 20, body, 4),
+    LH_BOSS(draw_drakon, 58, 30, body, 4),
+    LH_BOSS(draw_queen, 41, 30, body, 4),
+    LH_BOSS(draw_mutant, 58, 30, body, 4),
+    LH_BOSS(draw_leech, 46, 20, body, 4),
+    LH_BOSS(draw_wyvern, 58, 30, body, 4),
+    LH_BOSS(draw_necromancer, 58, 30, body, 4),
+    LH_BOSS(draw_devourer, 60, 15, body, 4),
 };
 #undef LH_BOSS
 

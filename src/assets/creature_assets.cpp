@@ -232,12 +232,14 @@ void paint_wyvern_shot(Image& image, int frame) {
 // --- rows ---
 
 constexpr int walk_frames = 16, stand_frames = 12, death_frames = 16;
+// Creatures are drawn at scale 2: painted at that density, they show at their painted size.
+constexpr int shown = 2;
 
 #define LH_KIND(draw, at_frames, hit, mask)                                                                 \
-    {"", 32, 32, 16, 16, walk_frames, mask, walk<draw, units, walk_frames>},                               \
-    {"", 32, 32, 16, 16, at_frames, mask, attack<draw, units, at_frames, hit>},                            \
-    {"", 32, 32, 16, 16, stand_frames, mask, stand<draw, units, stand_frames>},                            \
-    {"", 32, 32, 16, 16, death_frames, mask, death<draw, units, death_frames>}
+    {"", 32, 32, 16, 16, walk_frames, mask, walk<draw, units, walk_frames>, shown},                        \
+    {"", 32, 32, 16, 16, at_frames, mask, attack<draw, units, at_frames, hit>, shown},                     \
+    {"", 32, 32, 16, 16, stand_frames, mask, stand<draw, units, stand_frames>, shown},                     \
+    {"", 32, 32, 16, 16, death_frames, mask, death<draw, units, death_frames>, shown}
 
 constexpr platform::Mask small = platform::circle_mask(9), mid = platform::circle_mask(11),
                          large = platform::circle_mask(13);

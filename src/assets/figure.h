@@ -44,22 +44,20 @@ public:
                        return dx * dx + dy * dy <= 1;
                    });
     }
-    // An ellipse outline, by its distance to each pixel (first order: f / |grad f|).
+    // An ellipse outline, by its distance to each stored pixel (first order: f / |grad f|).
     void rim(Point c, double rx, double ry, double width, Rgba colour) {
         const Point q = p(c);
         const double ax = rx * s_, ay = ry * s_, half = width * s_ / 2;
-        const int x0 = std::max(0, static_cast<int>(q.x - ax - half - 2)), x1 = std::min(image_.width(), static_cast<int>(q.x + ax + half + 3));
-        const int y0 = std::max(0, static_cast<int>(q.y - ay - half - 2)), y1 = std::min(image_.height(), static_cast<int>(q.y + ay + half + 3));
-        const double thin = std::min(width * s_, 1.0);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const double dx = x + 0.5 - q.x, dy = y + 0.5 - q.y;
-                const double f = dx * dx / (ax * ax) + dy * dy / (ay * ay) - 1;
-                const double g = 2 * std::sqrt(dx * dx / (ax * ax * ax * ax) + dy * dy / (ay * ay * ay * ay));
-                const double d = g > 0 ? std::fabs(f) / g : ax;
-                const double cover = std::clamp(half + 0.5 - d, 0.0, 1.0) * thin;
-                if (cover > 0) plot(image_, x, y, colour, cover);
-            }
+        const double px = 1.0 / image_.density();
+        const double thin = std::min(width * s_ / px, 1.0);
+        shade(image_, q.x - ax - half - 1, q.y - ay - half - 1, q.x + ax + half + 1, q.y + ay + half + 1, colour,
+              [&](double x, double y) {
+                  const double dx = x - q.x, dy = y - q.y;
+                  const double f = dx * dx / (ax * ax) + dy * dy / (ay * ay) - 1;
+                  const double g = 2 * std::sqrt(dx * dx / (ax * ax * ax * ax) + dy * dy / (ay * ay * ay * ay));
+                  const double d = g > 0 ? std::fabs(f) / g : ax;
+                  return std::clamp((half - d) / px + 0.5, 0.0, 1.0) * thin;
+              });
     }
     // A dark plate with a lit rim: the look of every body part.
     void plate(Point c, double rx, double ry, Rgba body, Rgba edge, double width = 0.8) {

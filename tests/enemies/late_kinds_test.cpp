@@ -10,7 +10,7 @@
 #include "enemies/kinds_far.h"
 #include "enemies/kinds_near.h"
 #include "enemy_fixture.h"
-#include "mission/weapons/weapon.h"
+#include "mission/weapons/bullet_guns.h"
 
 namespace {
 
@@ -268,7 +268,7 @@ protected:
     // Three weapons in their slots, as the loadout places them.
     void arm() {
         for (std::size_t i = 0; i < 3; ++i) {
-            auto& w = world().create<mission::weapon>(180 + 180.0 * static_cast<double>(i), 1110);
+            auto& w = world().create<mission::wep_pistol>(180 + 180.0 * static_cast<double>(i), 1110);
             m->wep[i] = w.id();
         }
     }
