@@ -37,6 +37,7 @@ void wing(Pen& pen, Point root, int side, double span, double beat, const Tints&
 }
 
 void draw_birdie(Pen& pen, const Pose& p) {
+    pen.zoom({19, cy}, 1.2);
     const Tints t = tints(rgba(255, 210, 70), rgba(255, 160, 30), p);
     const double beat = 0.5 + 0.5 * std::sin(p.phase * 2) * p.swing + 0.4 * p.open;
     pen.halo({18, cy}, 19, fade(t.rim, 0.16));
@@ -52,6 +53,7 @@ void draw_birdie(Pen& pen, const Pose& p) {
 
 // A bat: broad membranes and a small furred body.
 void draw_swarm(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, 1.7);  // shown at 1.4, the smallest of the bosses
     const Tints t = tints(rgba(180, 120, 255), rgba(130, 80, 255), p);
     const double beat = 0.5 + 0.5 * std::sin(p.phase * 3) + 0.3 * p.open;
     pen.halo({20, cy}, 18, fade(t.rim, 0.18));

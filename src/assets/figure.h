@@ -33,7 +33,13 @@ public:
     Pen(Image& image, double units) : image_(image), s_(image.width() / units) {}
     Image& image() { return image_; }
     double scale() const { return s_; }
-    Point p(Point u) const { return {u.x * s_, u.y * s_}; }
+    Point p(Point u) const { return {ox_ + u.x * s_, oy_ + u.y * s_}; }
+    // Draws everything after it `z` times larger about the point `c` (units).
+    void zoom(Point c, double z) {
+        ox_ += c.x * s_ * (1 - z);
+        oy_ += c.y * s_ * (1 - z);
+        s_ *= z;
+    }
 
     void ellipse(Point c, double rx, double ry, Rgba colour) {
         const Point q = p(c);
@@ -87,6 +93,7 @@ public:
 private:
     Image& image_;
     double s_;
+    double ox_ = 0, oy_ = 0;
 };
 
 inline Point at(Point c, double angle, double r) { return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)}; }
