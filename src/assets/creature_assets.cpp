@@ -258,17 +258,7 @@ constexpr SpriteInfo unnamed_rows[] = {
 #undef LH_KIND
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_CREATURES(LH_ASSET_NAME)};
-static_assert(std::size(unnamed_rows) == std::size(sprite_names));
-
-constexpr auto named_rows() {
-    std::array<SpriteInfo, std::size(unnamed_rows)> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = unnamed_rows[i];
-        rows[i].name = sprite_names[i];
-    }
-    return rows;
-}
-constexpr auto sprite_rows = named_rows();
+constexpr auto sprite_rows = named(unnamed_rows, sprite_names);
 
 // --- sounds ---
 

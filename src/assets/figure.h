@@ -4,12 +4,15 @@
 // whatever size its picture has, so the same drawing serves any painted size. A pose says
 // where in its walk, attack or death a frame falls.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "assets/paint.h"
+#include "platform/asset_tables.h"
 
 namespace assets::figure {
 
@@ -151,6 +154,19 @@ void death(Image& image, int frame) {
     Pen pen(image, Units);
     const double u = frame / static_cast<double>(Frames - 1);
     Draw(pen, {.open = 0.4 * (1 - u), .glow = 0.8 * (1 - u), .dead = u});
+}
+
+// A family's rows given their names in the order of its list, so that the rows themselves
+// can be written by macro without them.
+template <std::size_t N>
+constexpr std::array<platform::SpriteInfo, N> named(const platform::SpriteInfo (&rows)[N],
+                                                    const std::string_view (&names)[N]) {
+    std::array<platform::SpriteInfo, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i] = rows[i];
+        out[i].name = names[i];
+    }
+    return out;
 }
 
 }  // namespace assets::figure

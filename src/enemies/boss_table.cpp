@@ -17,11 +17,6 @@ constexpr CreatureStats fixed(CreatureStats s) {
     return s;
 }
 
-constexpr Pictures four(platform::SpriteId walk, platform::SpriteId at, platform::SpriteId stand,
-                        platform::SpriteId death) {
-    return {.at = at, .walk = walk, .stand = stand, .death = death};
-}
-
 constexpr EnemyKind boss_rows[] = {
     {1, "boss_birdie", make<boss_birdie>,
      fixed({.type = 101, .hp_base = 1400, .dmg_base = 30, .xp_base = 100, .gold_base = 200, .range = 80, .spd = 35,

@@ -24,11 +24,6 @@ constexpr CreatureStats later(CreatureStats s) {
     return s;
 }
 
-constexpr Pictures four(platform::SpriteId walk, platform::SpriteId at, platform::SpriteId stand,
-                        platform::SpriteId death) {
-    return {.at = at, .walk = walk, .stand = stand, .death = death};
-}
-
 constexpr EnemyKind creature_rows[] = {
     {1, "cre_bug", make<cre_bug>,
      {.type = ct::bug, .hp_base = 80, .hp_per_level = 18, .dmg_base = 10, .dmg_per_level = 1, .xp_base = 15,

@@ -16,6 +16,12 @@ struct Pictures {
                        death = platform::no_asset;
 };
 
+// A row's pictures in the order the kinds' tables list them.
+constexpr Pictures four(platform::SpriteId walk, platform::SpriteId at, platform::SpriteId stand,
+                        platform::SpriteId death) {
+    return {.at = at, .walk = walk, .stand = stand, .death = death};
+}
+
 using Maker = cr_par& (*)(platform::World&, double, double);
 
 template <class T>
