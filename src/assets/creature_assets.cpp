@@ -101,7 +101,7 @@ void draw_bonerod(Pen& pen, const Pose& p) {
     for (int k = 0; k < 6; ++k) {
         const double bx = 5 + k * 3.2 + 0.2 * k * p.lunge * 0.3;
         const double wob = 0.6 * std::sin(p.phase + k * 0.9) * p.swing;
-        pen.plate({bx, cy + wob}, 1.7, 2.4, t.shell, t.rim, 0.6);
+        pen.plate({bx, cy + wob}, 2.1, 3, t.shell, t.rim, 0.7);
     }
     pen.halo({16, cy}, 3 + 3 * p.open, t.core, 1.3);
     const Point skull{26 + 0.8 * p.lunge, cy};
@@ -137,8 +137,10 @@ void draw_slither(Pen& pen, const Pose& p) {
         spine.push_back({3 + 20 * u + 0.5 * p.lunge * u, cy + sway});
     }
     pen.halo({14, cy}, 15, fade(t.rim, 0.16));
-    pen.path(spine, 4.2, t.shell);
-    pen.path(spine, 0.8, t.rim);
+    // A lit outline round a dark body.
+    pen.path(spine, 5.4, t.rim);
+    pen.path(spine, 3.8, t.shell);
+    pen.halo(spine[7], 8, fade(t.core, 0.5), 1.5);
     for (std::size_t k = 2; k < spine.size(); k += 3) pen.dot(spine[k], 0.9, t.core);
     const Point head{spine.back().x + 2.5 + 0.6 * p.lunge, spine.back().y};
     pen.plate(head, 3.4, 3.8 + 1.2 * p.open, t.shell, t.rim);

@@ -299,13 +299,15 @@ TEST_F(Missiles, AMissileStrikesOnlyOncePastItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const double y : {c.line, c.line + 0.001}) {
-            fresh();
+            const double before = taken();
             enemy_missile& missile = c.make(world(), y);
             missile.dmg = 10;
             missile.speed = 0;  // held where it was made
             step(3);
-            EXPECT_EQ(taken(), y > c.line ? 10 : 0) << y;
+            EXPECT_EQ(taken() - before, y > c.line ? 10 : 0) << y;
             EXPECT_EQ(world().count<enemy_missile>(), y > c.line ? 0 : 1);
+            world().each<enemy_missile>([](enemy_missile& e) { e.destroy(); });
+            step(1);
         }
     }
 }
