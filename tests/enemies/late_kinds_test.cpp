@@ -218,6 +218,27 @@ TEST_F(LateKinds, ABeholderPushedBackEndsItsBeamAndStartsANewOneFromTheMiddle) {
     EXPECT_EQ(plays_of(snd::snd_beholder), 2);
 }
 
+// A throw past its line does not move it; its picture and sound end at once, the damage goes
+// on, and the throw's end starts a new beam.
+TEST_F(LateKinds, AThrownBeholderLosesItsPictureAndSoundButKeepsBurning) {
+    cre_beholder& b = born_kind<cre_beholder>(360, 631);
+    const int sound = b.snd, picture = b.xy;
+    b.motion_set(90, 20);
+    b.intheair = 1;
+    b.set_timer(6, 33);
+    const double before = taken(), y = b.y;
+    step(1);
+    EXPECT_EQ(b.y, y);
+    EXPECT_FALSE(mixer().is_playing(sound));
+    EXPECT_EQ(world().get(picture), nullptr);
+    step(31);
+    EXPECT_NEAR(taken() - before, 32 * (25 + 2 * level) / 60.0, 1e-9);
+    EXPECT_EQ(b.xy, 0);
+    step(1);  // the throw ends; the same step starts a new beam
+    EXPECT_NE(world().get<prj_beholder>(b.xy), nullptr);
+    EXPECT_EQ(plays_of(snd::snd_beholder), 2);
+}
+
 // --- the catapult and the spider ---
 
 TEST_F(LateKinds, CatapultAndSpiderDropTheirMissilesAtTheirHitFrames) {
