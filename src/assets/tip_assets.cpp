@@ -358,10 +358,10 @@ void tip_slither(Image& image) {  // tt21
 
 void tip_spider(Image& image) {  // tt22
     creature(image, "spider", {110, 80}, 2.8);
-    stamp(image, "spr_spider_shot", 0, {250, 140}, 2, -30);
-    dashed(image, {150, 100}, {340, 180}, fade(silver, 0.6));
+    dashed(image, {150, 100}, {330, 175}, fade(silver, 0.6));
+    stamp(image, "spr_spider_shot", 0, {240, 138}, 0.9, -30);
     stamp(image, "spr_wep_smg", 0, {380, 200}, 3, 30);
-    stamp(image, "spr_web", 0, {380, 200}, 1.6);
+    stamp(image, "spr_web", 0, {385, 195}, 0.9, 0, 0.85);
 }
 
 void tip_mix(Image& image) {  // tt23

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "assets/assets.h"
-#include "enemies/bosses.h"
+#include "enemies/registry.h"
 #include "frontend/tips.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
@@ -63,22 +63,21 @@ void add_once(std::vector<WarmPicture>& out, SpriteId sprite, double scale) {
         out.push_back({sprite, scale});
 }
 
-// The pictures an enemy object sets when it is made, read from one made in a world of its
-// own: the game's world keeps its random numbers and its instances. An object the game
-// cannot make yet adds nothing.
-void add_object_pictures(const platform::World& world, std::string_view object, std::vector<WarmPicture>& out) {
-    platform::World probe(world.assets(), world.data_dir());
-    const enemies::cr_par* e = enemies::create_enemy(probe, object, 0, -1000);
-    if (!e) return;
-    for (const SpriteId s : {e->spr_walk, e->spr_at, e->spr_stand, e->spr_death}) add_once(out, s, e->image_xscale);
+// The pictures an enemy object sets when it is made: its row of the enemy registry, which it
+// reads at creation. An object not in the registry adds nothing.
+void add_object_pictures(std::string_view object, std::vector<WarmPicture>& out) {
+    const enemies::EnemyKind* k = enemies::enemy_named(object);
+    if (!k) return;
+    const enemies::Pictures& p = k->pictures;
+    for (const SpriteId s : {p.walk, p.at, p.stand, p.death}) add_once(out, s, k->stats.scale);
 }
 
 std::vector<WarmPicture> pictures_of(const platform::World& world, const Warmed& w) {
     std::vector<WarmPicture> out;
-    add_object_pictures(world, w.object, out);
+    add_object_pictures(w.object, out);
     for (const std::string_view name : w.further)
         if (!name.empty()) add_once(out, world.assets().sprite_by_name(name), 1);
-    if (!w.summons.empty()) add_object_pictures(world, w.summons, out);
+    if (!w.summons.empty()) add_object_pictures(w.summons, out);
     return out;
 }
 

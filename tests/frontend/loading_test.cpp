@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "enemies/bosses.h"
+#include "enemies/registry.h"
 #include "frontend/tips.h"
 #include "mission/main.h"
 #include "platform/headless/recording_canvas.h"
@@ -111,8 +111,7 @@ TEST_F(LoadingTest, ThePulseFadesOutOverFiftyFramesAndBackInOverFifty) {
     }
 }
 
-// The warm-up's further pictures for each kind and boss. A kind whose object the game does
-// not make yet is passed over; once it exists, each of its pictures must be there too.
+// The warm-up's further pictures for each kind and boss, after the pictures its object sets.
 struct KindRow {
     int number;
     std::string_view object;
@@ -158,15 +157,11 @@ TEST_F(LoadingTest, EachKindAndBossWarmsItsObjectsPicturesThenItsFurtherOnes) {
         return out;
     };
     for (const KindRow& row : kinds) {
-        if (roles_of(row.object).empty()) continue;
-        EXPECT_GE(roles_of(row.object).size(), 3u) << row.object;
+        ASSERT_GE(roles_of(row.object).size(), 3u) << row.object << ": every kind can be made, with its pictures";
         EXPECT_EQ(ids(frontend::kind_pictures(world(), row.number)), expected(row)) << row.object;
     }
-    const std::vector<SpriteId> bug = roles_of("cre_bug");
     for (const KindRow& row : bosses) {
-        ASSERT_FALSE(roles_of(row.object).empty()) << row.object << ": every boss can be made";
-        // A boss still standing in with the bug's pictures has none of its own to check yet.
-        if (roles_of(row.object) == bug) continue;
+        ASSERT_GE(roles_of(row.object).size(), 3u) << row.object << ": every boss can be made, with its pictures";
         EXPECT_EQ(ids(frontend::boss_pictures(world(), row.number)), expected(row)) << row.object;
     }
     // Outside the tables nothing is warmed.
