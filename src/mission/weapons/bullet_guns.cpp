@@ -156,17 +156,16 @@ void wep_chaingun::shoot(ShotKind kind, double aim_x, double aim_y) {
 void wep_chaingun::on_global_press() {
     if (sel != 1) return;
     const platform::Pointer& touch = world().pointer();
-    if (touch.y >= touch_line) return;
-    pressed = 1;
-    if (reserve() <= 0) {
-        shared::play_sound(world(), snd::snd_empty);
-        snd = 0;
-        return;
-    }
-    if (en == 1 && redy == 1) {
+    const bool above = touch.y < touch_line;
+    if (above) pressed = 1;
+    if (above && en == 1 && redy == 1 && reserve() > 0) {
         shoot(ShotKind::press, touch.x, touch.y);
         snd = shared::play_sound(world(), snd::snd_chaingun_loop, 90);
+    } else {
+        // The spin sound is forgotten: the next held shot starts its own.
+        snd = 0;
     }
+    if (above && reserve() <= 0) shared::play_sound(world(), snd::snd_empty);
 }
 
 void wep_chaingun::on_begin_step() {
@@ -177,7 +176,9 @@ void wep_chaingun::on_begin_step() {
     if (held && redy == 1 && en == 1 && reserve() > 0) {
         shoot(ShotKind::held, touch.x, touch.y);
         heat_up = std::min(heat_up + heat_up_mod, 2.0);
-        if (snd == 0) snd = shared::play_sound(w, snd::snd_chaingun_loop);
+        // A sound that has played out counts as none, or an emptied and refilled belt would
+        // fire in silence.
+        if (snd == 0 || !w.audio().is_playing(snd)) snd = shared::play_sound(w, snd::snd_chaingun_loop);
         w.audio().set_position(snd, hold_position);
         image_speed = 60 / rpm / heat_up;
     }
