@@ -114,12 +114,14 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
+// The argument is the number of slugs; 0 gives the same fight 30 frames on, to compare with.
 void BM_FightFrameWithRailVolley(benchmark::State& state) {
+    const int slugs = static_cast<int>(state.range(0));
     Fight fight;
     fight.creatures();
     for (int i = 0; i < 3; ++i) {
         fight.clear();
-        fight.rail_volley(3, 30);
+        fight.rail_volley(slugs, 30);
         fight.moment(true);
         fight.frame();
     }
@@ -127,12 +129,12 @@ void BM_FightFrameWithRailVolley(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fight.clear();
-        fight.rail_volley(3, 30);
+        fight.rail_volley(slugs, 30);
         fight.moment(true);
         state.ResumeTiming();
         fight.frame();
     }
 }
-BENCHMARK(BM_FightFrameWithRailVolley)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameWithRailVolley)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

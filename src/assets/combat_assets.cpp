@@ -390,7 +390,8 @@ void paint_prj_electro(Image& image, int) {
 }
 
 // An electric arc 1115 pixels long at scale 1, a different jag on each frame. Near-white, so
-// that the bolt's tint shows.
+// that the bolt's tint shows. Drawn segment by segment: one pass over the whole length for
+// every joint would cost far more than the arc is worth.
 void paint_electro_trail(Image& image, int frame) {
     const double w = image.width(), mid = image.height() / 2.0;
     const auto seed = static_cast<std::uint32_t>(97 + frame);
@@ -404,38 +405,35 @@ void paint_electro_trail(Image& image, int frame) {
                                (strand ? 0.6 : 1.0) * (mid - 3) * 2 * (0.3 + 0.7 * taper);
             arc.push_back({w * u, mid + (k == 0 || k == joints ? 0 : jag)});
         }
-        polyline(image, arc, strand ? 3 : 5, fade(rgba(150, 230, 255), strand ? 0.3 : 0.45));
-        polyline(image, arc, strand ? 1 : 1.8, fade(mix(rgba(170, 240, 255), white, 0.6), strand ? 0.7 : 1));
+        const Rgba halo = fade(rgba(150, 230, 255), strand ? 0.3 : 0.45);
+        const Rgba core = fade(mix(rgba(170, 240, 255), white, 0.6), strand ? 0.7 : 1);
+        for (std::size_t k = 0; k + 1 < arc.size(); ++k) line(image, arc[k], arc[k + 1], strand ? 3 : 5, halo);
+        for (std::size_t k = 0; k + 1 < arc.size(); ++k) line(image, arc[k], arc[k + 1], strand ? 1 : 1.8, core);
     }
 }
 
-// A spark, painted for its odd scale of 0.04 across and 0.1 high: in shown pixels a 20 x 20
-// star of crackling rays.
+// A spark, shown at the odd scale of 0.04 across and 0.1 high: painted as a 20 x 20 star of
+// crackling rays at twice that size, then stretched onto the picture.
 void paint_electrolute(Image& image, int) {
-    constexpr double sx = 0.04, sy = 0.1;
-    const double cx = image.width() * sx / 2, cy = image.height() * sy / 2;
-    struct Ray {
-        double a, r;
-    };
-    Ray rays[7];
-    for (int k = 0; k < 7; ++k)
-        rays[k] = {2 * pi * (k + 0.4 * hash01(static_cast<std::uint32_t>(k), 1, 131)) / 7,
-                   5 + 4.5 * hash01(static_cast<std::uint32_t>(k), 2, 131)};
-    auto near_ray = [&](double x, double y, double width) {
-        const double px = x * sx - cx, py = y * sy - cy;
-        for (const Ray& ray : rays) {
-            const double dx = std::cos(ray.a), dy = std::sin(ray.a);
-            const double along = px * dx + py * dy;
-            if (along < 0 || along > ray.r) continue;
-            // A kink half way along each ray.
-            const double bend = along < ray.r / 2 ? along * 0.35 : (ray.r - along) * 0.35;
-            if (std::fabs(-px * dy + py * dx - bend) < width * (1 - 0.6 * along / ray.r)) return true;
+    constexpr double sx = 0.04, sy = 0.1, fine = 2;
+    Image shown(static_cast<int>(image.width() * sx * fine), static_cast<int>(image.height() * sy * fine));
+    const Point c = centre(shown);
+    for (int k = 0; k < 7; ++k) {
+        const double a = 2 * pi * (k + 0.4 * hash01(static_cast<std::uint32_t>(k), 1, 131)) / 7;
+        const double r = (5 + 4.5 * hash01(static_cast<std::uint32_t>(k), 2, 131)) * fine;
+        const Point kink = polar(c, r / 2, a + 0.35);
+        const Point tip = polar(c, r, a);
+        for (const auto& [width, colour] : {std::pair{3.2 * fine, fade(rgba(140, 220, 255), 0.5)}, std::pair{1.2 * fine, white}}) {
+            line(shown, c, kink, width, colour);
+            line(shown, kink, tip, width * 0.6, colour);
         }
-        return std::hypot(px, py) < width * 1.6;
-    };
-    fill_where(image, 0, 0, image.width(), image.height(), fade(rgba(140, 220, 255), 0.5),
-               [&](double x, double y) { return near_ray(x, y, 1.6); });
-    fill_where(image, 0, 0, image.width(), image.height(), white, [&](double x, double y) { return near_ray(x, y, 0.6); });
+    }
+    glow(shown, c, 4 * fine, white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int u = static_cast<int>(x * sx * fine), v = static_cast<int>(y * sy * fine);
+            if (shown.contains(u, v)) image.at(x, y) = shown.at(u, v);
+        }
 }
 
 // The slug: a violet-white dart with its head at the right end.
