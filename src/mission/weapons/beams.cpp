@@ -24,10 +24,14 @@ constexpr double field_width = 720;
 constexpr int sparks_per_hit = 3;
 constexpr double electrohit_start = 0.8;  // seconds into its sound
 
-enemies::cr_par* live_enemy(platform::Instance& other) {
-    if (!other.is<enemies::cr_par>()) return nullptr;
-    auto* e = static_cast<enemies::cr_par*>(&other);
-    return hittable(*e) ? e : nullptr;
+struct Point {
+    double x, y;
+};
+
+// The electro gun's muzzle: 100 pixels along its current angle.
+Point muzzle_of(const platform::Instance& gun) {
+    return {gun.x + prj_electro::muzzle * std::cos(gun.image_angle * deg),
+            gun.y - prj_electro::muzzle * std::sin(gun.image_angle * deg)};
 }
 
 void sparks(platform::World& w, const enemies::cr_par& e, platform::Colour tint) {
@@ -63,7 +67,7 @@ void prj_laser::on_begin_step() {
 }
 
 void prj_laser::on_collision(platform::Instance& other) {
-    enemies::cr_par* hit = live_enemy(other);
+    enemies::cr_par* hit = hittable_enemy(other);
     if (!hit) return;
     enemies::cr_par& e = *hit;
     platform::World& w = world();
@@ -108,12 +112,9 @@ void prj_electro::on_begin_step() {
     if (x < 0 || x > field_width || y < 0) {
         // A miss still draws its arc, to where the bolt left.
         platform::World& w = world();
-        double mx = x, my = y;
-        if (const platform::Instance* gun = w.get(myi)) {
-            mx = gun->x + muzzle * std::cos(gun->image_angle * deg);
-            my = gun->y - muzzle * std::sin(gun->image_angle * deg);
-        }
-        auto& arc = w.create<prj_electro_trail>(mx, my);
+        const platform::Instance* gun = w.get(myi);
+        const Point m = gun ? muzzle_of(*gun) : Point{x, y};
+        auto& arc = w.create<prj_electro_trail>(m.x, m.y);
         arc.myi = myi;
         arc.myinst = 0;
         arc.end_x = x;
@@ -126,7 +127,7 @@ void prj_electro::on_begin_step() {
 }
 
 void prj_electro::on_collision(platform::Instance& other) {
-    enemies::cr_par* hit = live_enemy(other);
+    enemies::cr_par* hit = hittable_enemy(other);
     if (!hit) return;
     strike(*hit);
 }
@@ -136,12 +137,9 @@ void prj_electro::strike(enemies::cr_par& e) {
     const platform::SoundHandle h = shared::play_sound(w, snd::snd_electrohit2);
     w.audio().set_position(h, electrohit_start);
 
-    double mx = x, my = y;
-    if (const platform::Instance* gun = w.get(myi)) {
-        mx = gun->x + muzzle * std::cos(gun->image_angle * deg);
-        my = gun->y - muzzle * std::sin(gun->image_angle * deg);
-    }
-    auto& arc = w.create<prj_electro_trail>(mx, my);
+    const platform::Instance* gun = w.get(myi);
+    const Point m = gun ? muzzle_of(*gun) : Point{x, y};
+    auto& arc = w.create<prj_electro_trail>(m.x, m.y);
     arc.myi = myi;
     arc.myinst = e.id();
     arc.image_blend = image_blend;
@@ -206,7 +204,7 @@ void prj_electro::dump_fields(platform::FieldSink& out) const {
 
 // --- its arcs and sparks ---
 
-void prj_electro_trail::on_create() {
+void electro_arc::on_create() {
     sprite_index = spr::spr_electro_trail;
     image_speed = 0.5;
     image_yscale = 0.5;
@@ -216,69 +214,40 @@ void prj_electro_trail::on_create() {
     set_timer(0, life);
 }
 
-void prj_electro_trail::reach() {
+void electro_arc::start_point(const platform::Instance& from) {
+    x = from.x;
+    y = from.y;
+}
+
+void electro_arc::reach() {
     platform::World& w = world();
-    if (const platform::Instance* gun = w.get(myi)) {
-        x = gun->x + prj_electro::muzzle * std::cos(gun->image_angle * deg);
-        y = gun->y - prj_electro::muzzle * std::sin(gun->image_angle * deg);
-    }
+    if (const platform::Instance* from = w.get(myi)) start_point(*from);
     if (const platform::Instance* target = w.get(myinst)) {
         end_x = target->x;
         end_y = target->y;
         image_angle = std::atan2(-(end_y - y), end_x - x) / deg;
     } else if (image_xscale == 0) {
-        // A miss turns once, toward where the bolt left; after that it only stretches.
+        // With nothing to reach, it turns once toward the end point and then only stretches.
         image_angle = std::atan2(-(end_y - y), end_x - x) / deg;
     }
     image_xscale = std::hypot(end_x - x, end_y - y) / length;
 }
 
-void prj_electro_trail::on_step() { reach(); }
-
-void prj_electro_trail::on_timer(int n) {
+void electro_arc::on_timer(int n) {
     if (n == 0) destroy();
 }
 
-void prj_electro_trail::dump_fields(platform::FieldSink& out) const {
+void electro_arc::dump_fields(platform::FieldSink& out) const {
     out.field("myi", myi);
     out.field("myinst", myinst);
     out.field("end_x", end_x);
     out.field("end_y", end_y);
 }
 
-void prj_electro_trail2::on_create() {
-    sprite_index = spr::spr_electro_trail;
-    image_speed = 0.5;
-    image_yscale = 0.5;
-    image_xscale = 0;
-    end_x = x;
-    end_y = y;
-    set_timer(0, prj_electro_trail::life);
-}
-
-void prj_electro_trail2::reach() {
-    platform::World& w = world();
-    if (const platform::Instance* from = w.get(myi)) {
-        x = from->x;
-        y = from->y;
-    }
-    if (const platform::Instance* target = w.get(myinst)) {
-        end_x = target->x;
-        end_y = target->y;
-        image_angle = std::atan2(-(end_y - y), end_x - x) / deg;
-    }
-    image_xscale = std::hypot(end_x - x, end_y - y) / prj_electro_trail::length;
-}
-
-void prj_electro_trail2::on_step() { reach(); }
-
-void prj_electro_trail2::on_timer(int n) {
-    if (n == 0) destroy();
-}
-
-void prj_electro_trail2::dump_fields(platform::FieldSink& out) const {
-    out.field("myi", myi);
-    out.field("myinst", myinst);
+void prj_electro_trail::start_point(const platform::Instance& gun) {
+    const Point m = muzzle_of(gun);
+    x = m.x;
+    y = m.y;
 }
 
 void prj_electrolute::on_create() {

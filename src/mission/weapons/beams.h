@@ -46,41 +46,45 @@ private:
     void strike(enemies::cr_par& e);
 };
 
-// An arc from the electro gun's muzzle to what its bolt struck, or to where it left the field.
-class prj_electro_trail : public platform::Instance {
-    LH_OBJECT(prj_electro_trail, platform::Instance)
+// An electric arc between two points; it stands on what it starts from and reaches to what
+// it ends on while they exist, else to where they were last.
+class electro_arc : public platform::Instance {
+    LH_OBJECT(electro_arc, platform::Instance)
 public:
     void on_create() override;
-    void on_step() override;
+    void on_step() override { reach(); }
     void on_timer(int n) override;
     void dump_fields(platform::FieldSink& out) const override;
 
-    int myi = 0;     // the gun
-    int myinst = 0;  // the enemy it reaches, 0 for a miss
+    int myi = 0;     // what it starts from
+    int myinst = 0;  // what it reaches, 0 for none
     double end_x = 0, end_y = 0;  // the last point reached
 
-    static constexpr double life = 36, miss_life = 25;
+    static constexpr double life = 36;
     // The arc's picture is this long at scale 1.
     static constexpr double length = 1115;
 
     // Stands and stretches; the creator calls it at once so the arc shows in its first frame.
     void reach();
+
+protected:
+    // Where the arc starts while what it starts from exists.
+    virtual void start_point(const platform::Instance& from);
+};
+
+// The arc from the electro gun's muzzle to what its bolt struck, or to where it left the field.
+class prj_electro_trail : public electro_arc {
+    LH_OBJECT(prj_electro_trail, electro_arc)
+public:
+    static constexpr double miss_life = 25;
+
+protected:
+    void start_point(const platform::Instance& gun) override;
 };
 
 // The same arc between two enemies of a chain.
-class prj_electro_trail2 : public platform::Instance {
-    LH_OBJECT(prj_electro_trail2, platform::Instance)
-public:
-    void on_create() override;
-    void on_step() override;
-    void on_timer(int n) override;
-    void dump_fields(platform::FieldSink& out) const override;
-
-    int myi = 0;     // the enemy it starts from
-    int myinst = 0;  // the enemy it reaches
-    double end_x = 0, end_y = 0;
-
-    void reach();
+class prj_electro_trail2 : public electro_arc {
+    LH_OBJECT(prj_electro_trail2, electro_arc)
 };
 
 // A spark sticking to a struck enemy.

@@ -17,12 +17,6 @@ namespace {
 constexpr double row_top = 1000;
 constexpr double depth_up_field = 1;
 
-enemies::cr_par* live_enemy(platform::Instance& other) {
-    if (!other.is<enemies::cr_par>()) return nullptr;
-    auto* e = static_cast<enemies::cr_par*>(&other);
-    return hittable(*e) ? e : nullptr;
-}
-
 // Blades cut twice: the damage is doubled before the reduction.
 double blade_damage(double dmg, const enemies::cr_par& e) { return std::max(2 * dmg - e.dmr, 0.0) * e.lock; }
 
@@ -66,7 +60,7 @@ void prj_blade::on_timer(int n) {
 }
 
 void prj_blade::on_collision(platform::Instance& other) {
-    enemies::cr_par* hit = live_enemy(other);
+    enemies::cr_par* hit = hittable_enemy(other);
     if (!hit) return;
     enemies::cr_par& e = *hit;
     platform::World& w = world();
@@ -116,7 +110,7 @@ void prj_blade_2::on_begin_step() {
 }
 
 void prj_blade_2::on_collision(platform::Instance& other) {
-    enemies::cr_par* hit = live_enemy(other);
+    enemies::cr_par* hit = hittable_enemy(other);
     if (!hit) return;
     enemies::cr_par& e = *hit;
     e.hp -= blade_damage(dmg, e);

@@ -92,7 +92,7 @@ void wep_shotgun::shoot(ShotKind kind, double aim_x, double aim_y) {
     image_index = t.anim_start;
     image_speed = t.anim_speed;
 
-    const double spread = accr + rec * rec_count / 15;
+    const double spread = this->spread();
     image_angle = direction_to(x, y, aim_x, aim_y);
     for (int i = 0; i <= static_cast<int>(multi_p); ++i) {
         sapma = w.random().real(spread) - spread / 2;
@@ -113,15 +113,11 @@ void wep_shotgun::shoot(ShotKind kind, double aim_x, double aim_y) {
         smoke.dy = d.smoke_dy;
         smoke.follow();
     }
+    muzzle_flash(d.flash);
     const double a = image_angle * deg;
-    auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
-    flash.image_angle = image_angle;
     auto& cloud = w.create<blood1>(x + smoke_distance * std::cos(a), y - smoke_distance * std::sin(a));
     cloud.image_angle = image_angle;
-    const double ca = (image_angle + 2) * deg;
-    auto& shell =
-        w.create<kovan1>(x + t.cartridge_distance * std::cos(ca), y - t.cartridge_distance * std::sin(ca));
-    shell.launch(image_angle);
+    cartridge_case(t.cartridge_distance);
     mg -= 1;
     rec_count = std::min(rec_count + 20, 50.0);
 }

@@ -118,7 +118,7 @@ void energy_weapon::shoot(ShotKind kind, double aim_x, double aim_y) {
     image_index = press ? s.press_frame : s.held_frame;
     image_speed = s.anim_speed;
 
-    const double spread = accr + rec * rec_count / 15;
+    const double spread = this->spread();
     for (int i = 0; i <= static_cast<int>(multi_p); ++i) {
         sapma = (w.random().real(spread) - spread / 2) * s.spread_share;
         image_angle = direction_to(x, y, aim_x, aim_y) + sapma;
@@ -136,14 +136,8 @@ void energy_weapon::shoot(ShotKind kind, double aim_x, double aim_y) {
         smoke.image_angle = image_angle;
         smoke.image_yscale = smoke_height;
     }
-    auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
-    flash.image_angle = image_angle;
-    if (s.held_cartridge && !press) {
-        const double ca = (image_angle + 2) * deg;
-        auto& shell =
-            w.create<kovan1>(x + t.cartridge_distance * std::cos(ca), y - t.cartridge_distance * std::sin(ca));
-        shell.launch(image_angle);
-    }
+    muzzle_flash(d.flash);
+    if (s.held_cartridge && !press) cartridge_case(t.cartridge_distance);
     rec_count = std::min(rec_count + 20, 50.0);
 }
 

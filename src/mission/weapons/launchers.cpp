@@ -60,7 +60,7 @@ void wep_rocket::shoot(ShotKind kind, double aim_x, double aim_y) {
     image_speed = std::max(50 / rpm, t.anim_speed);
 
     if (kind == ShotKind::press) {
-        const double spread = accr + rec * rec_count / 15;
+        const double spread = this->spread();
         sapma = (w.random().real(spread) - spread / 2) / 2;
     }
     const int rockets = static_cast<int>(multi_p) + 1;
@@ -80,9 +80,7 @@ void wep_rocket::shoot(ShotKind kind, double aim_x, double aim_y) {
     }
     mg -= 1;
 
-    const double a = image_angle * deg;
-    auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
-    flash.image_angle = image_angle;
+    muzzle_flash(d.flash);
     rec_count = std::min(rec_count + 20, 50.0);
 }
 
@@ -101,7 +99,7 @@ void wep_bladeLauncher::shoot(ShotKind kind, double aim_x, double aim_y) {
     image_speed = t.anim_speed;
 
     // The offset spans the whole spread, twice the model's.
-    const double spread = accr + rec * rec_count / 15;
+    const double spread = this->spread();
     for (int i = 0; i <= static_cast<int>(multi_p); ++i) {
         sapma = w.random().real(spread) - spread / 2;
         image_angle = direction_to(x, y, aim_x, aim_y) + sapma;
@@ -123,11 +121,7 @@ void wep_bladeLauncher::shoot(ShotKind kind, double aim_x, double aim_y) {
             if (player* p = w.find<player>()) p->energy = std::max(0.0, p->energy - press_energy);
     }
 
-    if (!press) {
-        const double a = image_angle * deg;
-        auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
-        flash.image_angle = image_angle;
-    }
+    if (!press) muzzle_flash(d.flash);
     rec_count = std::min(rec_count + 20, 50.0);
 }
 

@@ -62,9 +62,9 @@ void prj_rail::on_begin_step() {
 }
 
 void prj_rail::on_collision(platform::Instance& other) {
-    if (!other.is<enemies::cr_par>()) return;
-    auto& e = static_cast<enemies::cr_par&>(other);
-    if (!hittable(e) || platform::list_contains(mylist, e.id())) return;
+    enemies::cr_par* hit = hittable_enemy(other);
+    if (!hit || platform::list_contains(mylist, hit->id())) return;
+    enemies::cr_par& e = *hit;
     e.hp -= hit_damage(dmg, e);
     splash(e);
     spark(world(), x, y);
