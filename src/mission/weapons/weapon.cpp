@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/world.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -305,9 +306,9 @@ void weapon::on_timer(int n) {
                 }
             }
             if (const main* m = world().find<main>(); m && ammo_type < shared::ammo_type::kinds) {
-                auto save = shared::open_save(world());
+                auto save = shared::SaveFile::open(world());
                 const int t = static_cast<int>(ammo_type);
-                save.write_real(shared::sec::ammon, shared::level_key(t), carried_ammunition(*m, t));
+                save.set(shared::ammo_carried_key(t), carried_ammunition(*m, t));
             }
             break;
         }
