@@ -47,20 +47,33 @@ constexpr EffectDraw chaingun_draws[] = {
 };
 
 constexpr weapon::Traits magnum_traits{
-    {{85, 0, -26, 100}, {85, 0, -26, 95}, {85, 0, -26, 95}}, 30, snd::snd_magnum, true, 0, true, 0,
-    magnum_draws, {spr::spr_revolver_shd, 6, 15, false, 0, 0, 1}, false, false};
+    .distances = {{85, 0, -26, 100}, {85, 0, -26, 95}, {85, 0, -26, 95}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_magnum, .animates = true, .anim_start = 0, .anim_per_rpm = true,
+    .anim_speed = 0, .draws = magnum_draws, .shadow = weapon_parts::fixed_shadow(spr::spr_revolver_shd, 6, 15),
+    .dial_reserve = false, .dial_energy = false};
 constexpr weapon::Traits smg_traits{
-    {{80, 0, -35, 100}, {80, 0, -45, 100}, {80, 0, -45, 100}}, 30, snd::snd_smg, true, 10, false, 2,
-    smg_draws, {spr::spr_smg_shd, 10, 5, true, 12, 88, 130}, false, false};
+    .distances = {{80, 0, -35, 100}, {80, 0, -45, 100}, {80, 0, -45, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_smg, .animates = true, .anim_start = 10, .anim_per_rpm = false,
+    .anim_speed = 2, .draws = smg_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_smg_shd, 10, 5, 12, 88, 130), .dial_reserve = false,
+    .dial_energy = false};
 constexpr weapon::Traits shotgun_traits{
-    {{155, 3, -7, 122}, {145, 3, -7, 122}, {145, 3, -7, 122}}, 50, snd::snd_shotgun, true, 0, false, 1,
-    shotgun_draws, {spr::spr_shotgun_shd, 10, 5, true, 16, 75, 125}, false, false};
+    .distances = {{155, 3, -7, 122}, {145, 3, -7, 122}, {145, 3, -7, 122}},  // press, held, assist
+    .cartridge_distance = 50, .sound = snd::snd_shotgun, .animates = true, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 1, .draws = shotgun_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_shotgun_shd, 10, 5, 16, 75, 125), .dial_reserve = false,
+    .dial_energy = false};
 constexpr weapon::Traits autogun_traits{
-    {{80, 0, -5, 100}, {80, 0, -35, 100}, {80, 0, -35, 100}}, 30, snd::snd_autogun, true, 10, false, 2,
-    autogun_draws, {spr::spr_autogun_shd, 10, 5, true, 16, 75, 125}, false, false};
+    .distances = {{80, 0, -5, 100}, {80, 0, -35, 100}, {80, 0, -35, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_autogun, .animates = true, .anim_start = 10, .anim_per_rpm = false,
+    .anim_speed = 2, .draws = autogun_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_autogun_shd, 10, 5, 16, 75, 125), .dial_reserve = false,
+    .dial_energy = false};
 constexpr weapon::Traits chaingun_traits{
-    {{115, 0, -8, 100}, {115, 0, -8, 100}, {115, 0, -8, 100}}, 30, platform::no_asset, false, 0, false, 0,
-    chaingun_draws, {spr::spr_chaingun_shd, 10, 5, false, 0, 0, 1}, true, false};
+    .distances = {{115, 0, -8, 100}, {115, 0, -8, 100}, {115, 0, -8, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = platform::no_asset, .animates = false, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 0, .draws = chaingun_draws, .shadow = weapon_parts::fixed_shadow(spr::spr_chaingun_shd, 10, 5),
+    .dial_reserve = true, .dial_energy = false};
 
 constexpr double pellet_speed = 50;
 constexpr double smoke_distance = 122;

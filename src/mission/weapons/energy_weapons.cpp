@@ -40,17 +40,26 @@ constexpr EffectDraw electro_draws[] = {
 };
 
 constexpr weapon::Traits blaster_traits{
-    {{115, 0, -20, 90}, {115, 0, -32, 90}, {115, 0, -32, 90}}, 0, snd::snd_blaster, true, 0, false, 3,
-    blaster_draws, {spr::spr_blaster_shd, 10, 5, true, 16, 75, 125}, false, true};
+    .distances = {{115, 0, -20, 90}, {115, 0, -32, 90}, {115, 0, -32, 90}},  // press, held, assist
+    .cartridge_distance = 0, .sound = snd::snd_blaster, .animates = true, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 3, .draws = blaster_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_blaster_shd, 10, 5, 16, 75, 125), .dial_reserve = false,
+    .dial_energy = true};
 constexpr weapon::Traits laser_traits{
-    {{115, 0, 20, 90}, {115, 0, 8, 90}, {115, 0, 8, 90}}, 0, snd::snd_laser, true, 15, false, 1.5,
-    {}, {spr::spr_laser_shd, 10, 5, false, 0, 0, 1}, false, true};
+    .distances = {{115, 0, 20, 90}, {115, 0, 8, 90}, {115, 0, 8, 90}},  // press, held, assist
+    .cartridge_distance = 0, .sound = snd::snd_laser, .animates = true, .anim_start = 15, .anim_per_rpm = false,
+    .anim_speed = 1.5, .draws = {}, .shadow = weapon_parts::fixed_shadow(spr::spr_laser_shd, 10, 5),
+    .dial_reserve = false, .dial_energy = true};
 constexpr weapon::Traits rail_traits{
-    {{115, 0, -20, 90}, {115, 0, -32, 90}, {115, 0, -32, 90}}, 0, snd::snd_railgun, true, 0, false, 3,
-    {}, {spr::spr_railgun_shd, 10, 5, true, 16, 75, 125}, false, true};
+    .distances = {{115, 0, -20, 90}, {115, 0, -32, 90}, {115, 0, -32, 90}},  // press, held, assist
+    .cartridge_distance = 0, .sound = snd::snd_railgun, .animates = true, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 3, .draws = {}, .shadow = weapon_parts::recoiling_shadow(spr::spr_railgun_shd, 10, 5, 16, 75, 125),
+    .dial_reserve = false, .dial_energy = true};
 constexpr weapon::Traits electro_traits{
-    {{115, 0, 0, 90}, {115, 0, 0, 90}, {115, 0, 0, 90}}, 30, snd::snd_electrogun, true, 0, false, 1,
-    electro_draws, {spr::spr_electrogun_shd, 4, 2, false, 0, 0, 1}, false, true};
+    .distances = {{115, 0, 0, 90}, {115, 0, 0, 90}, {115, 0, 0, 90}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_electrogun, .animates = true, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 1, .draws = electro_draws, .shadow = weapon_parts::fixed_shadow(spr::spr_electrogun_shd, 4, 2),
+    .dial_reserve = false, .dial_energy = true};
 
 constexpr Shot blaster_shot{.spread_share = 0.5, .anim_speed = 3, .press_frame = 0, .held_frame = 10, .smoke = true,
                             .held_cartridge = false, .sound_start = 0};

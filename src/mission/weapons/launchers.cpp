@@ -26,12 +26,17 @@ using weapon_parts::ShotDistances;
 namespace {
 
 constexpr weapon::Traits rocket_traits{
-    {{100, 0, 0, 100}, {100, 0, 0, 100}, {100, 0, 0, 100}}, 0, snd::snd_rocket, true, 0, true, 3,
-    {}, {spr::spr_launcher_shd, 5, 5, false, 0, 0, 1}, false, false};
+    .distances = {{100, 0, 0, 100}, {100, 0, 0, 100}, {100, 0, 0, 100}},  // press, held, assist
+    .cartridge_distance = 0, .sound = snd::snd_rocket, .animates = true, .anim_start = 0, .anim_per_rpm = true,
+    .anim_speed = 3, .draws = {}, .shadow = weapon_parts::fixed_shadow(spr::spr_launcher_shd, 5, 5),
+    .dial_reserve = false, .dial_energy = false};
 
 constexpr weapon::Traits blade_traits{
-    {{27, 0, 0, 95}, {27, 0, 0, 95}, {27, 0, 0, 95}}, 0, snd::snd_blade_launcher, true, 0, false, 1.5,
-    {}, {spr::spr_bladelauncher_shd, 10, 5, false, 0, 0, 1}, false, false};
+    .distances = {{27, 0, 0, 95}, {27, 0, 0, 95}, {27, 0, 0, 95}},  // press, held, assist
+    .cartridge_distance = 0, .sound = snd::snd_blade_launcher, .animates = true, .anim_start = 0,
+    .anim_per_rpm = false, .anim_speed = 1.5, .draws = {},
+    .shadow = weapon_parts::fixed_shadow(spr::spr_bladelauncher_shd, 10, 5), .dial_reserve = false,
+    .dial_energy = false};
 constexpr double blade_slow_chance = 12;
 
 constexpr double rocket_trail_speed = 40;

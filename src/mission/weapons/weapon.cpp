@@ -101,8 +101,10 @@ constexpr EffectDraw pistol_draws[] = {
 };
 
 constexpr weapon::Traits pistol_traits{
-    {{100, 0, -50, 80}, {85, 0, -55, 100}, {100, 0, -26, 100}}, 30, snd::snd_pistol, true, 0, true, 3,
-    pistol_draws, weapon_parts::pistol_shadow, false, false};
+    .distances = {{100, 0, -50, 80}, {85, 0, -55, 100}, {100, 0, -26, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_pistol, .animates = true, .anim_start = 0, .anim_per_rpm = true,
+    .anim_speed = 3, .draws = pistol_draws, .shadow = weapon_parts::pistol_shadow, .dial_reserve = false,
+    .dial_energy = false};
 
 constexpr double projectile_speed = 40;
 
