@@ -168,7 +168,8 @@ void paint_ach_window(Image& image, int) {
     const double w = image.width(), h = image.height();
     const Rgba gold = rgba(255, 210, 90);
     const std::array<Point, 6> plate{{{14, 2}, {w - 14, 2}, {w - 2, h / 2}, {w - 14, h - 2}, {14, h - 2}, {2, h / 2}}};
-    fill_polygon(image, plate, rgba(24, 18, 6, 230));
+    // Opaque: a second banner shown in the same place hides the first.
+    fill_polygon(image, plate, rgba(24, 18, 6));
     for (std::size_t i = 0; i < plate.size(); ++i) glow_line(image, plate[i], plate[(i + 1) % 6], 3, fade(gold, 0.35));
     polyline(image, plate, 1.2, gold, true);
     line(image, {30, h * 0.52}, {w - 30, h * 0.52}, 0.8, fade(gold, 0.35));
