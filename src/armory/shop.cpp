@@ -117,7 +117,7 @@ bool shop_main::offer_affordable(const shop_item& offer) const {
     return shared::globals().pl_dol >= offer.it_price && wc < max_owned;
 }
 
-void shop_main::build(const shared::SaveKey& first_stock) {
+void shop_main::build() {
     platform::World& w = world();
     const shared::Globals& g = shared::globals();
     dol_t = g.pl_dol;
@@ -145,19 +145,23 @@ void shop_main::build(const shared::SaveKey& first_stock) {
             }
         }
     }
-    const auto offers = make_offers();
-    {
-        const auto save = shared::SaveFile::open(w);
-        for (shop_item* o : offers) {
-            if (save.fill(offer_section(o->no)) != 1) continue;
-            load(*o, save);
-            o->set_filled(true);
-        }
+    make_offers();
+    const auto save = shared::SaveFile::open(w);
+    for (int n = 1; n <= 3; ++n) {
+        shop_item* o = offer(n);
+        if (!o || save.fill(offer_section(n)) != 1) continue;
+        load(*o, save);
+        o->set_filled(true);
     }
-    auto save = shared::SaveFile::open(w);
-    if (save.get(first_stock) != 1) return;
-    save.set(first_stock, 0);
-    for (shop_item* o : offers) {
+}
+
+void shop_main::first_stock(const shared::SaveKey& flag) {
+    auto save = shared::SaveFile::open(world());
+    if (save.get(flag) != 1) return;
+    save.set(flag, 0);
+    for (int n = 1; n <= 3; ++n) {
+        shop_item* o = offer(n);
+        if (!o) continue;
         roll_offer(*o, Roll::first_stock, save);
         o->set_filled(true);
     }

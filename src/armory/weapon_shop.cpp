@@ -246,7 +246,8 @@ void item_main1::on_create() {
     xp_next[0] = 0;
     for (int i = 1; i <= shared::max_level; ++i) xp_next[static_cast<std::size_t>(i)] = shared::xp_next(i);
     shared::load_shop_globals(w);
-    build(shared::key::fts1);
+    build();
+    first_stock(shared::key::fts1);
 }
 
 std::string item_main1::owned_section(int no) const { return shared::weapon_section(no); }

@@ -48,7 +48,7 @@ TEST_F(SaveSchemaTest, AWeaponRecordReadsBackAsWritten) {
 
 TEST_F(SaveSchemaTest, ReadsAreHeldToTheirRanges) {
     write("[init]\npl_level=0\nwc=9\nac=-3\nboss_ach=40\nsrr=-2\n"
-          "[weapon1]\nfill=1\nclass=77\nrare=0\nlvl=9\nspc1=12\nspc2=-1\n"
+          "[weapon1]\nfill=1\nclass=77\nrare=0\nlvl=9\nspc1=12\nspc2=-1\ndmg=1e300\n"
           "[weapon2]\nfill=1\nclass=-5\nrare=8\nlvl=-2\nspc1=3\n"
           "[gre1]\nclass=9\nlvl=5\n[chip1]\nspc1=11\nspc2=10\nclass=20\n");
     const auto save = open();
@@ -63,6 +63,7 @@ TEST_F(SaveSchemaTest, ReadsAreHeldToTheirRanges) {
     EXPECT_EQ(w1.lvl, 3);
     EXPECT_EQ(w1.spc1, 0);
     EXPECT_EQ(w1.spc2, 0);
+    EXPECT_EQ(w1.dmg, shared::key::money_limit);
     EXPECT_EQ(w2.cls, 1);
     EXPECT_EQ(w2.rare, 5);
     EXPECT_EQ(w2.lvl, 0);
