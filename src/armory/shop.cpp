@@ -19,6 +19,13 @@ constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_dep
                  panel_depth = -20, flash_depth = -30;
 constexpr platform::Colour dollar_outline = platform::make_colour(0, 190, 0);
 
+// "+" and a gain, or the (negative) loss.
+std::string change_text(double d) {
+    std::string t = shared::whole(d);
+    if (d > 0) t.insert(t.begin(), '+');
+    return t;
+}
+
 }  // namespace
 
 platform::Colour rarity_colour(int rare) {
@@ -352,8 +359,7 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
     if (g.pl_dol != dol_t) {
         const double d = g.pl_dol - dol_t;
-        if (d > 0) write_down(w, "+" + shared::whole(d), 20, 14 + 35, platform::c_green);
-        else write_down(w, shared::whole(d), 20, 14 + 35, platform::c_red);
+        write_down(w, change_text(d), 20, 14 + 35, d > 0 ? platform::c_green : platform::c_red);
     }
     header.halign = platform::HAlign::right;
     header.colour = platform::c_blue;
@@ -361,8 +367,7 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
     if (g.pl_cry != cry_t) {
         const double d = g.pl_cry - cry_t;
-        if (d > 0) write_down(w, "+" + shared::whole(d), 700 - 50, 14 + 35, platform::c_cyan);
-        else write_down(w, shared::whole(d), 700 - 50, 14 + 35, platform::c_red);
+        write_down(w, change_text(d), 700 - 50, 14 + 35, d > 0 ? platform::c_cyan : platform::c_red);
     }
     dol_t = g.pl_dol;
     cry_t = g.pl_cry;
