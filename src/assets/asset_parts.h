@@ -19,6 +19,7 @@ std::span<const platform::SpriteInfo> screen_sprites();
 std::span<const platform::SpriteInfo> hud_sprites();
 std::span<const platform::SpriteInfo> frontend_sprites();
 std::span<const platform::SpriteInfo> armory_sprites();
+std::span<const platform::SpriteInfo> shop_item_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();
 std::span<const platform::SoundInfo> combat_sounds();
