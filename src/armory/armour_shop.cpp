@@ -147,24 +147,14 @@ void armour_item::dump_fields(platform::FieldSink& out) const {
 
 // --- the controller ---
 
-void item_main2::on_create() {
-    depth = -5;
-    shared::reseed(world());
-    counter = 0;
-    sel = 0;
-    build(shared::key::fts2);
-}
+void item_main2::on_create() { build_screen(shared::key::fts2); }
 
 std::string item_main2::owned_section(int no) const { return shared::armor_section(no); }
 std::string item_main2::offer_section(int no) const { return shared::armor_offer_section(no); }
 const shared::SaveKey& item_main2::count_key() const { return shared::key::ac; }
 
 shop_item& item_main2::make_item(int no, int type, double x, double y) {
-    armour_item& i = type == 1 ? static_cast<armour_item&>(world().create<arm_slot>(x, y))
-                               : static_cast<armour_item&>(world().create<sh_arm>(x, y));
-    i.no = no;
-    i.type = type;
-    return i;
+    return make<arm_slot, sh_arm>(no, type, x, y);
 }
 
 void item_main2::load(shop_item& item, const shared::SaveFile& save) {
@@ -172,13 +162,7 @@ void item_main2::load(shop_item& item, const shared::SaveFile& save) {
 }
 
 void item_main2::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
-    shared::ArmorRecord r = static_cast<const armour_item&>(offer).record();
-    r.sell = sell_value(offer.it_price);
-    const std::string section = owned_section(slot);
-    save.write(section, r, false);
-    save.set(count_key(), wc + 1);
-    save.write_text(section, r);
-    save.set_fill(offer_section(offer.no), 0);
+    write_purchase_with_text(save, slot, offer, static_cast<const armour_item&>(offer).record());
 }
 
 void item_main2::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {
@@ -186,9 +170,6 @@ void item_main2::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save)
     o.take(roll_armour(shared::to_int(shared::globals().pl_level), roll, world().random()));
     save.write(offer_section(offer.no), o.record());
 }
-
-// One eighth of the price paid, rounded, a half to the even neighbour.
-double item_main2::sell_value(double price) const { return shared::round_half_even(price / 8); }
 
 void item_main2::write_starter() { shared::write_starter_block(world(), armour_family); }
 
@@ -199,22 +180,10 @@ void obj_qm2::show_panel(shop_item& item) {
     p.tx = item.id();
 }
 
-void obj_hud2::on_create() {
-    sprite_index = spr::spr_hud1;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = -20;
-}
-
 void obj_hud2::on_draw(platform::Canvas& canvas) {
-    const auto* a = world().get<armour_item>(tx);
-    if (!a) {
-        destroy();
-        return;
-    }
-    draw_self(canvas);
-    canvas.draw_text(360, y + 22, a->name(),
-                     TextStyle{fnt::font1, a->it_color, 1, platform::HAlign::center, platform::VAlign::top});
+    const auto* a = described<armour_item>();
+    if (!a) return;
+    draw_head(canvas, a->name(), a->it_color);
     draw_upgrade_lines(canvas, *a, std::span<const std::string_view, 3>(upg_txt.data(), 3));
     canvas.draw_text(40, y + 210, std::string(armour_class_text(a->it_class)), sheet_text(platform::c_yellow));
     canvas.draw_sprite_stretched(class_pictures[class_index(a->it_class)], 0, 580, y + 70, 100, 100, a->it_color, 1);

@@ -53,7 +53,6 @@ public:
     void load(shop_item& item, const shared::SaveFile& save) override;
     void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
-    double sell_value(double price) const override;
     void write_starter() override;
 };
 
@@ -76,7 +75,6 @@ protected:
 class obj_hud2 : public info_panel {
     LH_OBJECT(obj_hud2, info_panel)
 public:
-    void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
 };
 

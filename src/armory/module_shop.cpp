@@ -117,24 +117,14 @@ void module_item::dump_fields(platform::FieldSink& out) const {
 
 // --- the controller ---
 
-void item_main3::on_create() {
-    depth = -5;
-    shared::reseed(world());
-    counter = 0;
-    sel = 0;
-    build(shared::key::fts3);
-}
+void item_main3::on_create() { build_screen(shared::key::fts3); }
 
 std::string item_main3::owned_section(int no) const { return shared::chip_section(no); }
 std::string item_main3::offer_section(int no) const { return shared::chip_offer_section(no); }
 const shared::SaveKey& item_main3::count_key() const { return shared::key::cc; }
 
 shop_item& item_main3::make_item(int no, int type, double x, double y) {
-    module_item& i = type == 1 ? static_cast<module_item&>(world().create<chip_slot>(x, y))
-                               : static_cast<module_item&>(world().create<sh_chip>(x, y));
-    i.no = no;
-    i.type = type;
-    return i;
+    return make<chip_slot, sh_chip>(no, type, x, y);
 }
 
 void item_main3::load(shop_item& item, const shared::SaveFile& save) {
@@ -143,13 +133,7 @@ void item_main3::load(shop_item& item, const shared::SaveFile& save) {
 }
 
 void item_main3::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
-    shared::ChipRecord r = static_cast<const module_item&>(offer).record();
-    r.sell = sell_value(offer.it_price);
-    const std::string section = owned_section(slot);
-    save.write(section, r, false);
-    save.set(count_key(), wc + 1);
-    save.write_text(section, r);
-    save.set_fill(offer_section(offer.no), 0);
+    write_purchase_with_text(save, slot, offer, static_cast<const module_item&>(offer).record());
 }
 
 // The roll is the same for the first stock and a restock.
@@ -158,9 +142,6 @@ void item_main3::roll_offer(shop_item& offer, Roll, shared::SaveFile& save) {
     o.take(roll_module(shared::to_int(shared::globals().pl_level), world().random()));
     save.write(offer_section(offer.no), o.record());
 }
-
-// One eighth of the price paid, rounded, a half to the even neighbour.
-double item_main3::sell_value(double price) const { return shared::round_half_even(price / 8); }
 
 void item_main3::write_starter() { shared::write_starter_block(world(), module_family); }
 
@@ -171,22 +152,10 @@ void obj_qm3::show_panel(shop_item& item) {
     p.tx = item.id();
 }
 
-void obj_hud3::on_create() {
-    sprite_index = spr::spr_hud1;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = -20;
-}
-
 void obj_hud3::on_draw(platform::Canvas& canvas) {
-    const auto* m = world().get<module_item>(tx);
-    if (!m) {
-        destroy();
-        return;
-    }
-    draw_self(canvas);
-    canvas.draw_text(360, y + 22, m->module_title(),
-                     TextStyle{fnt::font1, m->it_color, 1, platform::HAlign::center, platform::VAlign::top});
+    const auto* m = described<module_item>();
+    if (!m) return;
+    draw_head(canvas, m->module_title(), m->it_color);
     canvas.draw_text(40, y + 76, "Modules has no upgrades.", sheet_text(platform::c_yellow));
     canvas.draw_text(40, y + 210,
                      "-Modules increases damage of 1 weapon #type and gives bonus to other stats.",

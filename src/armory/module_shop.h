@@ -58,7 +58,6 @@ public:
     void load(shop_item& item, const shared::SaveFile& save) override;
     void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
-    double sell_value(double price) const override;
     bool upgradable() const override { return false; }
     void write_starter() override;
 };
@@ -82,7 +81,6 @@ protected:
 class obj_hud3 : public info_panel {
     LH_OBJECT(obj_hud3, info_panel)
 public:
-    void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
 };
 

@@ -169,6 +169,8 @@ bool shop_main::upgrade_affordable(const shop_item& item) const {
     return false;
 }
 
+double shop_main::sell_value(double price) const { return shared::round_half_even(price / 8); }
+
 bool shop_main::offer_affordable(const shop_item& offer) const {
     return shared::globals().pl_dol >= offer.it_price && wc < max_owned;
 }
@@ -223,6 +225,14 @@ void shop_main::build(const shared::SaveKey& first_stock) {
         roll_offer(*o, Roll::first_stock, save);
         o->set_filled(true);
     }
+}
+
+void shop_main::build_screen(const shared::SaveKey& first_stock) {
+    depth = -5;
+    shared::reseed(world());
+    counter = 0;
+    sel = 0;
+    build(first_stock);
 }
 
 std::array<shop_item*, 3> shop_main::make_offers(bool keep) {
@@ -490,6 +500,19 @@ void info_button::on_create() {
 void info_button::act() {
     auto* c = find<shop_main>(world());
     if (shop_item* item = c ? c->selected() : nullptr; item && item->fill == 1) show_panel(*item);
+}
+
+void info_panel::on_create() {
+    sprite_index = spr::spr_hud1;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = panel_depth;
+}
+
+void info_panel::draw_head(platform::Canvas& canvas, const std::string& title, platform::Colour colour) {
+    draw_self(canvas);
+    canvas.draw_text(360, y + 22, title,
+                     platform::TextStyle{fnt::font1, colour, 1, platform::HAlign::center, platform::VAlign::top});
 }
 
 void info_panel::dump_fields(platform::FieldSink& out) const { out.field("tx", tx); }

@@ -138,8 +138,9 @@ public:
     virtual void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) = 0;
     // Rolls an offer into the instance and writes its record.
     virtual void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) = 0;
-    // The sell value of an item bought for `price`.
-    virtual double sell_value(double price) const = 0;
+    // The sell value of an item bought for `price`: an eighth, rounded half to even (weapons
+    // round down).
+    virtual double sell_value(double price) const;
     // Called on the owned slot after its purchase has been loaded.
     virtual void after_purchase(shop_item&) {}
     // Modules have no upgrades: their buy button only buys.
@@ -157,6 +158,28 @@ protected:
     // Building steps 4 to 9, for every family: the baseline, the slots, the starter records,
     // the owned items and the offers, and the first stock while `first_stock` is pending.
     void build(const shared::SaveKey& first_stock);
+    // A purchase of a family whose record ends in a text written after the count (armour,
+    // modules): the record, the count, the text, the emptied offer.
+    template <class Record>
+    void write_purchase_with_text(shared::SaveFile& save, int slot, const shop_item& offer, Record r) {
+        r.sell = sell_value(offer.it_price);
+        const std::string section = owned_section(slot);
+        save.write(section, r, false);
+        save.set(count_key(), wc + 1);
+        save.write_text(section, r);
+        save.set_fill(offer_section(offer.no), 0);
+    }
+    // The whole build of a shop other than the weapon shop: a new seed, no selection, build().
+    void build_screen(const shared::SaveKey& first_stock);
+    // A family's owned slot (type 1) or offer (type 2), numbered.
+    template <class Owned, class Offer>
+    shop_item& make(int no, int type, double x, double y) {
+        shop_item& i = type == 1 ? static_cast<shop_item&>(world().create<Owned>(x, y))
+                                 : static_cast<shop_item&>(world().create<Offer>(x, y));
+        i.no = no;
+        i.type = type;
+        return i;
+    }
 
 private:
     void buy(shop_item& offer);
@@ -203,11 +226,22 @@ private:
 class info_panel : public platform::Instance {
     LH_OBJECT(info_panel, platform::Instance)
 public:
+    // The panel's background picture, over everything of the screen but the flash.
+    void on_create() override;
     void on_global_release() override { destroy(); }
     void dump_fields(platform::FieldSink& out) const override;
     int tx = 0;  // the item it describes
 
 protected:
+    // The background and the title line across its top.
+    void draw_head(platform::Canvas& canvas, const std::string& title, platform::Colour colour);
+    // The item it describes; none once that has gone, and the panel then removes itself.
+    template <class T>
+    const T* described() {
+        const T* item = world().get<T>(tx);
+        if (!item) destroy();
+        return item;
+    }
     // "-Upgrade 1: " .. "-Upgrade 3: " with their texts, green once the item has reached them.
     void draw_upgrade_lines(platform::Canvas& canvas, const shop_item& item,
                             std::span<const std::string_view, 3> texts) const;

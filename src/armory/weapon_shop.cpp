@@ -299,22 +299,10 @@ void obj_qm::show_panel(shop_item& item) {
     p.tx = item.id();
 }
 
-void obj_hud1::on_create() {
-    sprite_index = spr::spr_hud1;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = -20;
-}
-
 void obj_hud1::on_draw(platform::Canvas& canvas) {
-    const auto* w = world().get<weapon_item>(tx);
-    if (!w) {
-        destroy();
-        return;
-    }
-    draw_self(canvas);
-    canvas.draw_text(360, y + 22, w->name(),
-                     TextStyle{fnt::font1, w->it_color, 1, platform::HAlign::center, platform::VAlign::top});
+    const auto* w = described<weapon_item>();
+    if (!w) return;
+    draw_head(canvas, w->name(), w->it_color);
     draw_upgrade_lines(canvas, *w, upg_txt[class_index(w->it_class)]);
     canvas.draw_text(40, y + 210, std::string(class_descriptions[class_index(w->it_class)]),
                      sheet_text(platform::c_yellow));

@@ -80,7 +80,6 @@ protected:
 class obj_hud1 : public info_panel {
     LH_OBJECT(obj_hud1, info_panel)
 public:
-    void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
 };
 

@@ -39,10 +39,7 @@ TEST_F(ArmourShopTest, AnOfferOf3965SellsFor496AndUpgradesFor397) {
     open_shop();
     select_offer(1);
     EXPECT_TRUE(shows("BUY"));
-    std::vector<std::string> journal;
-    shared::SaveFile::set_journal_for_testing(&journal);
-    press_buy();
-    shared::SaveFile::set_journal_for_testing(nullptr);
+    const std::vector<std::string> journal = writes_of([&] { press_buy(); });
     const std::vector<std::string> order = {
         "init/pl_dol",      "armor2/fill",   "armor2/spc1",  "armor2/hp",          "armor2/spc1_mod",
         "armor2/energy",    "armor2/class",  "armor2/energy_reg", "armor2/shield", "armor2/shield_reg",
@@ -88,10 +85,7 @@ TEST_F(ArmourShopTest, APurchaseFillsTheLowestFreeSlotAndWritesItsTextAfterTheCo
     set_save("init", "ac", 3);
     open_shop();
     select_offer(2);
-    std::vector<std::string> journal;
-    shared::SaveFile::set_journal_for_testing(&journal);
-    press_buy();
-    shared::SaveFile::set_journal_for_testing(nullptr);
+    const std::vector<std::string> journal = writes_of([&] { press_buy(); });
     EXPECT_EQ(saved("armor3", "fill"), 1);
     EXPECT_EQ(saved("armor3", "sell"), 250);
     EXPECT_EQ(saved("init", "ac"), 4);
@@ -224,9 +218,7 @@ TEST_F(ArmourShopTest, EditedFilesOpenTheShopAndRestock) {
     for (const auto& e : edits) {
         SCOPED_TRACE(std::string(e[0]) + "/" + e[1] + "=" + e[2]);
         career(armour("armors1", 3965), 50000);
-        auto f = platform::IniFile::open(save_path());
-        f.write_string(e[0], e[1], e[2]);
-        f.close();
+        edit_save(e[0], e[1], e[2]);
         open_shop();
         ASSERT_EQ(world().room(), "room2");
         for (const std::string& t : texts()) EXPECT_EQ(t.find("nan"), std::string::npos) << t;

@@ -50,10 +50,7 @@ TEST_F(ModuleShopTest, APurchaseSellsForAnEighthRoundedHalfToEven) {
         open_shop();
         select_offer(1);
         EXPECT_EQ(colour_of("BUY"), platform::c_green);
-        std::vector<std::string> journal;
-        shared::SaveFile::set_journal_for_testing(&journal);
-        press_buy();
-        shared::SaveFile::set_journal_for_testing(nullptr);
+        const std::vector<std::string> journal = writes_of([&] { press_buy(); });
         EXPECT_EQ(saved("init", "pl_dol"), 1500 - c.price);
         EXPECT_EQ(saved("chip2", "sell"), c.sell);
         EXPECT_EQ(saved("chip2", "class_mod"), 7);
@@ -212,9 +209,7 @@ TEST_F(ModuleShopTest, EditedFilesOpenTheShopAndRestock) {
     for (const auto& e : edits) {
         SCOPED_TRACE(std::string(e[0]) + "/" + e[1] + "=" + e[2]);
         career(module("chips1", 396), 50000);
-        auto f = platform::IniFile::open(save_path());
-        f.write_string(e[0], e[1], e[2]);
-        f.close();
+        edit_save(e[0], e[1], e[2]);
         open_shop();
         ASSERT_EQ(world().room(), "room3");
         for (const std::string& t : texts()) EXPECT_EQ(t.find("nan"), std::string::npos) << t;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "armory/shop.h"
+#include "shared/save_schema.h"
 #include "platform/headless/recording_canvas.h"
 #include "support/mission_fixture.h"
 
@@ -113,6 +115,20 @@ protected:
         return c;
     }
     std::filesystem::path save_path() const { return folder_.path() / "save.ini"; }
+    // Writes a key as text, as an editor could leave it.
+    void edit_save(const char* section, const char* key, const char* text) {
+        auto f = platform::IniFile::open(save_path());
+        f.write_string(section, key, text);
+        f.close();
+    }
+    // The keys that `command` writes, in order.
+    std::vector<std::string> writes_of(const std::function<void()>& command) {
+        std::vector<std::string> journal;
+        shared::SaveFile::set_journal_for_testing(&journal);
+        command();
+        shared::SaveFile::set_journal_for_testing(nullptr);
+        return journal;
+    }
 };
 
 }  // namespace test_support

@@ -188,10 +188,7 @@ TEST_F(WeaponShopTest, APurchaseWritesInItsOrder) {
     career(offer(2, 800), 2000);
     open_shop();
     select_offer(2);
-    std::vector<std::string> journal;
-    shared::SaveFile::set_journal_for_testing(&journal);
-    press_buy();
-    shared::SaveFile::set_journal_for_testing(nullptr);
+    const std::vector<std::string> journal = writes_of([&] { press_buy(); });
     const std::vector<std::string> expected = {
         "init/pl_dol",      "weapon2/fill", "weapon2/spc1", "weapon2/spc2", "weapon2/spc1_mod", "weapon2/spc2_mod",
         "weapon2/class",    "weapon2/dmg",  "weapon2/rpm",  "weapon2/acc",  "weapon2/rec",      "weapon2/reload",
@@ -269,9 +266,7 @@ TEST_F(WeaponShopTest, EditedFilesOpenTheTitleAndTheShop) {
     for (const auto& e : edits) {
         SCOPED_TRACE(std::string(e[0]) + "/" + e[1] + "=" + e[2]);
         career(offer(1, 900), 5000);
-        auto f = platform::IniFile::open(save_path());
-        f.write_string(e[0], e[1], e[2]);
-        f.close();
+        edit_save(e[0], e[1], e[2]);
         start("room0");
         step(2);
         world().goto_room("room1");
