@@ -3,6 +3,7 @@
 #include "armory/armour_shop.h"
 #include "armory/module_shop.h"
 #include "armory/weapon_shop.h"
+#include "frontend/loading.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
@@ -47,6 +48,7 @@ void add_rooms(platform::World& world) {
         place_tabs(shop, n++);
         world.add_room(std::move(shop));
     }
+    world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());
 }
