@@ -155,9 +155,12 @@ protected:
     // Writes the starter records still pending (the weapon shop all four, the others their own).
     virtual void write_starter() = 0;
 
-    // Building steps 4 to 9, for every family: the baseline, the slots, the starter records,
-    // the owned items and the offers, and the first stock while `first_stock` is pending.
-    void build(const shared::SaveKey& first_stock);
+    // Building steps 4 to 8, for every family: the baseline, the slots, the starter records,
+    // the owned items and the offers read from `save`.
+    void build();
+    // Step 9: while `flag` is pending, clears it and rolls the three offers (a family whose
+    // offers are rolled on every visit rolls them itself instead).
+    void first_stock(const shared::SaveKey& flag);
     // A purchase of a family whose record ends in a text written after the count (armour,
     // modules): the record, the count, the text, the emptied offer.
     template <class Record>
@@ -169,8 +172,9 @@ protected:
         save.write_text(section, r);
         save.set_fill(offer_section(offer.no), 0);
     }
-    // The whole build of a shop other than the weapon shop: a new seed, no selection, build().
-    void build_screen(const shared::SaveKey& first_stock);
+    // The whole build of a shop other than the weapon shop: a new seed, no selection, build(),
+    // then the first stock while `flag` is pending.
+    void build_screen(const shared::SaveKey& flag);
     // A family's owned slot (type 1) or offer (type 2), numbered.
     template <class Owned, class Offer>
     shop_item& make(int no, int type, double x, double y) {
