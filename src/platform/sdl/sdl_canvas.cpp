@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -222,11 +223,28 @@ void bleed_edges(Image& image) {
 // RendererCanvas
 // =====================================================================================
 
+// The characters of a UTF-8 line that `font` has no glyph for, each once.
+std::string missing_glyphs(TTF_Font* font, std::string_view line) {
+    std::string missing;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        Uint32 cp = n == 1 ? lead : lead & (0x3F >> (n - 1));
+        for (std::size_t k = 1; k < n && i + k < line.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        const std::string_view ch = line.substr(i, n);
+        if (!TTF_GlyphIsProvided32(font, cp) && missing.find(ch) == std::string::npos) missing.append(ch);
+        i += n;
+    }
+    return missing;
+}
+
 struct RendererCanvas::Impl {
     struct TextLine {
         std::string key;
         TexturePtr texture;
         int w = 0, h = 0;
+        std::string missing;  // characters drawn as boxes
     };
     struct FontSlot {
         bool tried = false;
@@ -250,6 +268,7 @@ struct RendererCanvas::Impl {
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<TextFault> text_faults;
 
     Impl(const AssetTables& a, SDL_Renderer* r) : assets(a), renderer(r) {
         ttf_ready = TTF_Init() == 0;
@@ -354,6 +373,13 @@ struct RendererCanvas::Impl {
         quad(vertex(x1, y1, c), vertex(x2, y1, c), vertex(x2, y2, c), vertex(x1, y2, c));
     }
 
+    void note_fault(FontId id, std::string_view line, const std::string& missing) {
+        TextFault fault{std::string(assets.fonts[static_cast<std::size_t>(id)].name), std::string(line), missing};
+        for (const TextFault& f : text_faults)
+            if (f.font == fault.font && f.text == fault.text) return;
+        text_faults.push_back(std::move(fault));
+    }
+
     FontSlot* font(FontId id) {
         if (!ttf_ready || id < 0 || static_cast<std::size_t>(id) >= fonts.size()) return nullptr;
         FontSlot& slot = fonts[static_cast<std::size_t>(id)];
@@ -395,7 +421,7 @@ struct RendererCanvas::Impl {
             text_index.erase(text_lines.back().key);
             text_lines.pop_back();
         }
-        text_lines.push_front(TextLine{key, std::move(texture), surface->w, surface->h});
+        text_lines.push_front(TextLine{key, std::move(texture), surface->w, surface->h, missing_glyphs(f, line)});
         text_index.emplace(std::move(key), text_lines.begin());
         return &text_lines.front();
     }
@@ -575,6 +601,7 @@ void RendererCanvas::draw_text(double x, double y, std::string_view text, const 
         if (lines[i].empty()) continue;
         const Impl::TextLine* line = impl_->text_line(style.font, slot->font.get(), lines[i]);
         if (!line) continue;
+        if (!line->missing.empty()) impl_->note_fault(style.font, lines[i], line->missing);
         const double lx = -h_factor[static_cast<std::size_t>(style.halign)] * line->w;
         const double ly = block_top + static_cast<double>(i) * skip;
         impl_->prepare(line->texture.get(), style.colour, style.alpha);
@@ -596,6 +623,8 @@ void RendererCanvas::free_textures() {
     impl_->text_index.clear();
     impl_->text_lines.clear();
 }
+
+std::vector<TextFault> RendererCanvas::take_text_faults() { return std::exchange(impl_->text_faults, {}); }
 
 // =====================================================================================
 // SoftwareCanvas
@@ -682,6 +711,9 @@ void SoftwareCanvas::set_blend(BlendMode mode) { impl_->target().set_blend(mode)
 void SoftwareCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->target().set_blend_factors(src, dest); }
 void SoftwareCanvas::set_circle_segments(int segments) { impl_->target().set_circle_segments(segments); }
 void SoftwareCanvas::free_textures() { impl_->target().free_textures(); }
+std::vector<TextFault> SoftwareCanvas::take_text_faults() {
+    return impl_->canvas ? impl_->canvas->take_text_faults() : std::vector<TextFault>{};
+}
 
 // =====================================================================================
 // SdlSystem and WindowApp
