@@ -358,7 +358,9 @@ void paint_gre_bh(Image& image, int frame) {
     ring(image, c, 14, 2, mix(purple, white, 0.5));
 }
 
+// Drawn with the brightening blend: opaque black around the light.
 void paint_gre_glow(Image& image, int) {
+    fill(image, rgba(0, 0, 0));
     const Point c = centre(image);
     glow(image, c, c.x, white, 1.6);
 }

@@ -1,14 +1,16 @@
 // What a player sees: runner screenshots of busy mission frames, a grenade blast, fireworks,
 // the pause screen and the tally, checked for the faults that show at a glance rather than
-// pixel by pixel. Pure black never belongs on the field (the backgrounds are dark but never
-// black), so black pixels there are a picture drawn as an artefact of its blend; a character
-// its font lacks shows as a box, and the runner names every such text.
+// pixel by pixel. The backgrounds are dark but never pure black, and only thin things are
+// drawn black on purpose (the health bars' backing), so a patch of pure black on the field is
+// a picture drawn as an artefact of its blend; a character its font lacks shows as a box, and
+// the runner names every such text.
 //
 // Set LINEHOLD_LOOK_DIR to keep the screenshots in that folder.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -26,10 +28,12 @@ namespace {
 using platform::Rgba;
 using test_support::TempFolder;
 
-// The playing field between the top panels and the weapon console.
-constexpr int field_top = 40, field_bottom = 960;
-// Blends gone wrong paint whole boxes; a few black pixels may be honest (a gate, a pupil).
+// Blends gone wrong paint whole boxes.
 constexpr int black_allowed = 40;
+// A pixel counts when everything within this distance is pure black too (wider than a health
+// bar's backing), or when it is part of a black column this tall (the backings are at most 11
+// high; a muzzle flash's dark sides are long and thin).
+constexpr int black_reach = 4, black_column = 13;
 
 class Picture {
 public:
@@ -47,6 +51,34 @@ public:
         SDL_memcpy(&p, static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4, sizeof p);
         return p;
     }
+    // Pure black pixels in [x0, x1) x [y0, y1) that lie inside a black patch, or in a column
+    // of black taller than any health bar's backing.
+    int black_patch(int x0, int y0, int x1, int y1) const {
+        auto black = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= width() || y >= height()) return false;
+            const Rgba p = at(x, y);
+            return p.r == 0 && p.g == 0 && p.b == 0;
+        };
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = y0; y < y1;) {
+                int run = 0;
+                while (y + run < y1 && black(x, y + run)) ++run;
+                if (run >= black_column) {
+                    n += run;
+                } else {
+                    for (int k = 0; k < run; ++k) {
+                        bool patch = true;
+                        for (int dy = -black_reach; patch && dy <= black_reach; dy += black_reach)
+                            for (int dx = -black_reach; patch && dx <= black_reach; dx += black_reach)
+                                patch = black(x + dx, y + k + dy);
+                        n += patch;
+                    }
+                }
+                y += std::max(run, 1);
+            }
+        return n;
+    }
     template <class Test>
     int count(int x0, int y0, int x1, int y1, Test test) const {
         int n = 0;
@@ -62,7 +94,6 @@ private:
     std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
-bool pure_black(Rgba p) { return p.r == 0 && p.g == 0 && p.b == 0; }
 bool red_digit(Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
 bool label_green(Rgba p) { return p.g > 180 && p.r < 120 && p.b < 120; }
 
@@ -93,7 +124,10 @@ protected:
 
     // Runs the scene with the bot playing; returns the runner's complaints.
     std::string run(const Scene& s) {
-        std::ofstream(dir.path() / "save.ini") << test_support::save_with_weapon(s.weapon_class, s.magazine);
+        // An armour that outlasts any mission, so the late missions stay on the field.
+        std::string save = test_support::save_with_weapon(s.weapon_class, s.magazine);
+        save.replace(save.find("\nhp=100\n"), 8, "\nhp=90000\n");
+        std::ofstream(dir.path() / "save.ini") << save;
         std::ofstream(dir.path() / "tmp.ini") << "[gen]\nchp=" << s.mission << "\n[it]\nw1=1\nw2=0\nw3=0\narm=1\nmod=1\ngre=1\n";
         std::ofstream(dir.path() / "script.txt") << s.script;
         std::vector<std::string> args = {"--data", dir.path().string(), "--room", s.room, "--frames",
@@ -104,6 +138,8 @@ protected:
         }
         std::ostringstream out, err;
         EXPECT_EQ(tools::run_replay(args, out, err), 0) << err.str();
+        // Still where the scene is meant to be seen: no defeat has cut it short.
+        EXPECT_NE(out.str().find("\"room\":\"" + std::string(s.room) + "\"}"), std::string::npos) << out.str();
         return err.str();
     }
 
@@ -117,9 +153,9 @@ protected:
             Picture p(shot_path(shot.name));
             EXPECT_TRUE(p.ok());
             if (!p.ok()) continue;
-            const int black = p.count(0, field_top, p.width(), field_bottom, pure_black);
+            const int black = p.black_patch(0, 0, p.width(), p.height());
             RecordProperty(shot.name + "_black", black);
-            EXPECT_LE(black, black_allowed) << "pure black pixels on the field";
+            EXPECT_LE(black, black_allowed) << "a patch of pure black";
             pictures.push_back(std::move(p));
         }
         return pictures;
@@ -131,8 +167,10 @@ protected:
 // Survival with the SMG: a grenade at once, a busy frame with muzzle flashes, RAGE ready ("XX"),
 // and the fireworks after the victory.
 TEST_F(LookTest, SurvivalGrenadeSmgRageAndFireworks) {
-    const Scene s{"mission 1", 1, 3, 30, "room101", 7490, "100 press 640 1170\n110 move 360 500\n120 release 360 500\n",
-                  {{193, "m1_grenade"}, {1203, "m1_busy"}, {3620, "m1_rage_ready"}, {7452, "m1_fireworks"}, {7482, "m1_fireworks2"}}};
+    const Scene s{"mission 1", 1, 3, 30, "room101", 7490,
+                  "30 press 200 600\n40 release 200 600\n100 press 640 1170\n110 move 360 500\n120 release 360 500\n",
+                  {{32, "m1_smg_shot"}, {193, "m1_grenade"}, {1203, "m1_busy"}, {3620, "m1_rage_ready"},
+                   {7452, "m1_fireworks"}, {7482, "m1_fireworks2"}}};
     look_at(s);
 }
 
@@ -141,7 +179,9 @@ TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
     const Scene s{"mission 2", 2, 1, 6, "room101", 1210, "", {{1200, "m2_busy"}}};
     const auto pictures = look_at(s);
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_GT(pictures[0].count(325, 10, 440, 42, red_digit), 150) << "the counter's digits are hidden";
+    const int digits = pictures[0].count(325, 10, 440, 42, red_digit);
+    RecordProperty("counter_red_pixels", digits);
+    EXPECT_GT(digits, 150) << "the counter's digits are hidden";
 }
 
 // Hunter: the egg counter "n/18" has its slash.
@@ -164,6 +204,7 @@ TEST_F(LookTest, TallyLabelIsCentredOnItsButton) {
         for (int x = 200; x < 520; ++x)
             if (label_green(p.at(x, y))) sum += x, ++n;
     ASSERT_GT(n, 100);
+    RecordProperty("label_centre_x", std::to_string(static_cast<double>(sum) / n));
     EXPECT_NEAR(static_cast<double>(sum) / n, 360, 4);
 }
 

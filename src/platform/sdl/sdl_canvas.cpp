@@ -106,6 +106,8 @@ constexpr std::array<BuiltinPair, 2> builtin_pairs = {{
 // When the renderer cannot compose a pair (the software renderer never can), the first rule
 // that fits picks the nearest built-in mode:
 //   src          dest              nearest   why
+//   dest_colour  src_alpha         ADD       destination x (1 + source): only brightens, and
+//                                            opaque black leaves it unchanged in both
 //   src_alpha    inv_src_colour    ADD       "max" only brightens
 //   any          one               ADD       adds onto what is there
 //   dest_colour  any               MOD       multiplies by the destination
@@ -116,13 +118,19 @@ struct FallbackRule {
     std::optional<BlendFactor> src, dest;
     SDL_BlendMode mode;
 };
-constexpr std::array<FallbackRule, 5> fallback_rules = {{
+constexpr std::array<FallbackRule, 6> fallback_rules = {{
+    {BlendFactor::dest_colour, BlendFactor::src_alpha, SDL_BLENDMODE_ADD},
     {BlendFactor::src_alpha, BlendFactor::inv_src_colour, SDL_BLENDMODE_ADD},
     {std::nullopt, BlendFactor::one, SDL_BLENDMODE_ADD},
     {BlendFactor::dest_colour, std::nullopt, SDL_BLENDMODE_MOD},
     {BlendFactor::zero, std::nullopt, SDL_BLENDMODE_MOD},
     {std::nullopt, BlendFactor::src_colour, SDL_BLENDMODE_MOD},
 }};
+
+// The brightening pair: source x destination colour + destination x source alpha. Its
+// pictures are opaque black where they add nothing, so the drawing alpha must not reach the
+// source alpha (a fading picture would darken the field); it scales the colour added instead.
+bool brightening(FactorPair p) { return p.src == BlendFactor::dest_colour && p.dest == BlendFactor::src_alpha; }
 
 SDL_BlendMode nearest_builtin(FactorPair p) {
     for (const FallbackRule& rule : fallback_rules)
@@ -257,6 +265,7 @@ struct RendererCanvas::Impl {
     bool ttf_ready = false;
     double view_x = 0, view_y = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool alpha_into_colour = false;  // the brightening pair is in use
     int segments = 24;
 
     std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
@@ -328,6 +337,14 @@ struct RendererCanvas::Impl {
 
     void prepare(SDL_Texture* texture, Colour colour, double alpha) const {
         SDL_SetTextureBlendMode(texture, blend);
+        if (alpha_into_colour) {
+            const double a = std::clamp(alpha, 0.0, 1.0);
+            auto scaled = [a](Uint8 c) { return static_cast<Uint8>(std::lround(c * a)); };
+            SDL_SetTextureColorMod(texture, scaled(colour_red(colour)), scaled(colour_green(colour)),
+                                   scaled(colour_blue(colour)));
+            SDL_SetTextureAlphaMod(texture, 255);
+            return;
+        }
         SDL_SetTextureColorMod(texture, colour_red(colour), colour_green(colour), colour_blue(colour));
         SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
     }
@@ -436,6 +453,7 @@ void RendererCanvas::begin_frame(double view_x, double view_y) {
     impl_->view_x = view_x;
     impl_->view_y = view_y;
     impl_->blend = SDL_BLENDMODE_BLEND;
+    impl_->alpha_into_colour = false;
 }
 
 void RendererCanvas::end_frame() {}
@@ -612,9 +630,13 @@ void RendererCanvas::draw_text(double x, double y, std::string_view text, const 
 
 void RendererCanvas::set_blend(BlendMode mode) {
     impl_->blend = impl_->resolve(mode_factors[static_cast<std::size_t>(mode)]);
+    impl_->alpha_into_colour = false;
 }
 
-void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->blend = impl_->resolve({src, dest}); }
+void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) {
+    impl_->blend = impl_->resolve({src, dest});
+    impl_->alpha_into_colour = brightening({src, dest});
+}
 
 void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
 
