@@ -189,6 +189,11 @@ TEST_F(LookTest, HunterCounter) {
     look_at({"mission 3", 3, 1, 6, "room101", 1410, "", {{1400, "m3_busy"}}});
 }
 
+// The first boss arrives with its warning.
+TEST_F(LookTest, BossArrival) {
+    look_at({"mission 4", 4, 1, 6, "room101", 7460, "", {{7420, "m4_warning"}, {7455, "m4_boss"}}});
+}
+
 TEST_F(LookTest, LateMissionAndPause) {
     look_at({"mission 40", 40, 3, 30, "room101", 1520, "1505 back\n", {{1500, "m40_busy"}, {1510, "m40_pause"}}});
 }
