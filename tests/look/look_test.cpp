@@ -124,9 +124,11 @@ protected:
 
     // Runs the scene with the bot playing; returns the runner's complaints.
     std::string run(const Scene& s) {
-        // An armour that outlasts any mission, so the late missions stay on the field.
+        // An armour that outlasts any mission, so the late missions stay on the field, with the
+        // energy for the energy weapons.
         std::string save = test_support::save_with_weapon(s.weapon_class, s.magazine);
         save.replace(save.find("\nhp=100\n"), 8, "\nhp=90000\n");
+        save.replace(save.find("\nenergy=100\n"), 12, "\nenergy=90000\n");
         std::ofstream(dir.path() / "save.ini") << save;
         std::ofstream(dir.path() / "tmp.ini") << "[gen]\nchp=" << s.mission << "\n[it]\nw1=1\nw2=0\nw3=0\narm=1\nmod=1\ngre=1\n";
         std::ofstream(dir.path() / "script.txt") << s.script;
@@ -187,6 +189,11 @@ TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
 // Hunter: the egg counter "n/18" has its slash.
 TEST_F(LookTest, HunterCounter) {
     look_at({"mission 3", 3, 1, 6, "room101", 1410, "", {{1400, "m3_busy"}}});
+}
+
+// The rail gun's wake uses the brightening blend too; the Siege field is the busiest behind it.
+TEST_F(LookTest, RailGunWake) {
+    look_at({"rail gun", 2, 11, 0, "room101", 920, "", {{905, "m2_rail"}, {912, "m2_rail2"}}});
 }
 
 // The first boss arrives with its warning.
