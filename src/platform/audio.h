@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/asset_tables.h"
+#include "platform/limiter.h"
 
 namespace platform {
 
@@ -97,7 +98,8 @@ public:
     double position(SoundHandle handle) const override;
     void set_position(SoundHandle handle, double seconds) override;
 
-    // Mixes `frames` stereo frames (interleaved L, R) at sound_rate into `out`.
+    // Mixes `frames` stereo frames (interleaved L, R) at sound_rate into `out`, through the
+    // master bus's limiter: never at or above full scale.
     void mix(float* out, int frames);
     // Advances every voice as if `frames` had been mixed, without producing output.
     void advance(int frames);
@@ -129,6 +131,7 @@ private:
     // play() reads it before taking the lock, so a sound that would lose costs no lock.
     std::atomic<int> lowest_busy_;
     mutable std::mutex mutex_;
+    Limiter limiter_;  // the master bus
 };
 
 }  // namespace platform
