@@ -112,6 +112,8 @@ struct Label {
 
 }  // namespace
 
+platform::SpriteId weapon_class_picture(int weapon_class) { return class_pictures[class_index(weapon_class)]; }
+
 std::string_view weapon_upgrade_text(int weapon_class, int level) {
     if (level >= 3) return "Fully Upgraded";
     return upg_txt[class_index(weapon_class)][static_cast<std::size_t>(std::max(level, 0))];

@@ -1,6 +1,8 @@
 #include "frontend/rooms.h"
 
 #include "armory/weapon_shop.h"
+#include "frontend/loadout.h"
+#include "frontend/mission_select.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
@@ -42,6 +44,8 @@ void add_rooms(platform::World& world) {
     platform::RoomDef shop = armory::room1_def();
     place_tabs(shop, 1);
     world.add_room(std::move(shop));
+    world.add_room(room6_def());
+    world.add_room(room7_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());
 }
