@@ -1,6 +1,7 @@
 #include "frontend/rooms.h"
 
 #include "armory/weapon_shop.h"
+#include "frontend/loading.h"
 #include "frontend/loadout.h"
 #include "frontend/mission_select.h"
 #include "frontend/tabs.h"
@@ -46,6 +47,7 @@ void add_rooms(platform::World& world) {
     world.add_room(std::move(shop));
     world.add_room(room6_def());
     world.add_room(room7_def());
+    world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());
 }
