@@ -90,10 +90,18 @@ double chp_main::touch_strip_y() const { return world().view_y() + world().point
 
 void chp_main::on_timer(int n) {
     if (n != sample_timer) return;
+    sample_due = 1;
+    set_timer(sample_timer, sample_every);
+}
+
+// A sample is taken after the frame's touches have moved the finger and before the view
+// follows it, whichever of the release and the step comes first.
+void chp_main::take_sample() {
+    if (sample_due == 0) return;
+    sample_due = 0;
     mx2 = mx;
     mx = touch_strip_y();
     ++samples;
-    set_timer(sample_timer, sample_every);
 }
 
 void chp_main::on_global_press() {
@@ -104,6 +112,7 @@ void chp_main::on_global_press() {
 }
 
 void chp_main::on_step() {
+    take_sample();
     if (press == 1 && cango == 1 && en == 1) {
         y += xtemp - touch_strip_y();
         if (y < strip::lowest_top) y = strip::lowest_top;
@@ -113,6 +122,7 @@ void chp_main::on_step() {
 }
 
 void chp_main::on_global_release() {
+    take_sample();
     if (press == 1) {
         // Before two samples the older one is not the finger's: the position alone decides.
         const double d = touch_strip_y() - mx2;

@@ -53,10 +53,12 @@ public:
     // The touch's position on the strip: the view top as the last frame left it plus its
     // screen y.
     double touch_strip_y() const;
+    void take_sample();
 
     int press = 0, cango = 1, en = 1;
     double xtemp = 0, mx = 0, mx2 = 0, dx = 0;
     int samples = 0;  // samples taken since the screen opened
+    int sample_due = 0;
     // The page the screen opens on and which pages are bought (index 1..3 for pages 2..4).
     int chp = 1;
     std::array<int, 4> iap{};
