@@ -169,8 +169,11 @@ void paint_chp_but(Image& image, int frame) {
     polyline(image, plate, 1, edge, true);
 }
 
-// The lock's touch area: never drawn.
-void paint_nothing(Image&, int) {}
+// The lock's touch area: never drawn, a faint veil should it ever be.
+void paint_lock_area(Image& image, int) {
+    fill_round_rect(image, {0, 0}, {static_cast<double>(image.width()), static_cast<double>(image.height())}, 0,
+                    rgba(0, 0, 0, 60));
+}
 
 void paint_chp_dialog(Image& image, int) {
     const double w = image.width(), h = image.height(), cut = 12;
@@ -202,7 +205,7 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_sel_go", 110, 36, 55, 18, 1, whole_box(110, 36, 55, 18), paint_sel_go, 2},
     {"spr_chp_page", 360, 640, 0, 0, 1, {}, paint_chp_page, 2},
     {"spr_chp_but", 40, 40, 0, 0, 3, whole_box(40, 40, 0, 0), paint_chp_but, 2},
-    {"spr_chp_lock_area", 36, 64, 0, 0, 1, whole_box(36, 64, 0, 0), paint_nothing},
+    {"spr_chp_lock_area", 36, 64, 0, 0, 1, whole_box(36, 64, 0, 0), paint_lock_area},
     {"spr_chp_dialog", 300, 150, 150, 0, 1, {}, paint_chp_dialog, 2},
     {"spr_chp_close", 70, 30, 35, 15, 1, whole_box(70, 30, 35, 15), paint_chp_button<false>, 2},
     {"spr_chp_confirm", 70, 30, 35, 15, 1, whole_box(70, 30, 35, 15), paint_chp_button<true>, 2},
