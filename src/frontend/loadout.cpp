@@ -321,9 +321,9 @@ void sel_main::lock(int row) {
             auto tmp = shared::open_tmp(w);
             for (int k = 1; k <= 3; ++k)
                 tmp.write_real(shared::sec::it, shared::weapon_position_key(k), bos[static_cast<std::size_t>(k)]);
-            tmp.write_real(shared::sec::it, "arm", asel_count);
-            tmp.write_real(shared::sec::it, "mod", msel_count);
-            tmp.write_real(shared::sec::it, "gre", gsel_count);
+            tmp.write_real(shared::sec::it, shared::tmp_key::arm, asel_count);
+            tmp.write_real(shared::sec::it, shared::tmp_key::mod, msel_count);
+            tmp.write_real(shared::sec::it, shared::tmp_key::gre, gsel_count);
             tmp.close();
             w.goto_room("room7");
             shared::play_sound(w, snd::snd_lock);

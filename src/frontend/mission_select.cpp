@@ -175,7 +175,7 @@ void chp_but::act() {
     shared::globals().chp = no;
     {
         auto tmp = shared::open_tmp(w);
-        tmp.write_real(shared::sec::gen, "chp", no);
+        tmp.write_real(shared::sec::gen, shared::tmp_key::chp, no);
     }
     w.goto_room("room8");
 }
