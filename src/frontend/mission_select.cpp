@@ -19,7 +19,7 @@ namespace {
 
 using platform::TextStyle;
 
-constexpr double page_depth = -1, button_depth = 0, lock_depth = -5;
+constexpr double backdrop_depth = 100, page_depth = -1, button_depth = 0;
 constexpr int sample_timer = 0;
 
 constexpr std::array<std::string_view, 4> mode_names = {"Boss", "Survival", "Siege", "Hunter"};
@@ -57,6 +57,7 @@ double glide_target(double y, double d, bool flick_known) {
 
 void chp_main::on_create() {
     platform::World& w = world();
+    depth = backdrop_depth;
     press = 0;
     cango = 1;
     en = 1;
@@ -137,6 +138,12 @@ void chp_main::on_global_release() {
         }
     }
     press = 0;
+}
+
+// The sky stays put behind the moving pages.
+void chp_main::on_draw(platform::Canvas& canvas) {
+    canvas.draw_sprite_stretched(spr::bg1, 0, 0, world().view_y(), platform::field_width, platform::field_height,
+                                 platform::c_white, 1);
 }
 
 void chp_main::on_path_end() { cango = 1; }
@@ -229,7 +236,6 @@ platform::RoomDef room7_def() {
     using platform::place;
     platform::RoomDef r;
     r.name = "room7";
-    r.background = "bg1";
     r.height = strip::page_height * strip::pages;
     r.instances.push_back(place<chp_main>(0, 0));
     r.instances.push_back(place<object79>(0, 0));

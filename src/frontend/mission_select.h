@@ -48,6 +48,7 @@ public:
     void on_step() override;
     void on_path_end() override;
     void on_back() override;
+    void on_draw(platform::Canvas& canvas) override;
     void dump_fields(platform::FieldSink& out) const override;
 
     // The touch's position on the strip: the view top as the last frame left it plus its
