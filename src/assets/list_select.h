@@ -3,7 +3,7 @@
 // (select_assets.cpp holds the rows).
 
 #define LH_SPRITES_SELECT(X)                                                                        \
-    X(spr_sel_panel1) X(spr_sel_panel) X(spr_sel_armor) X(spr_sel_module) X(spr_sel_grenade)       \
+    X(spr_sel_panel1) X(spr_sel_panel) X(spr_sel_grenade)       \
     X(spr_sel_frame) X(spr_sel_marker) X(spr_sel_level) X(spr_sel_lock) X(spr_sel_go)              \
     X(spr_chp_page) X(spr_chp_but) X(spr_chp_lock_area) X(spr_chp_dialog) X(spr_chp_close) X(spr_chp_confirm)
 

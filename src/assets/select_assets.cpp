@@ -50,36 +50,6 @@ void paint_sel_panel(Image& image, int frame) {
     panel(image, names[static_cast<std::size_t>(frame)], 3.2);
 }
 
-// Armour by class: a vest, a coil-ribbed vest, a plated one and a heavy frame.
-void paint_sel_armor(Image& image, int frame) {
-    const double w = image.width(), h = image.height();
-    const std::array<Point, 8> vest{{{w * 0.3, 3}, {w * 0.7, 3}, {w * 0.92, h * 0.25}, {w * 0.85, h - 3},
-                                     {w * 0.15, h - 3}, {w * 0.08, h * 0.25}, {w * 0.3, 3}, {w * 0.3, 3}}};
-    fill_polygon(image, std::span<const Point>(vest.data(), 6), light);
-    polyline(image, std::span<const Point>(vest.data(), 6), 1, shadow, true);
-    line(image, {w / 2, h * 0.2}, {w / 2, h - 4}, 1, shadow);
-    if (frame == 1)
-        for (double y = h * 0.35; y < h - 4; y += h * 0.14) line(image, {w * 0.2, y}, {w * 0.8, y}, 1.2, shadow);
-    if (frame == 2)
-        for (int k = 0; k < 2; ++k)
-            fill_round_rect(image, {w * (0.22 + 0.32 * k), h * 0.32}, {w * (0.46 + 0.32 * k), h * 0.62}, 2, shadow);
-    if (frame == 3) {
-        fill_round_rect(image, {w * 0.18, h * 0.3}, {w * 0.82, h * 0.5}, 2, shadow);
-        fill_round_rect(image, {w * 0.24, h * 0.58}, {w * 0.76, h * 0.78}, 2, shadow);
-    }
-}
-
-// A module chip with its pins; the class icon is drawn over its middle.
-void paint_sel_module(Image& image, int) {
-    const double w = image.width(), h = image.height();
-    for (double t = 0.25; t < 0.8; t += 0.16) {
-        line(image, {w * t, 1}, {w * t, h - 1}, 1.4, shadow);
-        line(image, {1, h * t}, {w - 1, h * t}, 1.4, shadow);
-    }
-    fill_round_rect(image, {5, 5}, {w - 5, h - 5}, 3, light);
-    round_rect_outline(image, {8, 8}, {w - 8, h - 8}, 2, 0.8, shadow);
-}
-
 // A grenade, seen from the side.
 void paint_sel_grenade(Image& image, int) {
     const double w = image.width(), h = image.height();
@@ -195,8 +165,6 @@ void paint_chp_button(Image& image, int) {
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_sel_panel1", 360, 120, 180, 60, 1, {}, paint_sel_panel1, 2},
     {"spr_sel_panel", 720, 240, 360, 120, 3, {}, paint_sel_panel},
-    {"spr_sel_armor", 40, 40, 20, 20, 4, whole_box(40, 40, 20, 20), paint_sel_armor, 2},
-    {"spr_sel_module", 40, 40, 20, 20, 1, whole_box(40, 40, 20, 20), paint_sel_module, 2},
     {"spr_sel_grenade", 40, 40, 20, 20, 1, whole_box(40, 40, 20, 20), paint_sel_grenade, 2},
     {"spr_sel_frame", 64, 56, 32, 28, 1, whole_box(64, 56, 32, 28), paint_sel_frame, 2},
     {"spr_sel_marker", 22, 14, 11, 0, 1, {}, paint_sel_marker, 2},

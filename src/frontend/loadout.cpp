@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "armory/armour_shop.h"
 #include "armory/shop.h"
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
@@ -57,13 +58,14 @@ void sel_tile::on_draw(platform::Canvas& canvas) {
             canvas.draw_sprite(armory::weapon_class_picture(it_class), 0, x - 16, y, 2, 2, 0, it_color, 1);
             break;
         case sel_row::armour:
-            canvas.draw_sprite(spr::spr_sel_armor, std::clamp(it_class, 1, 4) - 1, x, y, 2, 2, 0, it_color, 1);
+            canvas.draw_sprite(armory::armour_class_picture(it_class), 0, x, y, 2, 2, 0, it_color, 1);
             break;
         case sel_row::modules:
-            canvas.draw_sprite(spr::spr_sel_module, 0, x, y, 2, 2, 0, it_color, 1);
+            canvas.draw_sprite(spr::spr_module, 0, x, y, 2, 2, 0, it_color, 1);
+            // The module shop's class icon over the chip; the pictures hold the gun 8 pixels left of
+            // their middle.
             if (shared::weapon_class::valid(it_class))
-                canvas.draw_sprite(armory::weapon_class_picture(it_class), 0, x + 13 - 24, y + 13 - 14, 1.2, 1.2, 0,
-                                   icon_color, 1);
+                canvas.draw_sprite(armory::weapon_class_picture(it_class), 0, x - 8 * 1.2, y, 1.2, 1.2, 0, icon_color, 1);
             break;
         default: canvas.draw_sprite(spr::spr_sel_grenade, 0, x, y, 2, 2, 0, it_color, 1); break;
     }
