@@ -145,7 +145,22 @@ void shop_main::build(const shared::SaveKey& first_stock) {
             }
         }
     }
+    // An edited file may leave nothing owned: the info button then has nothing to show.
+    if (sel == 0)
+        if (auto* q = find<info_button>(w)) {
+            q->visible = false;
+            q->disable();
+        }
     const auto offers = make_offers();
+    if (!offers_stored()) {
+        // Rolled into the instances only: this `save` is never written.
+        auto unused = shared::SaveFile::open(w);
+        for (shop_item* o : offers) {
+            roll_offer(*o, Roll::restock, unused);
+            o->set_filled(true);
+        }
+        return;
+    }
     {
         const auto save = shared::SaveFile::open(w);
         for (shop_item* o : offers) {
@@ -236,10 +251,7 @@ void shop_main::buy(shop_item& offer) {
     {
         auto save = shared::SaveFile::open(w);
         save.set(shared::key::pl_dol, dollars);
-        write_owned(save, owned_section(slot), offer);
-        save.set_fill(offer_section(offer.no), 0);
-        save.set_level(owned_section(slot), 0);
-        save.set(count_key(), wc + 1);
+        write_purchase(save, slot, offer);
         if (!save.close()) {
             save_failed();
             return;
@@ -341,10 +353,12 @@ void shop_main::end_selection() {
     }
 }
 
-void shop_main::save_failed() {
-    world().each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
-    world().create<obj_save_failed>(360, 1040);
+void show_save_failed(platform::World& world) {
+    world.each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
+    world.create<obj_save_failed>(360, 1040);
 }
+
+void shop_main::save_failed() { show_save_failed(world()); }
 
 void shop_main::on_draw(platform::Canvas& canvas) {
     platform::World& w = world();

@@ -29,6 +29,9 @@ void text_outline(platform::Canvas& canvas, double x, double y, std::string_view
 // A falling change text for the currency header.
 void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour);
 
+// Says that a change could not be saved (one notice at a time).
+void show_save_failed(platform::World& world);
+
 // The rarity colours and name prefixes by item_rarity (1..5; others are clamped into it).
 platform::Colour rarity_colour(int rare);
 std::string_view rarity_prefix(int rare);
@@ -111,10 +114,13 @@ public:
     virtual shop_item& make_item(int no, int type, double x, double y) = 0;
     // Loads an item's fields from its record.
     virtual void load(shop_item& item, const shared::SaveFile& save) = 0;
-    // Writes the owned record of a purchase from the offer, all but `lvl`.
-    virtual void write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) = 0;
+    // What a purchase writes after the dollars, in the family's order: the owned record in
+    // slot `slot`, the new count (wc + 1) and the emptied offer.
+    virtual void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) = 0;
     // Rolls an offer into the instance and writes its record.
     virtual void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) = 0;
+    // A family whose offers are never stored rolls three new ones on every entry.
+    virtual bool offers_stored() const { return true; }
     // The sell value of an item bought for `price`.
     virtual double sell_value(double price) const = 0;
     // Called on the owned slot after its purchase has been loaded.

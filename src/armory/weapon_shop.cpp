@@ -264,7 +264,7 @@ void item_main1::load(shop_item& item, const shared::SaveFile& save) {
     w.take(save.weapon(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
 }
 
-void item_main1::write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) {
+void item_main1::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
     const auto& o = static_cast<const weapon_item&>(offer);
     shared::WeaponRecord r;
     r.fill = 1;
@@ -283,7 +283,10 @@ void item_main1::write_owned(shared::SaveFile& save, const std::string& section,
     r.rare = o.it_rare;
     r.desc1 = o.it_desc1;
     r.desc2 = o.it_desc2;
-    save.write(section, r, false);
+    save.write(owned_section(slot), r, false);
+    save.set_fill(offer_section(offer.no), 0);
+    save.set_level(owned_section(slot), 0);
+    save.set(count_key(), wc + 1);
 }
 
 void item_main1::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {

@@ -54,7 +54,7 @@ public:
     const shared::SaveKey& count_key() const override;
     shop_item& make_item(int no, int type, double x, double y) override;
     void load(shop_item& item, const shared::SaveFile& save) override;
-    void write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) override;
+    void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
     double sell_value(double price) const override;
     void after_purchase(shop_item& item) override;

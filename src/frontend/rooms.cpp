@@ -1,5 +1,7 @@
 #include "frontend/rooms.h"
 
+#include "armory/character.h"
+#include "armory/grenade_shop.h"
 #include "armory/weapon_shop.h"
 #include "frontend/loading.h"
 #include "frontend/tabs.h"
@@ -40,9 +42,12 @@ platform::RoomDef room101() {
 
 void add_rooms(platform::World& world) {
     world.add_room(room0_def());
-    platform::RoomDef shop = armory::room1_def();
-    place_tabs(shop, 1);
-    world.add_room(std::move(shop));
+    // The tab screens, each with the bar marking its own tab.
+    for (auto [room, own] : {std::pair{armory::room1_def(), 1}, std::pair{armory::room4_def(), 4},
+                             std::pair{armory::room5_def(), 5}}) {
+        place_tabs(room, own);
+        world.add_room(std::move(room));
+    }
     world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());

@@ -132,7 +132,10 @@ public:
     void write(std::string_view section, const WeaponRecord& r, bool with_level = true);
     void write(std::string_view section, const ArmorRecord& r);
     void write(std::string_view section, const ChipRecord& r);
-    void write(std::string_view section, const GrenadeRecord& r);
+    // A grenade purchase writes the count before the text: `with_text` false leaves it to
+    // write_text().
+    void write(std::string_view section, const GrenadeRecord& r, bool with_text = true);
+    void write_text(std::string_view section, const GrenadeRecord& r);
     void set_level(std::string_view section, int lvl);
 
     // False when the changes could not be stored; `save` then stands as it was.
