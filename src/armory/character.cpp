@@ -407,7 +407,7 @@ void obj_hud5::on_draw(platform::Canvas& canvas) {
     for (int n = 1; n <= skill_max_level; ++n)
         canvas.draw_text(40, y + 70 + 35.0 * (n - 1), "-Upgrade " + std::to_string(n) + ": " + skill_level_text(t->no, n),
                          line_style(colours[static_cast<std::size_t>(n - 1)]));
-    canvas.draw_text(40, y + 414, std::string(s.description), line_style(platform::c_yellow));
+    canvas.draw_text(40, y + 430, std::string(s.description), line_style(platform::c_yellow));
     canvas.draw_sprite_stretched(spr::spr_chr_skill, t->no - 1, 590, y + 484, 100, 100, platform::c_white, 1);
 }
 

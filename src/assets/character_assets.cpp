@@ -156,7 +156,7 @@ void paint_hud5(Image& image, int) {
     fill_round_rect(image, {4, 4}, {w - 4, h - 4}, 8, rgba(3, 8, 20, 240));
     neon_rect(image, {4, 4}, {w - 4, h - 4}, 8, green, 3);
     line(image, {16, 26}, {w - 16, 26}, 0.8, fade(green, 0.35));
-    line(image, {16, 200}, {w - 16, 200}, 0.8, fade(green, 0.35));
+    line(image, {16, 208}, {w - 16, 208}, 0.8, fade(green, 0.35));
 }
 
 // The skill-point badge: a gold star plate, frame 1 lit brighter.

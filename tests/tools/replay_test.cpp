@@ -283,3 +283,51 @@ TEST_F(ReplayEnemiesTest, EachBossMissionsBossesCarryTheirRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number field of one dump line.
+double field(const std::string& line, const std::string& name) {
+    const auto at = line.find("\"" + name + "\":");
+    if (at == std::string::npos) return -12345;
+    return std::stod(line.substr(at + name.size() + 3));
+}
+
+// From the title, by taps alone: the grenade shop buys an offer, the character screen raises
+// Health Boost, and the loadout button starts a mission with the bought grenade, whose player
+// shows the skill's bonus. The career is a new one that holds enough dollars for a grenade.
+TEST(ReplayCareerTest, AGrenadeBoughtAndASkillRaisedReachTheMission) {
+    TempFolder dir;
+    const std::string data = dir.path().string();
+    std::ofstream(dir.path() / "save.ini") << "[init]\npl_dol=4000\n";
+    std::ofstream(dir.path() / "tmp.ini") << "[it]\nw1=1\nw2=0\nw3=0\narm=1\nmod=1\ngre=2\n";
+    std::ofstream(dir.path() / "script.txt") << "80 press 360 720\n81 release 360 720\n"  // Play
+                                                "150 press 504 104\n151 release 504 104\n"  // the grenade tab
+                                                "160 press 58 1150\n161 release 58 1150\n"  // the first offer
+                                                "165 press 230 960\n166 release 230 960\n"  // buy
+                                                "170 press 648 104\n171 release 648 104\n"  // the skills tab
+                                                "180 press 530 960\n181 release 530 960\n"  // Health Boost up
+                                                "190 press 620 1150\n191 release 620 1150\n";  // loadout
+    const ReplayResult r = replay({"--data", data, "--room", "room0", "--input", data + "/script.txt", "--frames", "260",
+                                   "--dump", "155=item_main4", "--dump", "175=chr_main", "--dump", "260=player", "--dump",
+                                   "260=wep_grenade_launcher"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 5u) << r.out;
+    EXPECT_EQ(out.back(), "{\"frame\":260,\"room\":\"room101\"}");
+    auto saved = [&](const char* section, const char* key) {
+        return platform::IniFile::open(dir.path() / "save.ini").read_real(section, key, -1);
+    };
+    EXPECT_EQ(saved("init", "pl_dol"), 4000 - 2362);
+    EXPECT_EQ(saved("gre2", "fill"), 1);
+    EXPECT_EQ(saved("gre2", "sell"), 295);
+    EXPECT_EQ(saved("init", "gc"), 2);
+    EXPECT_EQ(saved("chr1", "lvl"), 1);
+    EXPECT_EQ(saved("init", "pl_sp"), 0);
+    EXPECT_EQ(saved("init", "ft5"), 0);
+    EXPECT_DOUBLE_EQ(field(out[2], "bonus_hp"), 0.05);
+    EXPECT_EQ(field(out[2], "grenade_class"), saved("gre2", "class"));
+    EXPECT_EQ(field(out[3], "grenade_dmg"), saved("gre2", "dmg"));
+}
+
+}  // namespace
