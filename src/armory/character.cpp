@@ -82,11 +82,6 @@ TextStyle line_style(platform::Colour c, platform::HAlign h = platform::HAlign::
     return TextStyle{fnt::font0, c, 1, h, v};
 }
 
-template <class T>
-T* find(const platform::World& w) {
-    return w.find<T>();
-}
-
 }  // namespace
 
 const Skill& skill(int skill_id) { return skills[skill_index(skill_id)]; }
@@ -146,7 +141,7 @@ void chr_main::on_create() {
         if (n == 1) {
             sel = t->id();
             t->sel = 1;
-            if (auto* m = find<ic_glow>(w)) m->show_on(*t);
+            if (auto* m = w.find<ic_glow>()) m->show_on(*t);
         }
         auto& bar = w.create<chr_sbar>(t->x + bar_dx, t->y + bar_dy);
         bar.lvl = t->lvl;
@@ -163,7 +158,7 @@ bool chr_main::affordable(const chr_but& tile) const {
 }
 
 void chr_main::refresh_buy(const chr_but& tile) {
-    auto* b = find<buy_but5>(world());
+    auto* b = world().find<buy_but5>();
     if (!b) return;
     if (skill(tile.no).dollars) b->mode = 2;
     else b->mode = tile.lvl < skill_max_level ? 1 : 0;
@@ -173,14 +168,14 @@ void chr_main::refresh_buy(const chr_but& tile) {
 void chr_main::select(chr_but& tile) {
     platform::World& w = world();
     refresh_buy(tile);
-    if (auto* q = find<obj_qm5>(w)) {
+    if (auto* q = w.find<obj_qm5>()) {
         q->visible = true;
         q->enable();
     }
     w.each<chr_but>([](chr_but& t) { t.sel = 0; });
     shared::play_sound(w, snd::snd_shop_sel);
     tile.sel = 1;
-    if (auto* m = find<ic_glow>(w)) m->show_on(tile);
+    if (auto* m = w.find<ic_glow>()) m->show_on(tile);
     sel = tile.id();
 }
 
@@ -188,7 +183,7 @@ void chr_main::raise() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     chr_but* tile = selected();
-    auto* button = find<buy_but5>(w);
+    auto* button = w.find<buy_but5>();
     if (!tile || !button) return;
     const bool dollars = skill(tile->no).dollars;
     // The mode must be the tile's own, so points are never spent on a dollar skill or back.
@@ -260,7 +255,7 @@ void chr_but::on_create() {
 }
 
 void chr_but::act() {
-    if (auto* c = find<chr_main>(world())) c->select(*this);
+    if (auto* c = world().find<chr_main>()) c->select(*this);
 }
 
 void chr_but::on_draw(platform::Canvas& canvas) {
@@ -274,7 +269,7 @@ void chr_but::on_draw(platform::Canvas& canvas) {
 
 void chr_but::draw_detail(platform::Canvas& canvas) const {
     const shared::Globals& g = shared::globals();
-    const auto* button = find<buy_but5>(world());
+    const auto* button = world().find<buy_but5>();
     canvas.set_blend(platform::BlendMode::additive);
     canvas.draw_text(60, 462, skill(no).name, TextStyle{fnt::font1, platform::c_white, 1});
     canvas.draw_text(640, 468, "Level " + std::to_string(lvl), line_style(platform::c_yellow, platform::HAlign::right));
@@ -351,12 +346,12 @@ void buy_but5::on_create() {
     mode = 1;
     disable();
     // Its first state is the selected skill's, so it stands after the controller.
-    if (auto* c = find<chr_main>(world()))
+    if (auto* c = world().find<chr_main>())
         if (chr_but* t = c->selected()) c->refresh_buy(*t);
 }
 
 void buy_but5::act() {
-    if (auto* c = find<chr_main>(world())) c->raise();
+    if (auto* c = world().find<chr_main>()) c->raise();
 }
 
 void buy_but5::dump_fields(platform::FieldSink& out) const {
@@ -371,12 +366,12 @@ void obj_qm5::on_create() {
     image_xscale = image_yscale = 2;
     depth = button_depth;
     // A skill is selected from the opening on, so there is always something to show.
-    const auto* c = find<chr_main>(world());
+    const auto* c = world().find<chr_main>();
     set_enabled(c && c->selected());
 }
 
 void obj_qm5::act() {
-    auto* c = find<chr_main>(world());
+    auto* c = world().find<chr_main>();
     if (chr_but* t = c ? c->selected() : nullptr) {
         auto& p = world().create<obj_hud5>(0, 400);
         p.tx = t->id();

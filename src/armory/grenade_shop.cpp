@@ -136,7 +136,14 @@ void item_main4::on_create() {
     depth = -5;
     shared::reseed(world());
     sel = 0;
-    build({});
+    build();
+    // In place of a first stock: three new offers on every entry, never written.
+    const int level = shared::to_int(shared::globals().pl_level);
+    for (int n = 1; n <= 3; ++n)
+        if (shop_item* o = offer(n)) {
+            static_cast<grenade_item&>(*o).take(roll_grenade_offer(level, world().random()));
+            o->set_filled(true);
+        }
 }
 
 std::string item_main4::owned_section(int no) const { return shared::gre_section(no); }
@@ -173,11 +180,8 @@ void item_main4::write_purchase(shared::SaveFile& save, int slot, const shop_ite
     save.write_text(section, r);
 }
 
-// Rolled into the instance alone: no grenade offer is ever written.
-void item_main4::roll_offer(shop_item& offer, Roll, shared::SaveFile&) {
-    static_cast<grenade_item&>(offer).take(
-        roll_grenade_offer(shared::to_int(shared::globals().pl_level), world().random()));
-}
+// Grenade offers are rolled by the controller on every entry and never written.
+void item_main4::roll_offer(shop_item&, Roll, shared::SaveFile&) {}
 
 double item_main4::sell_value(double price) const { return grenade_sell_value(shared::to_int(price)); }
 

@@ -49,7 +49,6 @@ public:
     void load(shop_item& item, const shared::SaveFile& save) override;
     void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
-    bool offers_stored() const override { return false; }
     double sell_value(double price) const override;
     void write_starter() override;
 };

@@ -40,8 +40,10 @@ SaveKey skill_level_key(int skill) {
 
 SaveFile SaveFile::open(const platform::World& world) { return SaveFile(open_save(world)); }
 
+// Record values are held to the money limit too: an edited stat can never make a text of
+// hundreds of digits.
 double SaveFile::real(std::string_view section, std::string_view name, double fallback) const {
-    return file_.read_real(section, name, fallback);
+    return std::clamp(file_.read_real(section, name, fallback), -key::money_limit, key::money_limit);
 }
 
 int SaveFile::code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const {
@@ -59,7 +61,9 @@ void SaveFile::put(std::string_view section, std::string_view name, std::string_
     file_.write_string(section, name, text);
 }
 
-double SaveFile::get(const SaveKey& k) const { return std::clamp(real(k.section, k.name, k.fallback), k.lo, k.hi); }
+double SaveFile::get(const SaveKey& k) const {
+    return std::clamp(file_.read_real(k.section, k.name, k.fallback), k.lo, k.hi);
+}
 int SaveFile::get_int(const SaveKey& k) const { return to_int(get(k)); }
 void SaveFile::set(const SaveKey& k, double value) { put(k.section, k.name, value); }
 
