@@ -77,4 +77,34 @@ TEST_F(CareerReplayTest, TheShopsCommandsEndInSaveAndTheLoadoutButtonLeadsThroug
     EXPECT_EQ(saved("init", "chp"), 2);
 }
 
+// By taps alone: the grenade tab, an offer bought, the skills tab, Health Boost raised, and the
+// loadout button into a mission with the bought grenade, whose player shows the skill's bonus.
+TEST_F(CareerReplayTest, AGrenadeBoughtAndASkillRaisedReachTheMission) {
+    std::ofstream(dir.path() / "save.ini") << "[init]\npl_dol=4000\n";
+    std::ofstream(dir.path() / "tmp.ini") << "[it]\nw1=1\nw2=0\nw3=0\narm=1\nmod=1\ngre=2\n";
+    const std::string script = std::string(to_the_shop) +
+                               "160 press 504 104\n161 release 504 104\n"     // the grenade tab
+                               "170 press 58 1150\n171 release 58 1150\n"     // the first offer
+                               "175 press 230 960\n176 release 230 960\n"     // buy
+                               "180 press 648 104\n181 release 648 104\n"     // the skills tab
+                               "190 press 530 960\n191 release 530 960\n"     // Health Boost up
+                               "200 press 620 1150\n201 release 620 1150\n";  // loadout
+    const std::string out = run({"--room", "room0", "--frames", "270", "--dump", "172=sh_gre", "--dump", "270=player",
+                                 "--dump", "270=wep_grenade_launcher"},
+                                script);
+    EXPECT_NE(out.find("{\"frame\":270,\"room\":\"room101\"}"), std::string::npos);
+    EXPECT_EQ(field(out, 172, "sh_gre", "it_price"), 2362);
+    EXPECT_EQ(saved("init", "pl_dol"), 4000 - 2362);
+    EXPECT_EQ(saved("gre2", "fill"), 1);
+    EXPECT_EQ(saved("gre2", "class"), field(out, 172, "sh_gre", "it_class"));
+    EXPECT_EQ(saved("gre2", "sell"), 295);
+    EXPECT_EQ(saved("init", "gc"), 2);
+    EXPECT_EQ(saved("chr1", "lvl"), 1);
+    EXPECT_EQ(saved("init", "pl_sp"), 0);
+    EXPECT_EQ(saved("init", "ft5"), 0);
+    EXPECT_DOUBLE_EQ(field(out, 270, "player", "bonus_hp"), 0.05);
+    EXPECT_EQ(field(out, 270, "player", "grenade_class"), saved("gre2", "class"));
+    EXPECT_EQ(field(out, 270, "wep_grenade_launcher", "grenade_dmg"), saved("gre2", "dmg"));
+}
+
 }  // namespace
