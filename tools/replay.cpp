@@ -261,6 +261,9 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
             world.step(*picture);
             for (auto it = shots.first; it != shots.second; ++it)
                 if (!picture->save_png(it->second)) err << "linehold-replay: cannot write " << it->second.string() << "\n";
+            for (const auto& fault : picture->take_text_faults())
+                err << "linehold-replay: frame " << f << ": " << fault.font << " has no glyph for \"" << fault.missing
+                    << "\" in \"" << fault.text << "\"\n";
         } else {
             world.step(null_canvas);
         }

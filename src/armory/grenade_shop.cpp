@@ -32,15 +32,6 @@ constexpr std::string_view panel_upgrade_line = "Increases Damage by 10%";
 std::size_t class_index(int c) { return static_cast<std::size_t>(std::clamp(c, 1, 6)); }
 platform::Colour class_colour(int c) { return static_cast<platform::Colour>(grenade_classes[class_index(c)].colour); }
 
-TextStyle line_style(platform::Colour c, platform::HAlign h = platform::HAlign::left) {
-    return TextStyle{fnt::font0, c, 1, h, platform::VAlign::top};
-}
-
-struct Label {
-    std::string text;
-    platform::Colour colour = platform::c_green;
-};
-
 }  // namespace
 
 std::string_view grenade_class_text(int grenade_class) { return class_texts[class_index(grenade_class)]; }
@@ -73,51 +64,22 @@ void grenade_item::take(const GrenadeOffer& r) {
 
 void grenade_item::draw_item(platform::Canvas& canvas) {
     canvas.draw_sprite(spr::spr_gre_icon, 0, x, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
-    if (type == 1) {
-        for (int k = 0; k < std::clamp(it_lvl, 0, 3); ++k)
-            canvas.draw_sprite(spr::spr_pip, 0, x - 14 + 14 * k, y + 26, 2, 2, 0, platform::c_white, 1);
-    } else {
-        const bool affordable = shared::globals().pl_dol >= it_price;
-        canvas.draw_rect(x + 34, y + 20, x + 46, y + 32, false, affordable ? platform::c_green : platform::c_red, 1);
-    }
+    draw_marks(canvas, type == 1);
 }
 
 void grenade_item::draw_sheet(platform::Canvas& canvas) {
-    const shared::Globals& g = shared::globals();
     const auto* shop = world().find<shop_main>();
     if (!shop) return;
     canvas.set_blend(platform::BlendMode::additive);
-    canvas.draw_text(330, 462, name(), TextStyle{fnt::font1, it_color, 1, platform::HAlign::center, platform::VAlign::top});
-    const bool owned_item = type == 1;
-    canvas.draw_text(640, 468, shared::whole(it_price) + " $",
-                     line_style(g.pl_dol >= it_price ? platform::c_yellow : platform::c_red, platform::HAlign::right));
-    canvas.draw_text(60, 530, "Dmg: " + shared::number_text(it_dmg), line_style(platform::c_green));
-    canvas.draw_text(390, 530, "Radius: " + shared::number_text(it_radius), line_style(platform::c_green));
-    canvas.draw_text(60, 580, it_desc1, line_style(platform::c_orange));
-    if (owned_item)
+    // An owned grenade's sell value is yellow only while the dollars reach it.
+    draw_sheet_head(canvas, std::string(name()), true);
+    canvas.draw_text(60, 530, "Dmg: " + shared::number_text(it_dmg), sheet_text(platform::c_green));
+    canvas.draw_text(390, 530, "Radius: " + shared::number_text(it_radius), sheet_text(platform::c_green));
+    canvas.draw_text(60, 580, it_desc1, sheet_text(platform::c_orange));
+    if (type == 1)
         canvas.draw_text(60, 820, "Upgrade: " + std::string(it_lvl >= 3 ? "Fully upgraded" : upgrade_line),
-                         line_style(platform::c_green));
-
-    Label buy;
-    if (!owned_item) {
-        const bool money = g.pl_dol >= it_price, room = shop->wc < shop_main::max_owned;
-        if (money && room) buy = {"BUY", platform::c_green};
-        else if (room) buy = {"MONEY?", platform::c_grey};
-        else if (money) buy = {"No Slot", platform::c_grey};
-    } else if (it_lvl < 2) {
-        const std::string cost = shared::whole(shop->upgrade_cost(*this));
-        if (shop->upgrade_affordable(*this)) buy = {cost + " $-UPGRADE", platform::c_green};
-        else buy = {cost + " $-MONEY?", platform::c_grey};
-    } else if (it_lvl == 2) {
-        if (g.pl_cry >= shop_main::crystal_upgrade) buy = {"15Cr-UPGRADE", platform::c_cyan};
-        else buy = {"15Cr-CRYSTAL?", platform::c_grey};
-    }
-    TextStyle label{fnt::font0, buy.colour, 1, platform::HAlign::center, platform::VAlign::middle, 1.15, 1.15};
-    if (!buy.text.empty()) canvas.draw_text(layout::buy_x, layout::buy_y, buy.text, label);
-    if (owned_item) {
-        label.colour = shop->wc > 1 ? platform::c_green : platform::c_red;
-        canvas.draw_text(layout::sell_x, layout::sell_y, "SELL", label);
-    }
+                         sheet_text(platform::c_green));
+    draw_captions(canvas, shop->wc > 1 ? platform::c_green : platform::c_red);
     canvas.set_blend(platform::BlendMode::normal);
 }
 
@@ -209,13 +171,10 @@ void obj_hud4::on_draw(platform::Canvas& canvas) {
     }
     draw_self(canvas);
     canvas.draw_text(360, y + 22, g->name(), TextStyle{fnt::font1, g->it_color, 1, platform::HAlign::center, platform::VAlign::top});
-    for (int level = 1; level <= 3; ++level) {
-        const bool reached = g->type == 1 && g->it_lvl >= level;
-        canvas.draw_text(40, y + 40 + 36.0 * level,
-                         "-Upgrade " + std::to_string(level) + ": " + std::string(panel_upgrade_line),
-                         line_style(reached ? platform::c_green : platform::c_silver));
-    }
-    canvas.draw_text(40, y + 210, std::string(grenade_class_text(g->it_class)), line_style(platform::c_yellow));
+    static constexpr std::array<std::string_view, 3> upgrades = {panel_upgrade_line, panel_upgrade_line,
+                                                                 panel_upgrade_line};
+    draw_upgrade_lines(canvas, *g, upgrades);
+    canvas.draw_text(40, y + 210, std::string(grenade_class_text(g->it_class)), sheet_text(platform::c_yellow));
     canvas.draw_sprite_stretched(spr::spr_gre_icon, 0, 580, y + 70, 100, 100, g->it_color, 1);
 }
 

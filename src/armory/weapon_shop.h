@@ -81,12 +81,14 @@ protected:
 class obj_hud1 : public info_panel {
     LH_OBJECT(obj_hud1, info_panel)
 public:
-    void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
 };
 
 // The upgrade text of a class at a level (0..2 the next upgrade, 3 fully upgraded).
 std::string_view weapon_upgrade_text(int weapon_class, int level);
+
+// The shop picture of a weapon class (1..13; others are clamped into it).
+platform::SpriteId weapon_class_picture(int weapon_class);
 
 // The weapon shop's room without its tab bar (the front end adds it).
 platform::RoomDef room1_def();

@@ -1,7 +1,9 @@
 #include "frontend/rooms.h"
 
+#include "armory/armour_shop.h"
 #include "armory/character.h"
 #include "armory/grenade_shop.h"
+#include "armory/module_shop.h"
 #include "armory/weapon_shop.h"
 #include "frontend/loading.h"
 #include "frontend/tabs.h"
@@ -43,10 +45,11 @@ platform::RoomDef room101() {
 void add_rooms(platform::World& world) {
     world.add_room(room0_def());
     // The tab screens, each with the bar marking its own tab.
-    for (auto [room, own] : {std::pair{armory::room1_def(), 1}, std::pair{armory::room4_def(), 4},
-                             std::pair{armory::room5_def(), 5}}) {
-        place_tabs(room, own);
-        world.add_room(std::move(room));
+    platform::RoomDef shops[] = {armory::room1_def(), armory::room2_def(), armory::room3_def(), armory::room4_def(),
+                                 armory::room5_def()};
+    for (int n = 1; platform::RoomDef& shop : shops) {
+        place_tabs(shop, n++);
+        world.add_room(std::move(shop));
     }
     world.add_room(room8_def());
     world.add_room(room101());
