@@ -73,7 +73,7 @@ constexpr std::array<double, 8> tile_x = {47, 190, 330, 469, 606, 58, 200, 338};
 constexpr std::array<double, 8> tile_y = {383, 346, 339, 347, 381, 1150, 1158, 1150};
 constexpr double bar_dx = 44, bar_dy = 40;
 
-constexpr double tile_depth = 4, marker_depth = 3, bar_depth = 2, button_depth = 5, panel_depth = -20;
+constexpr double tile_depth = 4, bar_depth = 2, button_depth = 5, panel_depth = -20;
 
 std::size_t skill_index(int id) { return static_cast<std::size_t>(std::clamp(id, 1, 8)); }
 
@@ -213,26 +213,7 @@ void chr_main::raise() {
     if (!affordable(*tile)) button->disable();
 }
 
-void chr_main::on_draw(platform::Canvas& canvas) {
-    platform::World& w = world();
-    const shared::Globals& g = shared::globals();
-    platform::TextStyle header{fnt::font1, platform::c_black, 1};
-    text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, platform::make_colour(0, 190, 0));
-    if (g.pl_dol != dol_t) {
-        const double d = g.pl_dol - dol_t;
-        write_down(w, (d > 0 ? "+" : "") + shared::whole(d), 20, 14 + 35, d > 0 ? platform::c_green : platform::c_red);
-    }
-    header.halign = platform::HAlign::right;
-    header.colour = platform::c_blue;
-    text_outline(canvas, 700, 14, shared::whole(g.pl_cry), header, platform::c_black);
-    canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
-    if (g.pl_cry != cry_t) {
-        const double d = g.pl_cry - cry_t;
-        write_down(w, (d > 0 ? "+" : "") + shared::whole(d), 700 - 50, 14 + 35, d > 0 ? platform::c_cyan : platform::c_red);
-    }
-    dol_t = g.pl_dol;
-    cry_t = g.pl_cry;
-}
+void chr_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
 
 void chr_main::on_back() { world().goto_room("room0"); }
 
@@ -336,15 +317,7 @@ void chr_sbar::dump_fields(platform::FieldSink& out) const { out.field("lvl", lv
 // --- buttons ---
 
 void buy_but5::on_create() {
-    sprite_index = looks.idle = spr::spr_buy_but;
-    looks.pressed = spr::spr_buy_pressed;
-    looks.disabled = spr::spr_buy_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
-    mode = 1;
-    disable();
+    buy_button::on_create();
     // Its first state is the selected skill's, so it stands after the controller.
     if (auto* c = world().find<chr_main>())
         if (chr_but* t = c->selected()) c->refresh_buy(*t);
@@ -352,11 +325,6 @@ void buy_but5::on_create() {
 
 void buy_but5::act() {
     if (auto* c = world().find<chr_main>()) c->raise();
-}
-
-void buy_but5::dump_fields(platform::FieldSink& out) const {
-    control::dump_fields(out);
-    out.field("mode", mode);
 }
 
 void obj_qm5::on_create() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "armory/shop.h"
 #include "platform/world.h"
 #include "shared/control.h"
 
@@ -105,13 +106,12 @@ public:
     int lvl = 0;
 };
 
-// The buy button. `mode`: 1 pays a skill point, 2 dollars, 0 nothing.
-class buy_but5 : public shared::control {
-    LH_OBJECT(buy_but5, shared::control)
+// The buy button, the shops' own with the skills' command. `mode`: 1 pays a skill point,
+// 2 dollars, 0 nothing.
+class buy_but5 : public buy_button {
+    LH_OBJECT(buy_but5, buy_button)
 public:
     void on_create() override;
-    void dump_fields(platform::FieldSink& out) const override;
-    int mode = 1;
 
 private:
     void act() override;
