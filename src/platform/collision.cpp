@@ -83,7 +83,8 @@ Shape Shape::box(double x, double y, double hw, double hh, double angle) {
     s.cy = y;
     s.hw = hw;
     s.hh = hh;
-    double turn = std::fmod(angle, 360.0);
+    // Most angles already lie within one turn, where the remainder is the angle itself.
+    double turn = angle >= 0 && angle < 360.0 ? angle : std::fmod(angle, 360.0);
     if (turn < 0) turn += 360.0;
     if (turn >= 360.0) turn = 0;  // a tiny negative angle rounds up to a full turn
     // Quarter turns get exact axes so that rotated tiles keep their edges exactly where drawn.
@@ -182,22 +183,26 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     // up holding its boxes in ascending order and start_ ends up at each cell's beginning.
     const int cells = cols_ * rows_;
     start_.assign(static_cast<std::size_t>(cells) + 1, 0);
+    // Each box's cells are worked out once, for the count, and kept for the fill.
     const int n = static_cast<int>(boxes_.size());
+    spans_.resize(boxes_.size());
     for (int i = 0; i < n; ++i) {
         const Aabb& b = boxes_[i];
-        if (!finite_box(b)) continue;
-        const int c0 = cell_x(b.left), c1 = cell_x(b.right), r0 = cell_y(b.top), r1 = cell_y(b.bottom);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) ++start_[r * cols_ + c];
+        CellSpan& span = spans_[i];
+        if (!finite_box(b)) {
+            span = CellSpan{0, -1, 0, -1};
+            continue;
+        }
+        span = CellSpan{cell_x(b.left), cell_x(b.right), cell_y(b.top), cell_y(b.bottom)};
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c) ++start_[r * cols_ + c];
     }
     for (int c = 1; c <= cells; ++c) start_[c] += start_[c - 1];
     items_.resize(static_cast<std::size_t>(start_[cells]));
     for (int i = n - 1; i >= 0; --i) {
-        const Aabb& b = boxes_[i];
-        if (!finite_box(b)) continue;
-        const int c0 = cell_x(b.left), c1 = cell_x(b.right), r0 = cell_y(b.top), r1 = cell_y(b.bottom);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) items_[--start_[r * cols_ + c]] = i;
+        const CellSpan& span = spans_[i];
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c) items_[--start_[r * cols_ + c]] = i;
     }
 }
 

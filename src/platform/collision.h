@@ -51,6 +51,10 @@ private:
     std::vector<std::uint32_t> stamp_;
     std::uint32_t stamp_now_ = 0;
     std::vector<Aabb> boxes_;
+    struct CellSpan {
+        int c0, c1, r0, r1;
+    };
+    std::vector<CellSpan> spans_;
     int cell_x(double x) const;
     int cell_y(double y) const;
 };

@@ -6,10 +6,84 @@
 #include "platform/canvas.h"
 #include "platform/world.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LH_ASAN 1
+#endif
+#endif
+#ifdef LH_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace platform {
 
 namespace {
 constexpr double deg = 3.14159265358979323846 / 180.0;
+
+// Blocks kept for reuse, one list per size rounded up to 16 bytes; the sanitizer still
+// catches a use of a kept block, which is poisoned while it waits.
+class InstancePool {
+public:
+    static constexpr std::size_t step = 16, largest = 4096;
+    ~InstancePool() {
+        for (std::size_t k = 0; k < free_.size(); ++k)
+            for (void* p : free_[k]) {
+                unpoison(p, k * step);
+                ::operator delete(p);
+            }
+        gone = true;
+    }
+    // Instances can outlive their thread's pool (statics ended after it): they use the heap.
+    static thread_local inline bool gone = false;
+    void* take(std::size_t size) {
+        if (size > largest) return ::operator new(size);
+        auto& list = free_[slot(size)];
+        if (list.empty()) return ::operator new(rounded(size));
+        void* p = list.back();
+        list.pop_back();
+        unpoison(p, size);
+        return p;
+    }
+    void give(void* p, std::size_t size) {
+        if (size > largest) return ::operator delete(p);
+        try {
+            free_[slot(size)].push_back(p);
+        } catch (...) {
+            return ::operator delete(p);
+        }
+        poison(p, size);
+    }
+
+private:
+    static std::size_t slot(std::size_t size) { return (size + step - 1) / step; }
+    static std::size_t rounded(std::size_t size) { return slot(size) * step; }
+#ifdef LH_ASAN
+    static void poison(void* p, std::size_t size) { ASAN_POISON_MEMORY_REGION(p, rounded(size)); }
+    static void unpoison(void* p, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(p, rounded(size)); }
+#else
+    static void poison(void*, std::size_t) {}
+    static void unpoison(void*, std::size_t) {}
+#endif
+    std::array<std::vector<void*>, largest / step + 1> free_;
+};
+
+InstancePool& pool() {
+    thread_local InstancePool p;
+    return p;
+}
+}  // namespace
+
+void* Instance::operator new(std::size_t size) {
+    return InstancePool::gone ? ::operator new(size) : pool().take(size);
+}
+
+void Instance::operator delete(void* p, std::size_t size) noexcept {
+    if (InstancePool::gone)
+        ::operator delete(p);
+    else
+        pool().give(p, size);
 }
 
 void Instance::destroy() { destroyed_ = true; }

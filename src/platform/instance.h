@@ -1,6 +1,7 @@
 #pragma once
 // Instances of object types: the things that live in a room and receive the frame's events.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -78,6 +79,11 @@ public:
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
     virtual ~Instance() = default;
+
+    // A fight makes and ends hundreds of short-lived instances a frame: their memory is kept
+    // for the next instance of the same size instead of going back to the general heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     static const ObjectType& object_type() {
         static const ObjectType t{"instance", nullptr};

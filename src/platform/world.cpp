@@ -345,6 +345,10 @@ void World::run_timers() {
     const std::size_t n = instances_.size();
     for (std::size_t k = 0; k < n; ++k) {
         Instance& inst = *instances_[k];
+        // Most instances have no timer counting: nothing below could happen to them.
+        int most = -1;
+        for (const int left : inst.timers_) most = std::max(most, left);
+        if (most <= 0) continue;
         const auto before = inst.timers_;
         for (int t = 0; t < timer_count; ++t) {
             if (!live(inst)) break;
@@ -553,7 +557,8 @@ void World::run_animation() {
         const double frames = std::max(1, info->frames);
         i.image_index += i.image_speed;
         if (i.image_index >= frames) {
-            i.image_index = std::fmod(i.image_index, frames);
+            // Within one lap the difference is exact, the same as the remainder, without the call.
+            i.image_index = i.image_index < 2 * frames ? i.image_index - frames : std::fmod(i.image_index, frames);
             i.on_animation_end();
         } else if (i.image_index < 0) {
             i.image_index = frames + std::fmod(i.image_index, frames);

@@ -599,4 +599,56 @@ TEST(FrameTimes, SumUpTheStepsAtTheirRanks) {
     EXPECT_NE(times.report().find("slowest 500.000 ms (frame 150)"), std::string::npos);
 }
 
+// Animation wraps at the end of the frames, by one lap or by several in a frame, and either way.
+TEST_F(WorldTest, AnimationWrapsAtItsEndAndSignalsIt) {
+    struct animated : public Instance {
+        int ends = 0;
+        void on_animation_end() override { ++ends; }
+    };
+    struct Case {
+        double start, speed, after;  // the sprite has 4 frames
+        int ends;
+    };
+    for (const Case c : {Case{3.5, 0.75, 0.25, 1}, Case{3, 1, 0, 1}, Case{1, 9.5, 2.5, 1}, Case{0.5, -1, 3.5, 1},
+                         Case{2, 1.5, 3.5, 0}}) {
+        auto& a = world.create<animated>(0, 0);
+        a.sprite_index = 0;
+        a.image_index = c.start;
+        a.image_speed = c.speed;
+        step();
+        EXPECT_DOUBLE_EQ(a.image_index, c.after) << c.start << " + " << c.speed;
+        EXPECT_EQ(a.ends, c.ends) << c.start << " + " << c.speed;
+        a.destroy();
+        step();
+    }
+}
+
+// Instances of different sizes made and ended in turn each get room for all of themselves
+// (the sanitizer build would catch a block handed to a larger kind).
+TEST_F(WorldTest, InstancesOfDifferentSizesReuseEachOthersMemorySafely) {
+    struct small : public Instance {
+        int value = 1;
+    };
+    struct large : public Instance {
+        std::array<int, 300> values{};
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::vector<small*> smalls;
+        std::vector<large*> larges;
+        for (int i = 0; i < 20; ++i) smalls.push_back(&world.create<small>(0, 0));
+        for (int i = 0; i < 20; ++i) {
+            larges.push_back(&world.create<large>(0, 0));
+            larges.back()->values.fill(i);
+        }
+        for (int i = 0; i < 20; ++i) {
+            smalls[static_cast<std::size_t>(i)]->value = i;
+            EXPECT_EQ(larges[static_cast<std::size_t>(i)]->values.back(), i);
+        }
+        for (small* s : smalls) EXPECT_GE(s->value, 0);
+        world.each<Instance>([](Instance& i) { i.destroy(); });
+        step();
+        EXPECT_EQ(world.count<Instance>(), 0);
+    }
+}
+
 }  // namespace
