@@ -4,22 +4,39 @@
 // file in the same folder, flushed, synced and renamed), so an interrupted write leaves the
 // old file whole. A missing file, a missing key or a value that does not parse reads as the
 // caller's default; nothing here throws.
+//
+// What a damaged file holds is kept: control bytes (a NUL included) are dropped from the
+// line they stand in and the rest of the file is still read; a line the store does not
+// understand (a header without "]", a line without "=", a second copy of a key) is written
+// back as it stood, and never grows. A byte-order mark counts only at the very start.
+//
+// The file itself: a symbolic link is written through to the file it names, so a link the
+// player made on purpose (to a synced folder, say) keeps working and its target stays current.
+// A rewrite keeps the file's permission bits. Anything but a regular file (a folder, a FIFO, a
+// device) is never read (it is opened without blocking and only inspected) and never
+// replaced; neither is a file larger than `max_file_bytes`. Those read as empty, and close()
+// reports the failure.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 class IniFile {
 public:
+    // A save holds a few kilobytes; anything near this is not one of ours.
+    static constexpr std::size_t max_file_bytes = 4u << 20;
+
     static IniFile open(const std::filesystem::path& path);
     // Deletes the file; a missing file is not an error.
     static bool remove(const std::filesystem::path& path);
 
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
-    ~IniFile();  // closes
+    ~IniFile();  // closes; callers that must know whether the write held call close() first
 
     double read_real(std::string_view section, std::string_view key, double fallback) const;
     std::string read_string(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -30,8 +47,17 @@ public:
     void write_string(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes the file if anything was written since it was opened. Returns false when the
-    // replacement could not be made (the old file then stands unchanged).
+    // replacement could not be made (the old file then stands unchanged); error() says why.
     bool close();
+    // Why the last close() failed, as one line naming the file; empty after a success.
+    const std::string& error() const;
+
+    // Every write since the file was opened, in order, as stored text: what a caller keeps to
+    // retry after a failed close().
+    struct Entry {
+        std::string section, key, value;
+    };
+    const std::vector<Entry>& written() const;
 
     // For tests: the step between writing the temporary file and renaming it.
     static void set_fail_before_rename_for_testing(bool fail);
