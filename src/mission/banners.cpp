@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "shared/globals.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -167,14 +168,20 @@ void obj_stimpack::dump_fields(platform::FieldSink& out) const {
     out.field("icon", icon);
 }
 
-void obj_stimpack_but1::on_create() {
-    sprite_index = spr::spr_stimpack_use;
+void stimpack_button::start(platform::SpriteId picture) {
+    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
+    behaviour.obeys_panel = false;
+    sprite_index = looks.idle = picture;
     image_speed = 0;
     image_xscale = image_yscale = 2;
     depth = prompt_depth - 1;
 }
 
-void obj_stimpack_but1::on_press() {
+void stimpack_button::dump_fields(platform::FieldSink& out) const { out.field("prompt", prompt); }
+
+void obj_stimpack_but1::on_create() { start(spr::spr_stimpack_use); }
+
+void obj_stimpack_but1::act() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     // A count below one is none: nothing to use, and the count never goes negative.
@@ -186,7 +193,7 @@ void obj_stimpack_but1::on_press() {
     }
     close_prompt(w, prompt);
     g.stimpack -= 1;
-    shared::open_save(w).write_real(shared::sec::stimpack, "no", g.stimpack);
+    shared::SaveFile::open(w).set(shared::key::stimpack, g.stimpack);
     if (const main* m = w.find<main>())
         if (auto* mode = w.get<game_mode>(m->gm)) mode->victory = shared::victory::running;
     shared::play_sound(w, snd::snd_click);
@@ -194,24 +201,15 @@ void obj_stimpack_but1::on_press() {
     destroy();
 }
 
-void obj_stimpack_but1::dump_fields(platform::FieldSink& out) const { out.field("prompt", prompt); }
+void obj_stimpack_but2::on_create() { start(spr::spr_stimpack_decline); }
 
-void obj_stimpack_but2::on_create() {
-    sprite_index = spr::spr_stimpack_decline;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = prompt_depth - 1;
-}
-
-void obj_stimpack_but2::on_press() {
+void obj_stimpack_but2::act() {
     platform::World& w = world();
     close_prompt(w, prompt);
     lose_after_prompt(w);
     shared::play_sound(w, snd::snd_click);
     destroy();
 }
-
-void obj_stimpack_but2::dump_fields(platform::FieldSink& out) const { out.field("prompt", prompt); }
 
 void obj_stimpack_icon::on_create() {
     sprite_index = spr::spr_stimpack_icon;

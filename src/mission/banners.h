@@ -1,6 +1,7 @@
 #pragma once
 // The mission's banners and the revive prompt.
 #include "platform/instance.h"
+#include "shared/control.h"
 
 namespace mission {
 
@@ -64,24 +65,35 @@ public:
     static constexpr int slow_rate = 10;
 };
 
-// "Use": a full restore for one stimpack.
-class obj_stimpack_but1 : public platform::Instance {
-    LH_OBJECT(obj_stimpack_but1, platform::Instance)
+// A button of the prompt: acts on the press.
+class stimpack_button : public shared::control {
+    LH_OBJECT(stimpack_button, shared::control)
 public:
-    void on_create() override;
-    void on_press() override;
     void dump_fields(platform::FieldSink& out) const override;
     int prompt = 0;
+
+protected:
+    void start(platform::SpriteId picture);
+};
+
+// "Use": a full restore for one stimpack.
+class obj_stimpack_but1 : public stimpack_button {
+    LH_OBJECT(obj_stimpack_but1, stimpack_button)
+public:
+    void on_create() override;
+
+private:
+    void act() override;
 };
 
 // "No": the mission is lost.
-class obj_stimpack_but2 : public platform::Instance {
-    LH_OBJECT(obj_stimpack_but2, platform::Instance)
+class obj_stimpack_but2 : public stimpack_button {
+    LH_OBJECT(obj_stimpack_but2, stimpack_button)
 public:
     void on_create() override;
-    void on_press() override;
-    void dump_fields(platform::FieldSink& out) const override;
-    int prompt = 0;
+
+private:
+    void act() override;
 };
 
 class obj_stimpack_icon : public platform::Instance {

@@ -10,6 +10,7 @@
 #include "platform/world.h"
 #include "shared/progress.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/values.h"
 
 namespace mission {
@@ -80,36 +81,10 @@ void apply_special(weapon& w, int code, double mod) {
     }
 }
 
-struct Record {
-    int class_ = 0;
-    double dmg = 0, rpm = 0, acc = 0, rec = 0, reload = 0, mag = 0;
-    double spc1 = 0, spc2 = 0, spc1_mod = 0, spc2_mod = 0, rare = 0, lvl = 0;
-};
-
-Record read_record(const platform::World& world, int slot) {
-    auto save = shared::open_save(world);
-    const std::string s = shared::weapon_section(slot);
-    Record r;
-    r.class_ = shared::to_int(save.read_real(s, "class", 0));
-    r.dmg = save.read_real(s, "dmg", 0);
-    r.rpm = save.read_real(s, "rpm", 0);
-    r.acc = save.read_real(s, "acc", 0);
-    r.rec = save.read_real(s, "rec", 0);
-    r.reload = save.read_real(s, "reload", 0);
-    r.mag = save.read_real(s, "mag", 0);
-    r.spc1 = save.read_real(s, "spc1", 0);
-    r.spc2 = save.read_real(s, "spc2", 0);
-    r.spc1_mod = save.read_real(s, "spc1_mod", 0);
-    r.spc2_mod = save.read_real(s, "spc2_mod", 0);
-    r.rare = save.read_real(s, "rare", 0);
-    r.lvl = save.read_real(s, "lvl", 0);
-    return r;
-}
-
 // An emptied or damaged record makes no weapon: no class, no rate of fire, or a magazine
 // that could never be reloaded.
-bool usable(const Record& r) {
-    return shared::weapon_class::valid(r.class_) && r.rpm > 0 && (r.mag <= 0 || r.reload > 0);
+bool usable(const shared::WeaponRecord& r) {
+    return shared::weapon_class::valid(r.cls) && r.rpm > 0 && (r.mag <= 0 || r.reload > 0);
 }
 
 }  // namespace
@@ -125,13 +100,13 @@ void build_loadout(main& m, const player& p) {
         }
         m.wep[static_cast<std::size_t>(j)] = 0;
         if (!(slot > 0)) continue;
-        const Record r = read_record(world, shared::valid_slot(slot));
+        const shared::WeaponRecord r = shared::SaveFile::open(world).weapon(shared::weapon_section(shared::valid_slot(slot)));
         if (!usable(r)) continue;
-        weapon* w = create_weapon(world, r.class_, 180 + 180 * j, 1110);
+        weapon* w = create_weapon(world, r.cls, 180 + 180 * j, 1110);
         if (!w) continue;
         m.wep[static_cast<std::size_t>(j)] = w->id();
 
-        w->class_ = r.class_;
+        w->class_ = r.cls;
         w->spc1 = r.spc1;
         w->spc2 = r.spc2;
         w->spc1_mod = r.spc1_mod;
@@ -154,7 +129,7 @@ void build_loadout(main& m, const player& p) {
         }
 
         LevelBonuses b;
-        const auto& effects = level_effects[static_cast<std::size_t>(r.class_)];
+        const auto& effects = level_effects[static_cast<std::size_t>(r.cls)];
         for (int level = 1; level <= 3; ++level)
             if (r.lvl >= level) apply(effects[static_cast<std::size_t>(level - 1)], *w, b);
 
@@ -177,7 +152,7 @@ void build_loadout(main& m, const player& p) {
         w->rpm /= 1 + b.rpm + p.bonus_rpm + p.mod_rpm;
         w->web_t = 0;
 
-        const int s1 = shared::to_int(r.spc1), s2 = shared::to_int(r.spc2);
+        const int s1 = r.spc1, s2 = r.spc2;
         for (int code = 1; code <= 8; ++code) {
             if (s1 == code) apply_special(*w, code, r.spc1_mod);
             if (s2 == code) apply_special(*w, code, r.spc2_mod);

@@ -16,12 +16,12 @@
 #include "shared/globals.h"
 #include "shared/progress.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/values.h"
 
 namespace mission {
 
-namespace sec = shared::sec;
 
 namespace {
 
@@ -60,9 +60,9 @@ void main::on_create() {
     w.create<obj_mis_start_text>(360, 360);
     shared::play_sound(w, snd::snd_s_start);
     {
-        auto save = shared::open_save(w);
-        if (save.read_real(sec::init, "sound", 1) == 0) w.audio().set_master_gain(0);
-        if (save.read_real(sec::init, "music", 1) == 1) {
+        const auto save = shared::SaveFile::open(w);
+        if (save.get(shared::key::sound) == 0) w.audio().set_master_gain(0);
+        if (save.get(shared::key::music) == 1) {
             g.music = w.audio().play(snd::snd_music, shared::sound_priority, true);
             w.audio().set_gain(g.music, 0.2);
         }
@@ -129,33 +129,29 @@ void main::create_mode() {
 }
 
 void main::read_ammunition() {
-    auto save = shared::open_save(world());
+    const auto save = shared::SaveFile::open(world());
     for (int t = 0; t < shared::ammo_type::kinds; ++t) {
         const auto i = static_cast<std::size_t>(t);
-        ammo_max[i] = shared::ammo_type::capacity(t, save.read_real(sec::ammo, shared::level_key(t), 0));
-        ammo[i] = save.read_real(sec::ammon, shared::level_key(t), 0);
+        ammo_max[i] = shared::ammo_type::capacity(t, save.get(shared::ammo_level_key(t)));
+        ammo[i] = save.get(shared::ammo_carried_key(t));
     }
-    if (player* p = world().find<player>()) p->grenade = save.read_real(sec::ammon, shared::level_key(8), 0);
+    if (player* p = world().find<player>()) p->grenade = save.get(shared::ammo_carried_key(shared::ammo_type::grenades));
 }
 
 void main::read_grenade(player& p) {
-    auto save = shared::open_save(world());
-    const std::string s = shared::gre_section(tmp_gre);
-    p.grenade_class = shared::to_int(save.read_real(s, "class", 1));
+    const shared::GrenadeRecord r = shared::SaveFile::open(world()).grenade(shared::gre_section(tmp_gre));
+    p.grenade_class = r.cls;
     if (auto* launcher = world().find<wep_grenade_launcher>()) {
-        launcher->grenade_radius = save.read_real(s, "radius", 200);
-        launcher->grenade_dmg = save.read_real(s, "dmg", 135);
-        launcher->grenade_class_mod = save.read_real(s, "class_mod", 0);
-        const double lvl = save.read_real(s, "lvl", 0);
-        if (lvl == 1) launcher->grenade_dmg *= 1.1;
-        else if (lvl == 2) launcher->grenade_dmg *= 1.2;
-        else if (lvl == 3) launcher->grenade_dmg *= 1.3;
+        static constexpr std::array<double, 4> level_factor = {1, 1.1, 1.2, 1.3};
+        launcher->grenade_radius = r.radius;
+        launcher->grenade_dmg = r.dmg * level_factor[static_cast<std::size_t>(r.lvl)];
+        launcher->grenade_class_mod = r.class_mod;
     }
 }
 
 void main::read_skills(player& p) {
-    auto save = shared::open_save(world());
-    auto level = [&](int skill) { return save.read_real(shared::chr_section(skill), "lvl", 0); };
+    const auto save = shared::SaveFile::open(world());
+    auto level = [&](int skill) { return save.get(shared::skill_level_key(skill)); };
     p.bonus_hp = 0.05 * level(shared::skill_id::health_boost);
     p.bonus_dam = 0.05 * level(shared::skill_id::damage_boost);
     p.bonus_energy_ratio = 0.05 * level(shared::skill_id::energy_boost);
@@ -167,23 +163,22 @@ void main::read_skills(player& p) {
 }
 
 void main::read_module(player& p) {
-    auto save = shared::open_save(world());
-    const std::string s = shared::chip_section(tmp_mod);
-    p.mod_class = shared::to_int(save.read_real(s, "class", 0));
-    p.mod_class_mod = save.read_real(s, "class_mod", 0) / 100;
+    const shared::ChipRecord chip = shared::SaveFile::open(world()).chip(shared::chip_section(tmp_mod));
+    p.mod_class = chip.cls;
+    p.mod_class_mod = chip.class_mod / 100;
 }
 
 void main::read_armour(player& p) {
-    auto save = shared::open_save(world());
-    const std::string s = shared::armor_section(tmp_arm);
-    p.armor_hp = save.read_real(s, "hp", 0);
-    p.armor_energy = save.read_real(s, "energy", 0);
-    p.armor_energy_reg = save.read_real(s, "energy_reg", 0);
-    p.armor_shield = save.read_real(s, "shield", 0);
-    p.armor_shield_reg = save.read_real(s, "shield_reg", 0);
-    p.shen = save.read_real(s, "shen", 0);
-    switch (shared::to_int(save.read_real(s, "spc1", 0))) {
-        case shared::armor_special::rage_cooldown: p.armor_rage_cd = save.read_real(s, "spc1_mod", 0) / 100; break;
+    const auto save = shared::SaveFile::open(world());
+    const shared::ArmorRecord armour = save.armor(shared::armor_section(tmp_arm));
+    p.armor_hp = armour.hp;
+    p.armor_energy = armour.energy;
+    p.armor_energy_reg = armour.energy_reg;
+    p.armor_shield = armour.shield;
+    p.armor_shield_reg = armour.shield_reg;
+    p.shen = armour.shen;
+    switch (armour.spc1) {
+        case shared::armor_special::rage_cooldown: p.armor_rage_cd = armour.spc1_mod / 100; break;
         case shared::armor_special::health_regen: p.hp_1_reg = 0.01; break;
         case shared::armor_special::extra_bounty: p.extra_bounty = 0.1; break;
         case shared::armor_special::extra_xp: p.extra_xp = 0.1; break;
@@ -192,7 +187,7 @@ void main::read_armour(player& p) {
         case shared::armor_special::damage_reduction: p.dmr = 0.1; break;
         default: break;
     }
-    const double lvl = save.read_real(s, "lvl", 0);
+    const int lvl = armour.lvl;
     const double health_level = lvl >= 1 ? 0.2 : 0, shield_level = lvl >= 2 ? 0.2 : 0, energy_level = lvl >= 3 ? 0.2 : 0;
 
     p.hp_max = shared::floor_exact(p.armor_hp * (1 + p.bonus_hp + health_level));
@@ -200,12 +195,12 @@ void main::read_armour(player& p) {
     p.energy_max = shared::floor_exact((p.armor_energy + p.bonus_energy) * (1 + energy_level + p.bonus_energy_ratio));
 
     // Module specials, codes in order; a later slot with the same code overwrites an earlier one.
-    const std::string chip = shared::chip_section(tmp_mod);
+    const shared::ChipRecord chip = save.chip(shared::chip_section(tmp_mod));
     for (int code = 1; code <= shared::module_special::count; ++code)
-        for (int slot = 1; slot <= 4; ++slot)
-            if (save.read_real(chip, shared::spc_key(slot), 0) == code)
+        for (std::size_t slot = 0; slot < 4; ++slot)
+            if (chip.spc[slot] == code)
                 p.*module_fields[static_cast<std::size_t>(code)] =
-                    save.read_real(chip, shared::spc_mod_key(slot), 0) * module_scale[static_cast<std::size_t>(code)];
+                    chip.spc_mod[slot] * module_scale[static_cast<std::size_t>(code)];
 
     p.hp_max += p.mod_hp;
     p.hp = p.hp_max;
@@ -241,14 +236,14 @@ double carried_ammunition(const main& m, int type) {
 
 void main::save_ammunition() const {
     std::array<bool, shared::ammo_type::kinds> written{};
-    auto save = shared::open_save(world());
+    auto save = shared::SaveFile::open(world());
     for (int j = 0; j < 3; ++j) {
         const weapon* w = weapon_at(j);
         if (!w || w->ammo_type < 0 || w->ammo_type >= shared::ammo_type::kinds) continue;
         const int t = static_cast<int>(w->ammo_type);
         if (written[static_cast<std::size_t>(t)]) continue;
         written[static_cast<std::size_t>(t)] = true;
-        save.write_real(sec::ammon, shared::level_key(t), carried_ammunition(*this, t));
+        save.set(shared::ammo_carried_key(t), carried_ammunition(*this, t));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "shared/globals.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/sound.h"
 
 namespace mission {
@@ -17,16 +18,10 @@ constexpr double pause_depth = -100;
 constexpr double switch_depth = -101;
 constexpr double music_gain = 0.2;
 
-bool setting_on(const platform::World& w, std::string_view key) {
-    return shared::open_save(w).read_real(shared::sec::init, key, 1) != 0;
-}
+bool setting_on(const platform::World& w, const shared::SaveKey& key) { return shared::SaveFile::open(w).get(key) != 0; }
 
-void write_setting(const platform::World& w, std::string_view key, int value) {
-    shared::open_save(w).write_real(shared::sec::init, key, value);
-}
-
-void show_switch(platform::Instance& s, platform::SpriteId on_picture, platform::SpriteId off_picture, int on) {
-    s.sprite_index = on ? on_picture : off_picture;
+void write_setting(const platform::World& w, const shared::SaveKey& key, int value) {
+    shared::SaveFile::open(w).set(key, value);
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ void pause_obj::on_room_end() {
     platform::World& w = world();
     w.activate_all();
     w.set_frame_rate(normal_frame_rate);
-    if (shared::open_save(w).read_real(shared::sec::init, "music", 1) == 1) {
+    if (shared::SaveFile::open(w).get(shared::key::music) == 1) {
         shared::Globals& g = shared::globals();
         w.audio().stop(g.music);
         g.music = 0;
@@ -106,40 +101,45 @@ void pause_obj::dump_fields(platform::FieldSink& out) const {
 
 // --- switches ---
 
-void obj_opt_snd::on_create() {
+void pause_switch::start(platform::SpriteId on_picture, platform::SpriteId off_picture, bool is_on) {
+    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
+    behaviour.obeys_panel = false;
+    on_picture_ = on_picture;
+    off_picture_ = off_picture;
     image_xscale = image_yscale = 2;
     image_speed = 0;
     depth = switch_depth;
-    on = setting_on(world(), "sound") ? 1 : 0;
-    show_switch(*this, spr::spr_opt_snd_on, spr::spr_opt_snd_off, on);
+    on = is_on ? 1 : 0;
+    sprite_index = looks.idle = on ? on_picture_ : off_picture_;
 }
 
-void obj_opt_snd::on_press() {
-    platform::World& w = world();
+void pause_switch::flip() {
     on = on ? 0 : 1;
-    write_setting(w, "sound", on);
-    show_switch(*this, spr::spr_opt_snd_on, spr::spr_opt_snd_off, on);
+    sprite_index = looks.idle = on ? on_picture_ : off_picture_;
+}
+
+void pause_switch::dump_fields(platform::FieldSink& out) const { out.field("on", on); }
+
+void obj_opt_snd::on_create() { start(spr::spr_opt_snd_on, spr::spr_opt_snd_off, setting_on(world(), shared::key::sound)); }
+
+void obj_opt_snd::act() {
+    platform::World& w = world();
+    flip();
+    write_setting(w, shared::key::sound, on);
     // The master gain silences the music too.
     w.audio().set_master_gain(on ? 1 : 0);
     shared::play_sound(w, snd::snd_swich);
 }
 
-void obj_opt_snd::dump_fields(platform::FieldSink& out) const { out.field("on", on); }
-
 void obj_opt_music::on_create() {
-    image_xscale = image_yscale = 2;
-    image_speed = 0;
-    depth = switch_depth;
-    on = setting_on(world(), "music") ? 1 : 0;
-    show_switch(*this, spr::spr_opt_music_on, spr::spr_opt_music_off, on);
+    start(spr::spr_opt_music_on, spr::spr_opt_music_off, setting_on(world(), shared::key::music));
 }
 
-void obj_opt_music::on_press() {
+void obj_opt_music::act() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
-    on = on ? 0 : 1;
-    write_setting(w, "music", on);
-    show_switch(*this, spr::spr_opt_music_on, spr::spr_opt_music_off, on);
+    flip();
+    write_setting(w, shared::key::music, on);
     if (on) {
         g.music = w.audio().play(snd::snd_music, shared::sound_priority, true);
         w.audio().set_gain(g.music, music_gain);
@@ -149,7 +149,5 @@ void obj_opt_music::on_press() {
     }
     shared::play_sound(w, snd::snd_swich);
 }
-
-void obj_opt_music::dump_fields(platform::FieldSink& out) const { out.field("on", on); }
 
 }  // namespace mission

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "shared/globals.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -135,23 +136,7 @@ void pgs_but::on_create() {
     visible = false;
 }
 
-void pgs_but::on_press() {
-    if (en == 1 && cl_chc == 1) glow = 1;
-}
-
-void pgs_but::on_release() {
-    if (glow == 1) bank();
-}
-
-void pgs_but::on_global_release() {
-    if (en == 1) glow = 0;
-}
-
-void pgs_but::on_pointer_leave() {
-    if (en == 1) glow = 0;
-}
-
-void pgs_but::bank() {
+void pgs_but::act() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     shared::play_sound(w, snd::snd_click);
@@ -165,16 +150,16 @@ void pgs_but::bank() {
     if (won() && shared::mission_level(g.chp) + outgrown_levels >= g.pl_level)
         g.srr = std::min<double>(g.srr + free_restocks, most_restocks);
     {
-        auto save = shared::open_save(w);
-        namespace sec = shared::sec;
-        save.write_real(sec::init, "creep_count", g.creep_count);
-        save.write_real(sec::init, "xp", g.xp);
-        save.write_real(sec::init, "srr", g.srr);
-        save.write_real(sec::init, "pl_level", g.pl_level);
-        save.write_real(sec::init, "pl_dol", g.pl_dol);
-        save.write_real(sec::init, "pl_sp", g.pl_sp);
+        auto save = shared::SaveFile::open(w);
+        namespace key = shared::key;
+        save.set(key::creep_count, g.creep_count);
+        save.set(key::xp, g.xp);
+        save.set(key::srr, g.srr);
+        save.set(key::pl_level, g.pl_level);
+        save.set(key::pl_dol, g.pl_dol);
+        save.set(key::pl_sp, g.pl_sp);
         // The next mission opens; a replayed older one never lowers what is open.
-        if (won() && save.read_real(sec::init, "chp", 1) < g.chp + 1) save.write_real(sec::init, "chp", g.chp + 1);
+        if (won() && save.get(key::chp) < g.chp + 1) save.set(key::chp, g.chp + 1);
     }
     w.goto_room("room1");
 }
@@ -194,11 +179,8 @@ void pgs_but::on_draw(platform::Canvas& canvas) {
 }
 
 void pgs_but::dump_fields(platform::FieldSink& out) const {
-    out.field("en", en);
-    out.field("cl_chc", cl_chc);
-    out.field("glow", glow);
+    control::dump_fields(out);
     out.field("used", used);
-    out.field("visible", visible);
 }
 
 // --- the result ---

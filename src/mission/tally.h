@@ -5,6 +5,7 @@
 
 #include "platform/instance.h"
 #include "platform/world.h"
+#include "shared/control.h"
 #include "shared/progress.h"
 
 namespace mission {
@@ -30,23 +31,18 @@ private:
     void count_xp(double step);
 };
 
-// "continue".
-class pgs_but : public platform::Instance {
-    LH_OBJECT(pgs_but, platform::Instance)
+// "continue": shown and enabled by the tally once it has counted everything up.
+class pgs_but : public shared::control {
+    LH_OBJECT(pgs_but, shared::control)
 public:
     void on_create() override;
-    void on_press() override;
-    void on_release() override;
-    void on_global_release() override;
-    void on_pointer_leave() override;
     void on_draw(platform::Canvas& canvas) override;
     void dump_fields(platform::FieldSink& out) const override;
 
-    int en = 0, cl_chc = 0, glow = 0;
     int used = 0;  // 1 once it has banked: the tally must not enable it again
 
 private:
-    void bank();
+    void act() override;
 };
 
 // The result, spinning in like the mission's banners and then standing.

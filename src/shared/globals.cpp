@@ -3,7 +3,7 @@
 #include "platform/instance.h"
 #include "platform/world.h"
 #include "shared/progress.h"
-#include "shared/save_keys.h"
+#include "shared/save_schema.h"
 #include "shared/values.h"
 
 namespace shared {
@@ -49,27 +49,30 @@ void game_start(platform::World& world) {
 
 void load_title_globals(const platform::World& world) {
     Globals& g = the_globals;
-    auto save = open_save(world);
-    g.stimpack = save.read_real(sec::stimpack, "no", 1);
-    g.pl_dol = save.read_real(sec::init, "pl_dol", 1500);
-    g.pl_sp = save.read_real(sec::init, "pl_sp", 1);
-    g.pl_cry = save.read_real(sec::init, "pl_cry", 10);
-    g.creep_count = save.read_real(sec::init, "creep_count", 0);
-    g.boss_ach = save.read_real(sec::init, "boss_ach", 0);
+    {
+        const SaveFile save = SaveFile::open(world);
+        g.stimpack = save.get(key::stimpack);
+        g.pl_dol = save.get(key::pl_dol);
+        g.pl_sp = save.get(key::pl_sp);
+        g.pl_cry = save.get(key::pl_cry);
+    }
+    const SaveFile save = SaveFile::open(world);
+    g.creep_count = save.get(key::creep_count);
+    g.boss_ach = save.get(key::boss_ach);
     g.ach_c = g.ach_t = achievment(g.creep_count);
     g.boss_ach_t = to_int(g.boss_ach);
 }
 
 void load_shop_globals(const platform::World& world) {
     Globals& g = the_globals;
-    auto save = open_save(world);
-    g.pl_dol = save.read_real(sec::init, "pl_dol", 1500);
-    g.pl_cry = save.read_real(sec::init, "pl_cry", 10);
-    g.pl_sp = save.read_real(sec::init, "pl_sp", 1);
-    g.pl_level = save.read_real(sec::init, "pl_level", 1);
-    g.xp = save.read_real(sec::init, "xp", 0);
-    g.srr = save.read_real(sec::init, "srr", 3);
+    const SaveFile save = SaveFile::open(world);
+    g.pl_dol = save.get(key::pl_dol);
+    g.pl_sp = save.get(key::pl_sp);
+    g.pl_cry = save.get(key::pl_cry);
+    g.xp = save.get(key::xp);
+    g.pl_level = save.get(key::pl_level);
     g.xp_max = xp_next(to_int(g.pl_level));
+    g.srr = save.get(key::srr);
 }
 
 }  // namespace shared

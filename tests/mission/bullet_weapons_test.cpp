@@ -11,6 +11,8 @@
 #include "mission/player.h"
 #include "mission/spawner.h"
 #include "mission/weapons/projectiles.h"
+#include "mission/weapons/bullet_guns.h"
+#include "mission/weapons/sniper.h"
 #include "mission/weapons/weapon.h"
 #include "platform/headless/recording_canvas.h"
 #include "support/mission_fixture.h"

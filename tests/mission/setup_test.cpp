@@ -8,6 +8,7 @@
 #include "mission/mission_objects.h"
 #include "mission/player.h"
 #include "mission/weapons/grenades.h"
+#include "mission/weapons/bullet_guns.h"
 #include "mission/weapons/weapon.h"
 #include "support/mission_fixture.h"
 

@@ -9,6 +9,8 @@
 #include "mission/weapons/blasts.h"
 #include "platform/world.h"
 #include "shared/save_keys.h"
+#include "shared/save_schema.h"
+#include "shared/values.h"
 #include "shared/sound.h"
 
 namespace mission {
@@ -102,8 +104,7 @@ void wep_grenade_launcher::throw_to(double tx, double ty) {
     shell.grenade_radius = grenade_radius;
 
     p->grenade -= 1;
-    auto save = shared::open_save(w);
-    save.write_real(shared::sec::ammon, shared::level_key(8), p->grenade);
+    shared::SaveFile::open(w).set(shared::ammo_carried_key(shared::ammo_type::grenades), p->grenade);
 }
 
 void wep_grenade_launcher::dump_fields(platform::FieldSink& out) const {

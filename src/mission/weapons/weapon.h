@@ -1,8 +1,10 @@
 #pragma once
-// The weapon model every gun of the loadout is built on, and the thirteen weapon objects.
-// The loadout gives each its record's stats at mission start; the classes differ in their
-// create values and, later, in their firing rules.
+// The weapon model every gun of the loadout is built on. The thirteen weapon objects live
+// with their families (bullet_guns.h, sniper.h, energy_weapons.h, launchers.h); each class's
+// create values are one row of the class table in weapon.cpp. The loadout gives each its
+// record's stats at mission start.
 #include "platform/instance.h"
+#include "shared/values.h"
 
 namespace mission {
 
@@ -64,9 +66,10 @@ public:
     // What sets one class's shot apart from another's, as data.
     struct Traits;
 
+    // The weapon_class this object is; its row of the class table gives the create values.
+    virtual int class_number() const = 0;
+
 protected:
-    // Sets the class's create values over the model's.
-    virtual void class_defaults() {}
     virtual const Traits& traits() const;
     // The offset the held aim adds to the direction of the touch.
     virtual double aim_offset() const { return sapma; }
@@ -82,156 +85,13 @@ protected:
     double* reserve_slot() const;
 };
 
-#define LH_WEAPON(NAME)                                       \
-    class NAME : public weapon {                              \
-        LH_OBJECT(NAME, weapon)                               \
-    protected:                                                \
-        void class_defaults() override;                       \
-    };
-
-#define LH_GUN(NAME)                                          \
-    class NAME : public weapon {                              \
-        LH_OBJECT(NAME, weapon)                               \
-    protected:                                                \
-        void class_defaults() override;                       \
-        const Traits& traits() const override;                \
-        void fill_bullet(platform::Instance& bullet) override; \
-    };
-
-LH_WEAPON(wep_pistol)
-LH_GUN(wep_magnum)
-LH_GUN(wep_autogun)
-
-class wep_smg : public weapon {
-    LH_OBJECT(wep_smg, weapon)
-protected:
-    void class_defaults() override;
-    const Traits& traits() const override;
-    bool spends_cartridge() override;
-};
-
-class wep_shotgun : public weapon {
-    LH_OBJECT(wep_shotgun, weapon)
-protected:
-    void class_defaults() override;
-    const Traits& traits() const override;
-    double aim_offset() const override { return 0; }
-    void shoot(ShotKind kind, double aim_x, double aim_y) override;
-};
-
-// Belt fed from the reserve, spinning up while held.
-class wep_chaingun : public weapon {
-    LH_OBJECT(wep_chaingun, weapon)
-public:
-    void on_begin_step() override;
-    void on_global_press() override;
-    void on_global_release() override;
-    void on_animation_end() override;
-    void dump_fields(platform::FieldSink& out) const override;
-    double interval() const override;
-
-    double anend = 0;  // spin-down stage after a release
-    int snd = 0;       // the playing spin sound, 0 for none
-
-    static constexpr double hold_position = 2.55;   // seconds into the spin sound while firing
-    static constexpr double empty_position = 2.67;  // where it runs down after the last cartridge
-
-protected:
-    void class_defaults() override;
-    const Traits& traits() const override;
-    bool spends_cartridge() override { return false; }
-    void shoot(ShotKind kind, double aim_x, double aim_y) override;
-};
-
-// Aims by a scope above the finger and fires on release into the lock circle.
-class wep_sniper : public weapon {
-    LH_OBJECT(wep_sniper, weapon)
-public:
-    void on_create() override;
-    void on_begin_step() override;
-    void on_global_press() override;
-    void on_global_release() override;
-    void on_timer(int n) override;
-    void on_draw(platform::Canvas& canvas) override;
-    void dump_fields(platform::FieldSink& out) const override;
-
-    double kapan = 0;
-    double pv_x = 0, pv_y = 0;
-    int scope = 0;  // the scope while aiming
-    double sapma_ang = 0;
-
-    static constexpr double scope_rise = 150;
-    // A finger dragged this low gives the aim up.
-    static constexpr double give_up_line = 1170;
-
-protected:
-    void class_defaults() override;
-    const Traits& traits() const override;
-
+// Declares a weapon object's class number: LH_WEAPON_CLASS(shared::weapon_class::laser).
+#define LH_WEAPON_CLASS(NUMBER)                                  \
+public:                                                          \
+    static constexpr int number = NUMBER;                        \
+    int class_number() const override { return number; }         \
+                                                                 \
 private:
-    void remove_scope();
-};
-
-// The sniper rifle's scope: only a picture.
-class sniper_scope : public platform::Instance {
-    LH_OBJECT(sniper_scope, platform::Instance)
-public:
-    void on_create() override;
-};
-
-// The shotgun's cloud of smoke at the muzzle.
-class blood1 : public platform::Instance {
-    LH_OBJECT(blood1, platform::Instance)
-public:
-    void on_create() override;
-    void on_step() override;
-    void on_timer(int n) override;
-};
-
-// A gun that pays each shot with `cost` of the player's energy: no magazine, no reload, and
-// no assist fire.
-class energy_weapon : public weapon {
-    LH_OBJECT(energy_weapon, weapon)
-public:
-    void on_begin_step() override;
-    void on_global_press() override;
-
-    // Whether the player has the energy for one shot.
-    bool can_pay() const;
-
-protected:
-    void pay();
-};
-
-class wep_blaster : public energy_weapon {
-    LH_OBJECT(wep_blaster, energy_weapon)
-protected:
-    void class_defaults() override;
-    const Traits& traits() const override;
-    void shoot(ShotKind kind, double aim_x, double aim_y) override;
-};
-
-// A volley of one to three rockets sharing the damage; the press draws the volley's offset
-// and the held fire keeps it.
-class wep_rocket : public weapon {
-    LH_OBJECT(wep_rocket, weapon)
-public:
-    // Degrees the k-th rocket of a volley turns from the first.
-    static double fan(int k);
-
-protected:
-    void class_defaults() override;
-    const Traits& traits() const override;
-    void shoot(ShotKind kind, double aim_x, double aim_y) override;
-};
-
-LH_WEAPON(wep_laser)
-LH_WEAPON(wep_rail)
-LH_WEAPON(wep_electrogun)
-LH_WEAPON(wep_bladeLauncher)
-
-#undef LH_WEAPON
-#undef LH_GUN
 
 // Makes the weapon object of a weapon_class at (x, y); null for a class outside 1..13.
 weapon* create_weapon(platform::World& world, int weapon_class, double x, double y);

@@ -1,0 +1,71 @@
+#pragma once
+// The control layer every button of every screen stands on. A control is armed by a press
+// and acts on the release over it while still armed; leaving it or releasing elsewhere
+// disarms it, as its screen says. The engine delivers the release over an instance before
+// the release anywhere of the same touch, so a control acts before it disarms.
+//
+// A control that acts on the press (switches, dialog buttons, tiles) acts there instead and
+// is never armed. A disabled control (`en` 0) ignores presses and shows its disabled look;
+// a blocked one (`cl_chc` 0, while a panel is out) ignores presses and keeps its look.
+//
+// Screens derive from `control`, say how it behaves in `behaviour`, put their command in
+// act(), and may re-test at the act what the enabled state promised (funds spent
+// meanwhile): a command that finds itself unable to run calls disable() and returns.
+#include "platform/instance.h"
+#include "platform/types.h"
+
+namespace shared {
+
+struct ControlBehaviour {
+    enum class Trigger { release, press } trigger = Trigger::release;
+    bool leave_disarms = true;    // the pointer leaving clears the armed flag
+    bool release_disarms = true;  // a release anywhere clears it
+    bool obeys_panel = true;      // ignores presses while `cl_chc` is 0
+};
+
+// Its pictures: none drawn where the id is below 0 (the screen's art shows that look).
+struct ControlLooks {
+    platform::SpriteId idle = platform::no_asset;
+    platform::SpriteId pressed = platform::no_asset;
+    platform::SpriteId disabled = platform::no_asset;
+    platform::SpriteId glow = platform::no_asset;  // additively over the pressed look
+};
+
+class control : public platform::Instance {
+    LH_OBJECT(control, platform::Instance)
+public:
+    void on_press() final;
+    void on_release() final;
+    void on_global_release() final;
+    void on_pointer_leave() final;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    void enable() { en = 1; }
+    // Disabled: disarmed too, so a later release cannot act.
+    void disable() {
+        en = 0;
+        glow = 0;
+    }
+    void set_enabled(bool on) { on ? enable() : disable(); }
+    bool armed() const { return glow == 1; }
+
+    int en = 1;      // 1 enabled, 0 disabled
+    int glow = 0;    // the armed (pressed) flag
+    int cl_chc = 1;  // 0 while a panel blocks the control
+
+protected:
+    // Pictures are drawn at the instance's scale; a control's mask is its idle sprite's.
+    ControlBehaviour behaviour;
+    ControlLooks looks;
+    // Called on an accepted press, before arming (sounds, pressed pictures of other kinds).
+    virtual void on_armed() {}
+    // The command.
+    virtual void act() = 0;
+    // Called whenever the flag is cleared without acting.
+    virtual void on_disarmed() {}
+    // The look now shown.
+    platform::SpriteId current_look() const;
+};
+
+}  // namespace shared

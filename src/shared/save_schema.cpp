@@ -1,0 +1,313 @@
+#include "shared/save_schema.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/world.h"
+#include "shared/values.h"
+
+namespace shared {
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Record keys: the only place their names are spelt.
+namespace rk {
+constexpr std::string_view fill = "fill", cls = "class", dmg = "dmg", rpm = "rpm", acc = "acc", rec = "rec",
+                           reload = "reload", mag = "mag", sell = "sell", rare = "rare", lvl = "lvl", hp = "hp",
+                           energy = "energy", energy_reg = "energy_reg", shield = "shield", shield_reg = "shield_reg",
+                           shen = "shen", class_mod = "class_mod", class_txt = "class_txt", radius = "radius";
+}  // namespace rk
+
+constexpr int weapon_specials = 8, armor_specials = 7, module_specials = 10;
+
+}  // namespace
+
+namespace {
+constexpr std::string_view level_names[] = {"lv0", "lv1", "lv2", "lv3", "lv4", "lv5", "lv6", "lv7", "lv8"};
+constexpr std::string_view skill_sections[] = {"chr0", "chr1", "chr2", "chr3", "chr4", "chr5", "chr6", "chr7", "chr8"};
+std::string_view level_name(int type) { return level_names[static_cast<std::size_t>(std::clamp(type, 0, 8))]; }
+}  // namespace
+
+SaveKey ammo_level_key(int type) { return {sec::ammo, level_name(type), 0, 0, type == 8 ? 6.0 : 10.0}; }
+
+SaveKey ammo_carried_key(int type, double fallback) { return {sec::ammon, level_name(type), fallback, 0, key::money_limit}; }
+
+SaveKey skill_level_key(int skill) {
+    return {skill_sections[static_cast<std::size_t>(std::clamp(skill, 0, 8))], rk::lvl, 0, 0, 10};
+}
+
+SaveFile SaveFile::open(const platform::World& world) { return SaveFile(open_save(world)); }
+
+double SaveFile::real(std::string_view section, std::string_view name, double fallback) const {
+    return file_.read_real(section, name, fallback);
+}
+
+int SaveFile::code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const {
+    if (!file_.has_key(section, name)) return fallback;
+    return std::clamp(to_int(file_.read_real(section, name, fallback)), lo, hi);
+}
+
+void SaveFile::put(std::string_view section, std::string_view name, double value) {
+    if (journal) journal->push_back(std::string(section) + "/" + std::string(name));
+    file_.write_real(section, name, value);
+}
+
+void SaveFile::put(std::string_view section, std::string_view name, std::string_view text) {
+    if (journal) journal->push_back(std::string(section) + "/" + std::string(name));
+    file_.write_string(section, name, text);
+}
+
+double SaveFile::get(const SaveKey& k) const { return std::clamp(real(k.section, k.name, k.fallback), k.lo, k.hi); }
+int SaveFile::get_int(const SaveKey& k) const { return to_int(get(k)); }
+void SaveFile::set(const SaveKey& k, double value) { put(k.section, k.name, value); }
+
+int SaveFile::fill(std::string_view section) const { return real(section, rk::fill, 0) == 1 ? 1 : 0; }
+void SaveFile::set_fill(std::string_view section, int fill) { put(section, rk::fill, fill); }
+void SaveFile::set_level(std::string_view section, int lvl) { put(section, rk::lvl, lvl); }
+
+bool SaveFile::close() { return file_.close(); }
+
+void SaveFile::set_journal_for_testing(std::vector<std::string>* j) { journal = j; }
+
+// --- weapons ---
+
+WeaponRecord SaveFile::weapon(std::string_view s) const {
+    WeaponRecord r;
+    r.fill = fill(s);
+    r.cls = code(s, rk::cls, 0, 1, 13);
+    r.dmg = real(s, rk::dmg, 0);
+    r.rpm = real(s, rk::rpm, 0);
+    r.acc = real(s, rk::acc, 0);
+    r.rec = real(s, rk::rec, 0);
+    r.reload = real(s, rk::reload, 0);
+    r.mag = real(s, rk::mag, 0);
+    // A special outside the table is no special.
+    auto special = [&](int n) {
+        const int c = code(s, spc_key(n), 0, -1, weapon_specials + 1);
+        return c >= 1 && c <= weapon_specials ? c : 0;
+    };
+    r.spc1 = special(1);
+    r.spc2 = special(2);
+    r.spc1_mod = real(s, spc_mod_key(1), 0);
+    r.spc2_mod = real(s, spc_mod_key(2), 0);
+    if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");
+    if (r.spc2 > 0) r.desc2 = file_.read_string(s, desc_key(2), "");
+    r.sell = real(s, rk::sell, 0);
+    r.rare = code(s, rk::rare, 1, 1, 5);
+    r.lvl = code(s, rk::lvl, 0, 0, 3);
+    return r;
+}
+
+void SaveFile::write(std::string_view s, const WeaponRecord& r, bool with_level) {
+    put(s, rk::fill, r.fill);
+    put(s, spc_key(1), r.spc1);
+    put(s, spc_key(2), r.spc2);
+    put(s, spc_mod_key(1), r.spc1_mod);
+    put(s, spc_mod_key(2), r.spc2_mod);
+    put(s, rk::cls, r.cls);
+    put(s, rk::dmg, r.dmg);
+    put(s, rk::rpm, r.rpm);
+    put(s, rk::acc, r.acc);
+    put(s, rk::rec, r.rec);
+    put(s, rk::reload, r.reload);
+    put(s, rk::mag, r.mag);
+    put(s, rk::sell, r.sell);
+    put(s, rk::rare, r.rare);
+    if (r.spc1 > 0) put(s, desc_key(1), std::string_view(r.desc1));
+    if (r.spc2 > 0) put(s, desc_key(2), std::string_view(r.desc2));
+    if (with_level) put(s, rk::lvl, r.lvl);
+}
+
+// --- armour ---
+
+ArmorRecord SaveFile::armor(std::string_view s) const {
+    ArmorRecord r;
+    r.fill = fill(s);
+    r.cls = code(s, rk::cls, 0, 1, 4);
+    r.hp = real(s, rk::hp, 0);
+    r.energy = real(s, rk::energy, 0);
+    r.energy_reg = real(s, rk::energy_reg, 0);
+    r.shield = real(s, rk::shield, 0);
+    r.shield_reg = real(s, rk::shield_reg, 0);
+    r.shen = real(s, rk::shen, 0);
+    const int c = code(s, spc_key(1), 0, -1, armor_specials + 1);
+    r.spc1 = c >= 1 && c <= armor_specials ? c : 0;
+    r.spc1_mod = real(s, spc_mod_key(1), 0);
+    if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");
+    r.sell = real(s, rk::sell, 0);
+    r.rare = code(s, rk::rare, 1, 1, 5);
+    r.lvl = code(s, rk::lvl, 0, 0, 3);
+    return r;
+}
+
+// The order of the starter armour.
+void SaveFile::write(std::string_view s, const ArmorRecord& r) {
+    put(s, rk::fill, r.fill);
+    put(s, spc_key(1), r.spc1);
+    put(s, rk::hp, r.hp);
+    put(s, spc_mod_key(1), r.spc1_mod);
+    put(s, rk::energy, r.energy);
+    put(s, rk::cls, r.cls);
+    put(s, rk::energy_reg, r.energy_reg);
+    put(s, rk::shield, r.shield);
+    put(s, rk::shield_reg, r.shield_reg);
+    put(s, rk::shen, r.shen);
+    put(s, rk::sell, r.sell);
+    put(s, rk::rare, r.rare);
+    if (r.spc1 > 0) put(s, desc_key(1), std::string_view(r.desc1));
+    put(s, rk::lvl, r.lvl);
+}
+
+// --- modules ---
+
+ChipRecord SaveFile::chip(std::string_view s) const {
+    ChipRecord r;
+    r.fill = fill(s);
+    r.cls = code(s, rk::cls, 0, 0, 13);
+    r.class_mod = real(s, rk::class_mod, 0);
+    r.class_txt = file_.read_string(s, rk::class_txt, "");
+    for (int n = 1; n <= 4; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const int c = code(s, spc_key(n), 0, -1, module_specials + 1);
+        r.spc[i] = c >= 1 && c <= module_specials ? c : 0;
+        r.spc_mod[i] = real(s, spc_mod_key(n), 0);
+        if (r.spc[i] > 0) r.desc[i] = file_.read_string(s, desc_key(n), "");
+    }
+    r.sell = real(s, rk::sell, 200);
+    r.rare = code(s, rk::rare, 1, 1, 5);
+    return r;
+}
+
+void SaveFile::write(std::string_view s, const ChipRecord& r) {
+    put(s, rk::fill, r.fill);
+    for (int n = 1; n <= 4; ++n) put(s, spc_key(n), r.spc[n - 1]);
+    for (int n = 1; n <= 4; ++n) put(s, spc_mod_key(n), r.spc_mod[n - 1]);
+    put(s, rk::cls, r.cls);
+    put(s, rk::class_mod, r.class_mod);
+    put(s, rk::sell, r.sell);
+    put(s, rk::rare, r.rare);
+    for (int n = 1; n <= 4; ++n)
+        if (r.spc[n - 1] > 0) put(s, desc_key(n), std::string_view(r.desc[n - 1]));
+    put(s, rk::class_txt, std::string_view(r.class_txt));
+}
+
+// --- grenade types ---
+
+GrenadeRecord SaveFile::grenade(std::string_view s) const {
+    GrenadeRecord r;
+    r.fill = fill(s);
+    r.cls = code(s, rk::cls, 1, 1, 6);
+    r.dmg = real(s, rk::dmg, 135);
+    r.radius = real(s, rk::radius, 200);
+    r.class_mod = real(s, rk::class_mod, 0);
+    r.desc1 = file_.read_string(s, desc_key(1), "");
+    r.sell = real(s, rk::sell, 0);
+    r.lvl = code(s, rk::lvl, 0, 0, 3);
+    return r;
+}
+
+// The order of the starter grenade.
+void SaveFile::write(std::string_view s, const GrenadeRecord& r) {
+    put(s, rk::fill, r.fill);
+    put(s, rk::dmg, r.dmg);
+    put(s, rk::radius, r.radius);
+    put(s, rk::class_mod, r.class_mod);
+    put(s, rk::cls, r.cls);
+    put(s, desc_key(1), std::string_view(r.desc1));
+    put(s, rk::sell, r.sell);
+    put(s, rk::lvl, r.lvl);
+}
+
+// --- the starter kit ---
+
+WeaponRecord starter_weapon() {
+    WeaponRecord r;
+    r.fill = 1;
+    r.cls = 1;
+    r.dmg = 31;
+    r.rpm = 100;
+    r.acc = 12;
+    r.rec = 3;
+    r.reload = 3;
+    r.mag = 6;
+    r.sell = 200;
+    return r;
+}
+
+ArmorRecord starter_armor() {
+    ArmorRecord r;
+    r.fill = 1;
+    r.cls = 1;
+    r.hp = 100;
+    r.energy = 100;
+    r.energy_reg = 1;
+    r.shield = 25;
+    r.shield_reg = 1;
+    r.shen = 2.5;
+    r.sell = 200;
+    return r;
+}
+
+ChipRecord starter_chip() {
+    ChipRecord r;
+    r.fill = 1;
+    r.cls = 1;
+    r.class_mod = 5;
+    r.class_txt = "5% Bonus Pistol damage";
+    r.spc[0] = 1;
+    r.spc_mod[0] = 7;
+    r.desc[0] = "7 Bonus Hit Points";
+    return r;
+}
+
+GrenadeRecord starter_grenade() {
+    GrenadeRecord r;
+    r.fill = 1;
+    r.desc1 = "Standart explosion";
+    r.sell = 200;
+    return r;
+}
+
+// The starter module has no `sell` and writes its missing texts as the number 0.
+void SaveFile::write_starter_chip(std::string_view s, const ChipRecord& r) {
+    put(s, rk::fill, r.fill);
+    for (int n = 1; n <= 4; ++n) put(s, spc_key(n), r.spc[n - 1]);
+    for (int n = 1; n <= 4; ++n) put(s, spc_mod_key(n), r.spc_mod[n - 1]);
+    put(s, rk::cls, r.cls);
+    put(s, rk::class_mod, r.class_mod);
+    put(s, rk::rare, r.rare);
+    put(s, desc_key(1), std::string_view(r.desc[0]));
+    for (int n = 2; n <= 4; ++n) put(s, desc_key(n), 0.0);
+    put(s, rk::class_txt, std::string_view(r.class_txt));
+}
+
+void write_starter_block(const platform::World& world, int family) {
+    struct Block {
+        SaveKey flag, count;
+    };
+    static constexpr Block blocks[] = {{key::ft, key::wc}, {key::ft2, key::ac}, {key::ft3, key::cc}, {key::ft4, key::gc}};
+    if (family < 1 || family > 4) return;
+    const Block& b = blocks[family - 1];
+    SaveFile save = SaveFile::open(world);
+    if (save.get(b.flag) != 1) return;
+    switch (family) {
+        case 1: save.write(weapon_section(1), starter_weapon()); break;
+        case 2: save.write(armor_section(1), starter_armor()); break;
+        case 3: save.write_starter_chip(chip_section(1), starter_chip()); break;
+        default: save.write(gre_section(1), starter_grenade()); break;
+    }
+    save.set(b.flag, 0);
+    save.set(b.count, 1);
+    if (family == 1) {
+        save.set(ammo_carried_key(0), 150);
+        save.set(ammo_carried_key(8), 3);
+    }
+}
+
+void write_starter_kit(const platform::World& world) {
+    for (int family = 1; family <= 4; ++family) write_starter_block(world, family);
+}
+
+}  // namespace shared

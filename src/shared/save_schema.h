@@ -1,0 +1,168 @@
+#pragma once
+// The one description of `save`: every single key with the default its readers pass and the
+// range a read is held to, and the four item records as types with one read and one write.
+// Screens and the mission reach `save` through these names only, so a mistyped key fails to
+// compile instead of silently reading as its default.
+//
+// A read never hands out a value that could index a table out of range: numbers are clamped
+// into their key's range, and a record's codes (class, rarity, specials, level) into theirs.
+// Writes go through SaveFile, which can record their order for the tests.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ini.h"
+#include "shared/save_keys.h"
+
+namespace platform {
+class World;
+}
+
+namespace shared {
+
+// One numeric key outside the item records.
+struct SaveKey {
+    std::string_view section, name;
+    double fallback;
+    double lo, hi;  // a read is clamped into [lo, hi]
+};
+
+namespace key {
+constexpr double money_limit = 1e9;  // far beyond any career, and exact as a double
+constexpr SaveKey pl_dol{sec::init, "pl_dol", 1500, -money_limit, money_limit};
+constexpr SaveKey pl_cry{sec::init, "pl_cry", 10, -money_limit, money_limit};
+constexpr SaveKey pl_sp{sec::init, "pl_sp", 1, -money_limit, money_limit};
+constexpr SaveKey xp{sec::init, "xp", 0, 0, money_limit};
+constexpr SaveKey pl_level{sec::init, "pl_level", 1, 1, 50};
+// Not clamped below 0: the restock itself refuses what a negative count cannot pay.
+constexpr SaveKey srr{sec::init, "srr", 3, -money_limit, 5};
+constexpr SaveKey chp{sec::init, "chp", 1, 1, 49};
+constexpr SaveKey creep_count{sec::init, "creep_count", 0, 0, money_limit};
+constexpr SaveKey boss_ach{sec::init, "boss_ach", 0, 0, 10};
+constexpr SaveKey iap1{sec::init, "iap1", 0, 0, 1}, iap2{sec::init, "iap2", 0, 0, 1}, iap3{sec::init, "iap3", 0, 0, 1};
+constexpr SaveKey sound{sec::init, "sound", 1, 0, 1};
+constexpr SaveKey music{sec::init, "music", 1, 0, 1};
+// First-visit flags: 1 pending, 0 done.
+constexpr SaveKey ft{sec::init, "ft", 1, -money_limit, money_limit}, ft2{sec::init, "ft2", 1, -money_limit, money_limit},
+    ft3{sec::init, "ft3", 1, -money_limit, money_limit}, ft4{sec::init, "ft4", 1, -money_limit, money_limit},
+    ft5{sec::init, "ft5", 1, -money_limit, money_limit};
+constexpr SaveKey fts1{sec::init, "fts1", 1, -money_limit, money_limit},
+    fts2{sec::init, "fts2", 1, -money_limit, money_limit}, fts3{sec::init, "fts3", 1, -money_limit, money_limit};
+// Owned items of each family.
+constexpr SaveKey wc{sec::init, "wc", 1, 1, 5}, ac{sec::init, "ac", 1, 1, 5}, cc{sec::init, "cc", 1, 1, 5},
+    gc{sec::init, "gc", 1, 1, 5};
+constexpr SaveKey stimpack{sec::stimpack, "no", 1, -money_limit, money_limit};
+}  // namespace key
+
+// `ammo`/`lv0`..`lv7` capacity levels, `lv8` the grenade capacity level.
+SaveKey ammo_level_key(int type);
+// `ammon`/`lv0`..`lv8` carried; `fallback` is the reader's (the mission reads 0, the panels more).
+SaveKey ammo_carried_key(int type, double fallback = 0);
+// `chr<N>`/`lvl`, 0..10.
+SaveKey skill_level_key(int skill);
+
+// --- item records ---
+
+struct WeaponRecord {
+    int fill = 0;
+    int cls = 0;  // weapon_class; 0 when the record holds none
+    double dmg = 0, rpm = 0, acc = 0, rec = 0, reload = 0, mag = 0;
+    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none
+    double spc1_mod = 0, spc2_mod = 0;
+    std::string desc1, desc2;  // read and written only while their special is present
+    double sell = 0;
+    int rare = 1;
+    int lvl = 0;
+};
+
+struct ArmorRecord {
+    int fill = 0;
+    int cls = 0;  // armor_class 1..4
+    double hp = 0, energy = 0, energy_reg = 0, shield = 0, shield_reg = 0, shen = 0;
+    int spc1 = 0;  // armor_special
+    double spc1_mod = 0;
+    std::string desc1;
+    double sell = 0;
+    int rare = 1;
+    int lvl = 0;
+};
+
+struct ChipRecord {
+    int fill = 0;
+    int cls = 0;  // the weapon_class the bonus raises; 0 none
+    double class_mod = 0;
+    std::string class_txt;
+    int spc[4] = {0, 0, 0, 0};  // module_special
+    double spc_mod[4] = {0, 0, 0, 0};
+    std::string desc[4];
+    double sell = 200;  // the starter module holds no `sell`
+    int rare = 1;
+};
+
+struct GrenadeRecord {
+    int fill = 0;
+    int cls = 1;  // grenade_class
+    double dmg = 135, radius = 200, class_mod = 0;
+    std::string desc1;
+    double sell = 0;
+    int lvl = 0;
+};
+
+// `save`, open for the length of one handler. Reads are clamped as above; writes replace
+// the file atomically when it is closed (by close() or the destructor).
+class SaveFile {
+public:
+    static SaveFile open(const platform::World& world);
+
+    double get(const SaveKey& k) const;
+    int get_int(const SaveKey& k) const;
+    void set(const SaveKey& k, double value);
+
+    // `fill` of a record, read with the scans' default 0.
+    int fill(std::string_view section) const;
+    void set_fill(std::string_view section, int fill);
+
+    WeaponRecord weapon(std::string_view section) const;
+    ArmorRecord armor(std::string_view section) const;
+    ChipRecord chip(std::string_view section) const;
+    GrenadeRecord grenade(std::string_view section) const;
+    // Every key in the order the game writes a whole record: fill, the specials and their
+    // parameters, the stats, sell, rarity, the texts of the present specials, then `lvl`
+    // unless `with_level` is false (a purchase writes it after emptying the offer).
+    void write(std::string_view section, const WeaponRecord& r, bool with_level = true);
+    void write(std::string_view section, const ArmorRecord& r);
+    void write(std::string_view section, const ChipRecord& r);
+    void write(std::string_view section, const GrenadeRecord& r);
+    void set_level(std::string_view section, int lvl);
+
+    // False when the changes could not be stored; `save` then stands as it was.
+    bool close();
+
+    // Records "section/key" of every write, in order, while set (tests only).
+    static void set_journal_for_testing(std::vector<std::string>* journal);
+
+private:
+    friend void write_starter_block(const platform::World& world, int family);
+    void write_starter_chip(std::string_view section, const ChipRecord& r);
+    explicit SaveFile(platform::IniFile file) : file_(std::move(file)) {}
+    double real(std::string_view section, std::string_view name, double fallback) const;
+    int code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const;
+    void put(std::string_view section, std::string_view name, double value);
+    void put(std::string_view section, std::string_view name, std::string_view text);
+    platform::IniFile file_;
+};
+
+// --- the starter kit ---
+
+WeaponRecord starter_weapon();
+ArmorRecord starter_armor();
+ChipRecord starter_chip();
+GrenadeRecord starter_grenade();
+
+// The weapon shop's starter blocks, each in its own opening, for every flag still pending:
+// `ft` (with the Pistol's 150 rounds and 3 grenades), `ft2`, `ft3`, `ft4`.
+void write_starter_kit(const platform::World& world);
+// One family's block alone (1 weapons .. 4 grenades), for the family's own shop.
+void write_starter_block(const platform::World& world, int family);
+
+}  // namespace shared
