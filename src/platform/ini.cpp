@@ -340,11 +340,22 @@ struct IniFile::State {
     void set(std::string_view section, std::string_view key, const std::string& value) {
         // Marked first: if the store gave up half-way, rewriting the same text is harmless.
         dirty = true;
+        put(section, key, value);
+    }
+
+    void put(std::string_view section, std::string_view key, const std::string& value) {
         try {
             const std::string s = stored_value(section);
             const std::string k = stored_value(key);
             if (s.empty() || k.empty()) return;
             ini.SetValue(s.c_str(), k.c_str(), value.c_str());
+            // One entry per key, so writes kept for a retry cannot pile up.
+            for (Entry& e : written) {
+                if (e.section == s && e.key == k) {
+                    e.value = value;
+                    return;
+                }
+            }
             written.push_back({s, k, value});
         } catch (...) {
         }
@@ -469,6 +480,11 @@ const std::string& IniFile::error() const {
 const std::vector<IniFile::Entry>& IniFile::written() const {
     static const std::vector<Entry> none;
     return state_ ? state_->written : none;
+}
+
+void IniFile::restore(const std::vector<Entry>& entries) {
+    if (!state_) return;
+    for (const Entry& e : entries) state_->put(e.section, e.key, stored_value(e.value));
 }
 
 void IniFile::set_fail_before_rename_for_testing(bool fail) { fail_before_rename().store(fail); }

@@ -52,12 +52,15 @@ public:
     // Why the last close() failed, as one line naming the file; empty after a success.
     const std::string& error() const;
 
-    // Every write since the file was opened, in order, as stored text: what a caller keeps to
-    // retry after a failed close().
+    // Every key written since the file was opened, once each with its last value as stored
+    // text, in the order first written: what a caller keeps to retry after a failed close().
     struct Entry {
         std::string section, key, value;
     };
     const std::vector<Entry>& written() const;
+    // Takes back writes that a failed close() left unstored: they read as written and are
+    // listed by written(), and go out with the next write. By themselves they write nothing.
+    void restore(const std::vector<Entry>& entries);
 
     // For tests: the step between writing the temporary file and renaming it.
     static void set_fail_before_rename_for_testing(bool fail);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/world.h"
+#include "shared/globals.h"
+#include "shared/write_notice.h"
 #include "shared/values.h"
 
 namespace shared {
@@ -38,7 +40,36 @@ SaveKey skill_level_key(int skill) {
     return {skill_sections[static_cast<std::size_t>(std::clamp(skill, 0, 8))], rk::lvl, 0, 0, 10};
 }
 
-SaveFile SaveFile::open(const platform::World& world) { return SaveFile(open_save(world)); }
+SaveFile SaveFile::open(const platform::World& world) {
+    SaveFile save(open_save(world));
+    const auto& kept = globals().save_retry;
+    if (!kept.empty()) save.file_.restore(kept);
+    return save;
+}
+
+SaveFile::~SaveFile() {
+    if (!wrote_) return;
+    const bool ok = store(Failure::retry);
+    report_write(ok, file_.error());
+}
+
+bool SaveFile::store(Failure on_failure) {
+    if (!wrote_) return true;
+    wrote_ = false;
+    auto& kept = globals().save_retry;
+    if (file_.close()) {
+        kept.clear();  // the kept writes went out with these
+        return true;
+    }
+    if (on_failure == Failure::retry) kept = file_.written();
+    return false;
+}
+
+bool SaveFile::commit(platform::World& world, Failure on_failure) {
+    if (!wrote_) return true;
+    const bool ok = store(on_failure);
+    return report_write(world, ok, file_.error());
+}
 
 double SaveFile::real(std::string_view section, std::string_view name, double fallback) const {
     return file_.read_real(section, name, fallback);
@@ -50,11 +81,13 @@ int SaveFile::code(std::string_view section, std::string_view name, int fallback
 }
 
 void SaveFile::put(std::string_view section, std::string_view name, double value) {
+    wrote_ = true;
     if (journal) journal->push_back(std::string(section) + "/" + std::string(name));
     file_.write_real(section, name, value);
 }
 
 void SaveFile::put(std::string_view section, std::string_view name, std::string_view text) {
+    wrote_ = true;
     if (journal) journal->push_back(std::string(section) + "/" + std::string(name));
     file_.write_string(section, name, text);
 }
@@ -67,7 +100,7 @@ int SaveFile::fill(std::string_view section) const { return real(section, rk::fi
 void SaveFile::set_fill(std::string_view section, int fill) { put(section, rk::fill, fill); }
 void SaveFile::set_level(std::string_view section, int lvl) { put(section, rk::lvl, lvl); }
 
-bool SaveFile::close() { return file_.close(); }
+bool SaveFile::close() { return store(Failure::undo); }
 
 void SaveFile::set_journal_for_testing(std::vector<std::string>* j) { journal = j; }
 
