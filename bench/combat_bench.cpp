@@ -31,7 +31,7 @@ public:
         std::filesystem::create_directories(folder_);
         std::filesystem::remove(folder_ / "save.ini");
         std::filesystem::remove(folder_ / "tmp.ini");
-        frontend::prepare_game(world_);
+        frontend::prepare_game(world_, "room101");
         world_.start("room101");
         if (auto* p = world_.find<mission::player>()) p->hp = p->hp_max = 1e12;
     }

@@ -223,7 +223,7 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
     mixer.set_logging(false);
     world.set_audio(&mixer);
     world.random().set_seed(o.seed);
-    frontend::prepare_game(world);
+    frontend::prepare_game(world, o.room);
     if (!world.room_def(o.room)) {
         err << "linehold-replay: no room " << o.room << "\n";
         return 2;

@@ -1,5 +1,6 @@
 // The game: a window over the field, sound, and the first room.
 #include <cstdio>
+#include <random>
 
 #include "assets/assets.h"
 #include "frontend/game_start.h"
@@ -19,7 +20,9 @@ int main() {
     device.open();  // without a sound device the game runs silent
 
     platform::sdl::WindowApp app(tables, world);
-    frontend::prepare_game(world);
+    // A new career rolls its own offers.
+    world.random().set_seed(std::random_device{}());
+    frontend::prepare_game(world, frontend::first_room);
     if (!world.start(frontend::first_room)) {
         std::fprintf(stderr, "linehold: no room %s\n", frontend::first_room.data());
         return 1;

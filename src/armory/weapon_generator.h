@@ -3,14 +3,13 @@
 // weapon shop puts its result on an offer and writes the offer's record.
 #include <string>
 
+#include "armory/item_roll.h"
+
 namespace platform {
 class Random;
 }
 
 namespace armory {
-
-// The first stock of a new game uses a few constants of its own; a restock uses the rest.
-enum class Roll { first_stock, restock };
 
 struct WeaponRoll {
     int cls = 1;  // weapon_class, 1..13
@@ -28,6 +27,8 @@ int class_pool(int level);
 
 // Rolls one offer at player level `level`, clamped into 1..50.
 WeaponRoll roll_weapon(int level, Roll roll, platform::Random& rng);
+// The same roll from any source of draws, taken in the roll's fixed order.
+WeaponRoll roll_weapon_with(int level, Roll roll, const RealDraw& real);
 
 // Price, reference price and rarity of given stats, as the roll computes them.
 int weapon_price(const WeaponRoll& w, int level, Roll roll);

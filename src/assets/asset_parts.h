@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "assets/paint.h"
 #include "platform/asset_tables.h"
 
 #define LH_ASSET_NAME(name) #name,
@@ -16,13 +17,18 @@ std::span<const platform::SpriteInfo> enemy_sprites();
 std::span<const platform::SpriteInfo> combat_sprites();
 std::span<const platform::SpriteInfo> screen_sprites();
 std::span<const platform::SpriteInfo> hud_sprites();
+std::span<const platform::SpriteInfo> frontend_sprites();
+std::span<const platform::SpriteInfo> armory_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();
 std::span<const platform::SoundInfo> combat_sounds();
 std::span<const platform::SoundInfo> screen_sounds();
 std::span<const platform::SoundInfo> hud_sounds();
+std::span<const platform::SoundInfo> frontend_sounds();
+std::span<const platform::SoundInfo> armory_sounds();
 std::span<const platform::PathInfo> core_paths();
 std::span<const platform::PathInfo> combat_paths();
+std::span<const platform::PathInfo> frontend_paths();
 std::span<const platform::FontInfo> font_table();
 
 // True when a family's rows carry, in order, the names of its list.
@@ -48,6 +54,10 @@ constexpr platform::Mask whole_box(int width, int height, int xorigin, int yorig
     return platform::box_mask(-xorigin, -yorigin, width - xorigin, height - yorigin);
 }
 
+// Capital words in neon strokes (A..Y, as far as the banners need them), centred, `unit`
+// pixels to a grid unit of a 4 x 6 letter (screen_assets.cpp).
+void neon_words(platform::Image& image, std::string_view text, paint::Point centre, double unit, paint::Rgba colour);
+
 // Weapon pictures, seen from above with the muzzle to the right (weapons.cpp).
 void paint_wep_pistol(platform::Image& image, int frame);
 void paint_wep_magnum(platform::Image& image, int frame);
@@ -68,12 +78,12 @@ void paint_grenade_launcher(platform::Image& image, int frame);
 constexpr int recoil_frames = 24;
 template <platform::SpritePainter Paint>
 void paint_recoiling(platform::Image& image, int frame) {
-    platform::Image still(image.width(), image.height());
+    platform::Image still(image.width(), image.height(), image.density());
     Paint(still, 0);
     // Back by up to 4 pixels over the first third, then forward again.
-    const int back = frame < 8 ? frame / 2 : frame < 16 ? 4 - (frame - 8) / 2 : 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    const int back = (frame < 8 ? frame / 2 : frame < 16 ? 4 - (frame - 8) / 2 : 0) * image.density();
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x)
             if (still.contains(x + back, y)) image.at(x, y) = still.at(x + back, y);
 }
 

@@ -6,14 +6,18 @@
 
 #include "assets/list_combat.h"
 #include "assets/list_core.h"
+#include "assets/list_armory.h"
 #include "assets/list_enemies.h"
+#include "assets/list_frontend.h"
 #include "assets/list_hud.h"
 #include "assets/list_screens.h"
 
 // Each family of assets keeps its own list and table rows; the tables are their concatenation.
-#define LH_SPRITES(X) LH_SPRITES_CORE(X) LH_SPRITES_ENEMIES(X) LH_SPRITES_COMBAT(X) LH_SPRITES_SCREENS(X) LH_SPRITES_HUD(X)
-#define LH_SOUNDS(X) LH_SOUNDS_CORE(X) LH_SOUNDS_ENEMIES(X) LH_SOUNDS_COMBAT(X) LH_SOUNDS_SCREENS(X) LH_SOUNDS_HUD(X)
-#define LH_PATHS(X) LH_PATHS_CORE(X) LH_PATHS_COMBAT(X)
+#define LH_SPRITES(X) LH_SPRITES_CORE(X) LH_SPRITES_ENEMIES(X) LH_SPRITES_COMBAT(X) LH_SPRITES_SCREENS(X) LH_SPRITES_HUD(X) \
+    LH_SPRITES_FRONTEND(X) LH_SPRITES_ARMORY(X)
+#define LH_SOUNDS(X) LH_SOUNDS_CORE(X) LH_SOUNDS_ENEMIES(X) LH_SOUNDS_COMBAT(X) LH_SOUNDS_SCREENS(X) LH_SOUNDS_HUD(X) \
+    LH_SOUNDS_FRONTEND(X) LH_SOUNDS_ARMORY(X)
+#define LH_PATHS(X) LH_PATHS_CORE(X) LH_PATHS_COMBAT(X) LH_PATHS_FRONTEND(X)
 
 #define LH_ASSET_ID(name) name,
 

@@ -239,19 +239,18 @@ void paint_burst(Image& image, int frame) {
     const double radius = (0.3 + 0.62 * std::sqrt(t)) * c.x;
     const double strength = 1 - 0.6 * t;
     glow(image, c, std::min(radius * 1.25, c.x), fade(s.mid, 0.45 * strength), 1.8);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y;
-            const double a = std::atan2(dy, dx);
-            const double lobes = value_noise(4 + 2.5 * std::cos(a), 4 + 2.5 * std::sin(a) + 3 * t, s.seed);
-            const double edge = radius * (0.72 + 0.28 * lobes);
-            const double u = std::hypot(dx, dy) / edge;
-            if (u >= 1) continue;
-            const double grain = fbm(x / 9.0, y / 9.0 + frame, s.seed + 1, 3);
-            const Rgba inner = mix(s.hot, s.mid, std::clamp(u * 1.3 + t * 0.6 - 0.3, 0.0, 1.0));
-            const Rgba col = mix(inner, s.cool, std::clamp(u * t * 1.5 + 0.4 * grain - 0.2, 0.0, 1.0));
-            plot(image, x, y, col, (1 - u * u * u) * strength * (0.75 + 0.25 * grain));
-        }
+    shade_each(image, [&](double x, double y) {
+        const double dx = x - c.x, dy = y - c.y;
+        const double a = std::atan2(dy, dx);
+        const double lobes = value_noise(4 + 2.5 * std::cos(a), 4 + 2.5 * std::sin(a) + 3 * t, s.seed);
+        const double edge = radius * (0.72 + 0.28 * lobes);
+        const double u = std::hypot(dx, dy) / edge;
+        if (u >= 1) return Rgba{};
+        const double grain = fbm(std::floor(x) / 9.0, std::floor(y) / 9.0 + frame, s.seed + 1, 3);
+        const Rgba inner = mix(s.hot, s.mid, std::clamp(u * 1.3 + t * 0.6 - 0.3, 0.0, 1.0));
+        const Rgba col = mix(inner, s.cool, std::clamp(u * t * 1.5 + 0.4 * grain - 0.2, 0.0, 1.0));
+        return fade(col, (1 - u * u * u) * strength * (0.75 + 0.25 * grain));
+    });
     ring(image, c, radius, 1.5, fade(s.hot, 0.8 * strength));
 }
 
@@ -346,15 +345,15 @@ void paint_gre_bh(Image& image, int frame) {
     const Point c = centre(image);
     const Rgba purple = rgba(170, 80, 255);
     glow(image, c, c.x, fade(purple, 0.35), 2);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y;
-            const double r = std::hypot(dx, dy);
-            if (r < 8 || r > c.x - 2) continue;
-            const double a = std::atan2(dy, dx) + pi * frame / 12;
-            const double arm = std::cos(3 * a + r * 0.12);
-            if (arm > 0.55) plot(image, x, y, mix(purple, white, 1 - r / c.x), (arm - 0.55) / 0.45 * (1 - r / c.x));
-        }
+    shade_each(image, [&](double x, double y) {
+        const double dx = x - c.x, dy = y - c.y;
+        const double r = std::hypot(dx, dy);
+        if (r < 8 || r > c.x - 2) return Rgba{};
+        const double a = std::atan2(dy, dx) + pi * frame / 12;
+        const double arm = std::cos(3 * a + r * 0.12);
+        if (arm <= 0.55) return Rgba{};
+        return fade(mix(purple, white, 1 - r / c.x), (arm - 0.55) / 0.45 * (1 - r / c.x));
+    });
     fill_circle(image, c, 14, rgba(0, 0, 0, 250));
     ring(image, c, 14, 2, mix(purple, white, 0.5));
 }

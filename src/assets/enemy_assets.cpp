@@ -1,7 +1,7 @@
 // The enemies' sprites and sounds, in the order of list_enemies.h.
 // Creature pictures face right (angle 0) and are drawn turned to 270, so they face down the
-// field; they are painted at half the size they show at. Effects without a scale of their
-// own are painted at the size they show at.
+// field; their rows ask for density 2, the scale they are drawn at, so they are painted at the
+// size they show at. Effects without a scale of their own are painted at density 1.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,16 +56,14 @@ void ellipse_rim(Image& image, Point c, double rx, double ry, double width, Rgba
 // arcs, wavy rings and the like for one evaluation a pixel.
 template <class Radius, class Keep>
 void polar_band(Image& image, Point c, double reach, double width, Rgba colour, Radius radius, Keep keep) {
-    const int x0 = std::max(0, static_cast<int>(c.x - reach - width)), x1 = std::min(image.width(), static_cast<int>(c.x + reach + width) + 1);
-    const int y0 = std::max(0, static_cast<int>(c.y - reach - width)), y1 = std::min(image.height(), static_cast<int>(c.y + reach + width) + 1);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y;
-            const double a = std::atan2(dy, dx);
-            const double d = std::fabs(std::hypot(dx, dy) - radius(a)) - width / 2;
-            const double cover = clamp01(0.5 - d) * std::min(width, 1.0) * keep(a);
-            if (cover > 0) plot(image, x, y, colour, cover);
-        }
+    const double px = 1.0 / image.density();
+    const double e = reach + width + 1;
+    shade(image, c.x - e, c.y - e, c.x + e, c.y + e, colour, [&](double x, double y) {
+        const double dx = x - c.x, dy = y - c.y;
+        const double a = std::atan2(dy, dx);
+        const double d = std::fabs(std::hypot(dx, dy) - radius(a)) - width / 2;
+        return clamp01(0.5 - d / px) * std::min(width / px, 1.0) * keep(a);
+    });
 }
 
 // An arc of `span` radians from angle `from`, with soft ends.
@@ -79,13 +77,12 @@ void arc(Image& image, Point c, double radius, double width, double from, double
 
 // A soft-edged blot: full `colour` inside `inner` (in units of the radii), nothing past 1.
 void soft_blot(Image& image, Point c, double rx, double ry, double inner, double power, Rgba colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = std::fabs(x + 0.5 - c.x) / rx, dy = std::fabs(y + 0.5 - c.y) / ry;
-            const double d = std::pow(std::pow(dx, power) + std::pow(dy, power), 1 / power);
-            const double t = clamp01((1 - d) / (1 - inner));
-            if (t > 0) plot(image, x, y, colour, t * t * (3 - 2 * t));
-        }
+    shade(image, 0, 0, image.width(), image.height(), colour, [&](double x, double y) {
+        const double dx = std::fabs(x - c.x) / rx, dy = std::fabs(y - c.y) / ry;
+        const double d = std::pow(std::pow(dx, power) + std::pow(dy, power), 1 / power);
+        const double t = clamp01((1 - d) / (1 - inner));
+        return t * t * (3 - 2 * t);
+    });
 }
 
 // --- the bug ---
@@ -712,45 +709,45 @@ constexpr platform::Mask bug_mask = circle_mask(11);
 constexpr platform::Mask big_mask = circle_mask(13);
 
 constexpr SpriteInfo sprite_rows[] = {
-    {"spr_bug_walk", 32, 32, 16, 16, bug_walk_frames, bug_mask, paint_bug_walk},
-    {"spr_bug_at", 32, 32, 16, 16, bug_at_frames, bug_mask, paint_bug_at},
-    {"spr_bug_stand", 32, 32, 16, 16, bug_stand_frames, bug_mask, paint_bug_stand},
-    {"spr_bug_death", 32, 32, 16, 16, bug_death_frames, bug_mask, paint_bug_death},
+    {"spr_bug_walk", 32, 32, 16, 16, bug_walk_frames, bug_mask, paint_bug_walk, 2},
+    {"spr_bug_at", 32, 32, 16, 16, bug_at_frames, bug_mask, paint_bug_at, 2},
+    {"spr_bug_stand", 32, 32, 16, 16, bug_stand_frames, bug_mask, paint_bug_stand, 2},
+    {"spr_bug_death", 32, 32, 16, 16, bug_death_frames, bug_mask, paint_bug_death, 2},
     {"sprite116", 96, 96, 48, 48, 1, {}, paint_death_glow},
     {"sprite171", 80, 80, 50, 40, flame_frames, {}, paint_flame},
-    {"spr_revive", 64, 64, 32, 32, revive_frames, {}, paint_revive},
-    {"spr_bug_shd", 48, 56, 24, 28, 1, {}, paint_bug_shd},
-    {"spr_castle_shd", 100, 64, 50, 32, 1, {}, paint_castle_shd},
+    {"spr_revive", 64, 64, 32, 32, revive_frames, {}, paint_revive, 2},
+    {"spr_bug_shd", 48, 56, 24, 28, 1, {}, paint_bug_shd, 2},
+    {"spr_castle_shd", 100, 64, 50, 32, 1, {}, paint_castle_shd, 2},
     {"spr_melee_at", 64, 40, 32, 20, melee_frames, {}, paint_melee_at},
     {"spr_machflyer_beam", 200, 24, 0, 12, machflyer_frames, {}, paint_machflyer_beam},
-    {"spr_exploder_blast", 64, 64, 32, 32, exploder_frames, {}, paint_exploder_blast},
+    {"spr_exploder_blast", 64, 64, 32, 32, exploder_frames, {}, paint_exploder_blast, 2},
     {"spr_blink", 48, 48, 24, 24, blink_frames, {}, paint_blink},
     {"spr_defiler_aura", 224, 224, 112, 112, aura_frames, {}, paint_defiler_aura},
     {"spr_slither_aura", 160, 160, 80, 80, aura_frames, {}, paint_slither_aura},
     {"spr_beholder_beam", 240, 20, 0, 10, beholder_frames, {}, paint_beholder_beam},
     {"spr_bonerod_flash", 64, 64, 32, 32, bonerod_frames, {}, paint_bonerod_flash},
-    {"spr_exploder_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<exploder_look>},
-    {"spr_exploder_at", 32, 32, 16, 16, kind_looks[exploder_look].at_frames, bug_mask, paint_kind_at<exploder_look>},
-    {"spr_exploder_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<exploder_look>},
-    {"spr_ooze_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<ooze_look>},
-    {"spr_ooze_at", 32, 32, 16, 16, kind_looks[ooze_look].at_frames, big_mask, paint_kind_at<ooze_look>},
-    {"spr_ooze_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<ooze_look>},
-    {"spr_beast_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<beast_look>},
-    {"spr_beast_at", 32, 32, 16, 16, kind_looks[beast_look].at_frames, big_mask, paint_kind_at<beast_look>},
-    {"spr_beast_stand", 32, 32, 16, 16, kind_stand_frames, big_mask, paint_kind_stand<beast_look>},
-    {"spr_beast_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<beast_look>},
-    {"spr_mechflyer_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<mechflyer_look>},
-    {"spr_mechflyer_at", 32, 32, 16, 16, kind_looks[mechflyer_look].at_frames, bug_mask, paint_kind_at<mechflyer_look>},
-    {"spr_mechflyer_stand", 32, 32, 16, 16, kind_stand_frames, bug_mask, paint_kind_stand<mechflyer_look>},
-    {"spr_mechflyer_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<mechflyer_look>},
-    {"spr_lobster_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<lobster_look>},
-    {"spr_lobster_at", 32, 32, 16, 16, kind_looks[lobster_look].at_frames, big_mask, paint_kind_at<lobster_look>},
-    {"spr_lobster_stand", 32, 32, 16, 16, kind_stand_frames, big_mask, paint_kind_stand<lobster_look>},
-    {"spr_lobster_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<lobster_look>},
-    {"spr_horny_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<horny_look>},
-    {"spr_horny_at", 32, 32, 16, 16, kind_looks[horny_look].at_frames, bug_mask, paint_kind_at<horny_look>},
-    {"spr_horny_stand", 32, 32, 16, 16, kind_stand_frames, bug_mask, paint_kind_stand<horny_look>},
-    {"spr_horny_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<horny_look>},
+    {"spr_exploder_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<exploder_look>, 2},
+    {"spr_exploder_at", 32, 32, 16, 16, kind_looks[exploder_look].at_frames, bug_mask, paint_kind_at<exploder_look>, 2},
+    {"spr_exploder_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<exploder_look>, 2},
+    {"spr_ooze_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<ooze_look>, 2},
+    {"spr_ooze_at", 32, 32, 16, 16, kind_looks[ooze_look].at_frames, big_mask, paint_kind_at<ooze_look>, 2},
+    {"spr_ooze_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<ooze_look>, 2},
+    {"spr_beast_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<beast_look>, 2},
+    {"spr_beast_at", 32, 32, 16, 16, kind_looks[beast_look].at_frames, big_mask, paint_kind_at<beast_look>, 2},
+    {"spr_beast_stand", 32, 32, 16, 16, kind_stand_frames, big_mask, paint_kind_stand<beast_look>, 2},
+    {"spr_beast_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<beast_look>, 2},
+    {"spr_mechflyer_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<mechflyer_look>, 2},
+    {"spr_mechflyer_at", 32, 32, 16, 16, kind_looks[mechflyer_look].at_frames, bug_mask, paint_kind_at<mechflyer_look>, 2},
+    {"spr_mechflyer_stand", 32, 32, 16, 16, kind_stand_frames, bug_mask, paint_kind_stand<mechflyer_look>, 2},
+    {"spr_mechflyer_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<mechflyer_look>, 2},
+    {"spr_lobster_walk", 32, 32, 16, 16, kind_walk_frames, big_mask, paint_kind_walk<lobster_look>, 2},
+    {"spr_lobster_at", 32, 32, 16, 16, kind_looks[lobster_look].at_frames, big_mask, paint_kind_at<lobster_look>, 2},
+    {"spr_lobster_stand", 32, 32, 16, 16, kind_stand_frames, big_mask, paint_kind_stand<lobster_look>, 2},
+    {"spr_lobster_death", 32, 32, 16, 16, kind_death_frames, big_mask, paint_kind_death<lobster_look>, 2},
+    {"spr_horny_walk", 32, 32, 16, 16, kind_walk_frames, bug_mask, paint_kind_walk<horny_look>, 2},
+    {"spr_horny_at", 32, 32, 16, 16, kind_looks[horny_look].at_frames, bug_mask, paint_kind_at<horny_look>, 2},
+    {"spr_horny_stand", 32, 32, 16, 16, kind_stand_frames, bug_mask, paint_kind_stand<horny_look>, 2},
+    {"spr_horny_death", 32, 32, 16, 16, kind_death_frames, bug_mask, paint_kind_death<horny_look>, 2},
     {"spr_ooze_spit", 24, 16, 12, 8, spit_frames, {}, paint_ooze_spit},
     {"spr_ooze_splash", 48, 48, 24, 24, splash_frames, {}, paint_ooze_splash},
     {"spr_catapult_stone", 24, 24, 12, 12, 1, {}, paint_catapult_stone},

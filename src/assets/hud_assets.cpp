@@ -119,11 +119,11 @@ void paint_bar(Image& image, int) {
     const BarStyle& s = bar_styles[I];
     const int w = image.width(), h = image.height();
     const int segment = h > 20 ? 13 : 9;
-    for (int y = 0; y < h; ++y) {
-        const double across = 1 - std::fabs((y + 0.5) / h * 2 - 1);
+    shade_each(image, [&](double x, double y) {
+        const double across = 1 - std::fabs(y / h * 2 - 1);
         const Rgba c = mix(s.dark, s.bright, std::pow(across, 0.7));
-        for (int x = 0; x < w; ++x) plot(image, x, y, x % segment == segment - 1 ? fade(c, 0.45) : c);
-    }
+        return static_cast<int>(x) % segment == segment - 1 ? fade(c, 0.45) : c;
+    });
     line(image, {0, h * 0.3}, {static_cast<double>(w), h * 0.3}, 1, fade(white, 0.35));
 }
 
@@ -161,15 +161,15 @@ void paint_ibre_needle(Image& image, int) {
 }
 
 constexpr SpriteInfo sprite_rows[] = {
-    {"spr_hud_ust1", 150, 16, 0, 0, 1, {}, paint_top_panel<0>},
-    {"spr_hud_ust2", 150, 16, 0, 0, 1, {}, paint_top_panel<1>},
-    {"spr_hud_main", 360, 155, 0, 0, 1, {}, paint_hud_main},
+    {"spr_hud_ust1", 150, 16, 0, 0, 1, {}, paint_top_panel<0>, 2},
+    {"spr_hud_ust2", 150, 16, 0, 0, 1, {}, paint_top_panel<1>, 2},
+    {"spr_hud_main", 360, 155, 0, 0, 1, {}, paint_hud_main, 2},
     {"sprite112", 197, 11, 0, 0, 1, {}, paint_bar<0>},
     {"sprite115", 197, 11, 0, 0, 1, {}, paint_bar<1>},
     {"spr_energy", 312, 35, 0, 0, 1, {}, paint_bar<2>},
     {"spr_energy_uc", 6, 35, 3, 0, 1, {}, paint_energy_cap},
-    {"spr_ibre", 32, 32, 16, 16, 1, {}, paint_ibre},
-    {"spr_ibre_needle", 20, 8, 4, 4, 1, {}, paint_ibre_needle},
+    {"spr_ibre", 32, 32, 16, 16, 1, {}, paint_ibre, 2},
+    {"spr_ibre_needle", 20, 8, 4, 4, 1, {}, paint_ibre_needle, 2},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_HUD(LH_ASSET_NAME)};

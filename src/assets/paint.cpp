@@ -14,21 +14,13 @@ double smoothstep(double e0, double e1, double v) {
     return t * t * (3 - 2 * t);
 }
 
-// Visits the pixels of a bounding box (clipped to the image) and blends each with the
-// coverage `cover` gives for its centre. Shapes are distance fields, so edges come out
-// antialiased for the cost of one evaluation a pixel.
-template <class Cover>
-void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-    const int ix1 = std::min(image.width(), static_cast<int>(std::ceil(x1)));
-    const int iy1 = std::min(image.height(), static_cast<int>(std::ceil(y1)));
-    for (int y = iy0; y < iy1; ++y)
-        for (int x = ix0; x < ix1; ++x) {
-            const double a = cover(x + 0.5, y + 0.5);
-            if (a > 0) plot(image, x, y, c, a);
-        }
-}
+// One stored pixel in logical pixels: shapes fade out over it, so edges stay as sharp as the
+// picture's density allows.
+double pixel(const Image& image) { return 1.0 / image.density(); }
+// Coverage of a point `inside` logical pixels within an edge (negative: outside).
+double edge(const Image& image, double inside) { return clamp01(inside / pixel(image) + 0.5); }
+// Lines thinner than a stored pixel fade rather than vanish.
+double thinness(const Image& image, double width) { return std::min(width / pixel(image), 1.0); }
 
 double segment_distance(Point a, Point b, double px, double py) {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -68,6 +60,12 @@ Rgba mix(Rgba a, Rgba b, double t) {
 }
 
 void plot(Image& image, int x, int y, Rgba c, double coverage) {
+    const int d = image.density();
+    for (int py = y * d; py < (y + 1) * d; ++py)
+        for (int px = x * d; px < (x + 1) * d; ++px) plot_pixel(image, px, py, c, coverage);
+}
+
+void plot_pixel(Image& image, int x, int y, Rgba c, double coverage) {
     if (!image.contains(x, y)) return;
     const double sa = c.a * clamp01(coverage) / 255;
     if (sa <= 0) return;
@@ -83,15 +81,15 @@ void plot(Image& image, int x, int y, Rgba c, double coverage) {
 void fill_circle(Image& image, Point p, double radius, Rgba c) {
     const double e = radius + 1;
     shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c,
-          [&](double x, double y) { return clamp01(radius + 0.5 - std::hypot(x - p.x, y - p.y)); });
+          [&](double x, double y) { return edge(image, radius - std::hypot(x - p.x, y - p.y)); });
 }
 
 void ring(Image& image, Point p, double radius, double width, Rgba c) {
     const double e = radius + width / 2 + 1;
-    const double thin = std::min(width, 1.0);
+    const double thin = thinness(image, width);
     shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c, [&](double x, double y) {
         const double d = std::fabs(std::hypot(x - p.x, y - p.y) - radius) - width / 2;
-        return clamp01(0.5 - d) * thin;
+        return edge(image, -d) * thin;
     });
 }
 
@@ -105,9 +103,9 @@ void glow(Image& image, Point p, double radius, Rgba c, double power) {
 
 void line(Image& image, Point a, Point b, double width, Rgba c) {
     const double e = width / 2 + 1;
-    const double thin = std::min(width, 1.0);
+    const double thin = thinness(image, width);
     shade(image, std::min(a.x, b.x) - e, std::min(a.y, b.y) - e, std::max(a.x, b.x) + e, std::max(a.y, b.y) + e, c,
-          [&](double x, double y) { return clamp01(width / 2 + 0.5 - segment_distance(a, b, x, y)) * thin; });
+          [&](double x, double y) { return edge(image, width / 2 - segment_distance(a, b, x, y)) * thin; });
 }
 
 void glow_line(Image& image, Point a, Point b, double radius, Rgba c, double power) {
@@ -130,13 +128,13 @@ void polyline(Image& image, std::span<const Point> points, double width, Rgba c,
         y1 = std::max(y1, p.y);
     }
     const double e = width / 2 + 1;
-    const double thin = std::min(width, 1.0);
+    const double thin = thinness(image, width);
     const std::size_t n = points.size();
     const std::size_t segments = closed ? n : n - 1;
     shade(image, x0 - e, y0 - e, x1 + e, y1 + e, c, [&](double x, double y) {
         double d = 1e300;
         for (std::size_t i = 0; i < segments; ++i) d = std::min(d, segment_distance(points[i], points[(i + 1) % n], x, y));
-        return clamp01(width / 2 + 0.5 - d) * thin;
+        return edge(image, width / 2 - d) * thin;
     });
 }
 
@@ -164,25 +162,24 @@ void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
 
 void fill_round_rect(Image& image, Point min, Point max, double radius, Rgba c) {
     shade(image, min.x - 1, min.y - 1, max.x + 1, max.y + 1, c,
-          [&](double x, double y) { return clamp01(0.5 - round_rect_distance(min, max, radius, x, y)); });
+          [&](double x, double y) { return edge(image, -round_rect_distance(min, max, radius, x, y)); });
 }
 
 void round_rect_outline(Image& image, Point min, Point max, double radius, double width, Rgba c) {
     const double e = width / 2 + 1;
-    const double thin = std::min(width, 1.0);
+    const double thin = thinness(image, width);
     shade(image, min.x - e, min.y - e, max.x + e, max.y + e, c, [&](double x, double y) {
-        return clamp01(width / 2 + 0.5 - std::fabs(round_rect_distance(min, max, radius, x, y))) * thin;
+        return edge(image, width / 2 - std::fabs(round_rect_distance(min, max, radius, x, y))) * thin;
     });
 }
 
 void linear_gradient(Image& image, Point from, Point to, Rgba c0, Rgba c1) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double len2 = dx * dx + dy * dy;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const double t = len2 > 0 ? ((x + 0.5 - from.x) * dx + (y + 0.5 - from.y) * dy) / len2 : 0;
-            plot(image, x, y, mix(c0, c1, t));
-        }
+    shade_each(image, [&](double x, double y) {
+        const double t = len2 > 0 ? ((x - from.x) * dx + (y - from.y) * dy) / len2 : 0;
+        return mix(c0, c1, t);
+    });
 }
 
 void vignette(Image& image, Rgba c, double inner, double outer) {

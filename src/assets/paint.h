@@ -1,7 +1,9 @@
 #pragma once
 // Painting on platform::Image for the generated sprites. Everything composites straight-alpha
-// "over" through plot(), which drops writes outside the picture; nothing here keeps state,
-// so the same calls always give the same pixels.
+// "over" and drops writes outside the picture; nothing here keeps state, so the same calls
+// always give the same pixels. Coordinates are the picture's logical pixels: every shape is
+// worked out per stored pixel, so a picture painted at density 2 or 4 has edges one stored
+// pixel wide, as sharp as it is shown.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,8 +29,35 @@ Rgba fade(Rgba c, double alpha);
 // Straight interpolation of all four channels, t in [0, 1].
 Rgba mix(Rgba a, Rgba b, double t);
 
-// Blends `c` with its alpha scaled by `coverage` (clamped to [0, 1]).
+// Blends `c` with its alpha scaled by `coverage` (clamped to [0, 1]) over the logical pixel
+// (x, y), that is over all its density x density stored pixels.
 void plot(Image& image, int x, int y, Rgba c, double coverage = 1);
+// The same for one stored pixel.
+void plot_pixel(Image& image, int px, int py, Rgba c, double coverage = 1);
+
+// Visits every stored pixel whose centre lies in the logical box [x0, x1) x [y0, y1) (clipped
+// to the picture) and blends `c` weighted by `cover(x, y)`, given the centre in logical pixels.
+template <class Cover>
+void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
+    const int d = image.density();
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0 * d)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0 * d)));
+    const int ix1 = std::min(image.pixel_width(), static_cast<int>(std::ceil(x1 * d)));
+    const int iy1 = std::min(image.pixel_height(), static_cast<int>(std::ceil(y1 * d)));
+    for (int y = iy0; y < iy1; ++y)
+        for (int x = ix0; x < ix1; ++x) {
+            const double a = cover((x + 0.5) / d, (y + 0.5) / d);
+            if (a > 0) plot_pixel(image, x, y, c, a);
+        }
+}
+// Visits every stored pixel with the centre of it in logical pixels; `colour(x, y)` gives the
+// colour to blend there (alpha 0 for none).
+template <class Colour>
+void shade_each(Image& image, Colour colour) {
+    const int d = image.density();
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) plot_pixel(image, x, y, colour((x + 0.5) / d, (y + 0.5) / d));
+}
 
 void fill_circle(Image& image, Point centre, double radius, Rgba c);
 // A ring of the given line width centred on `radius`.
@@ -50,21 +79,24 @@ void linear_gradient(Image& image, Point from, Point to, Rgba c0, Rgba c1);
 // centre in half-extents (1 is the middle of an edge, about 1.41 a corner).
 void vignette(Image& image, Rgba c, double inner, double outer);
 
-// Fills every pixel whose 4 x 4 sub-samples fall `inside(x, y)`, weighted by how many do.
-// Only pixels within [x0, x1) x [y0, y1) are visited.
+// Fills every stored pixel whose 4 x 4 sub-samples fall `inside(x, y)` (logical pixels),
+// weighted by how many do. Only pixels within the logical box [x0, x1) x [y0, y1) are visited.
 template <class Inside>
 void fill_where(Image& image, int x0, int y0, int x1, int y1, Rgba c, Inside inside) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, image.width());
-    y1 = std::min(y1, image.height());
+    const int d = image.density();
+    x0 = std::max(x0 * d, 0);
+    y0 = std::max(y0 * d, 0);
+    x1 = std::min(x1 * d, image.pixel_width());
+    y1 = std::min(y1 * d, image.pixel_height());
+    const double step = 1.0 / (4 * d);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
-                    if (inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
-            if (hits) plot(image, x, y, c, hits / 16.0);
+                    if (inside(static_cast<double>(x) / d + (sx + 0.5) * step, static_cast<double>(y) / d + (sy + 0.5) * step))
+                        ++hits;
+            if (hits) plot_pixel(image, x, y, c, hits / 16.0);
         }
 }
 

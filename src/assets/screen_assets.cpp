@@ -41,11 +41,17 @@ struct Glyph {
 
 constexpr Glyph glyphs[] = {
     {'A', 5, {{{0, 6, 0, 2}, {0, 2, 2, 0}, {2, 0, 4, 2}, {4, 2, 4, 6}, {0, 3.5, 4, 3.5}}}},
+    {'B', 10, {{{0, 0, 0, 6}, {0, 0, 3, 0}, {3, 0, 4, 1}, {4, 1, 4, 2}, {4, 2, 3, 3}, {0, 3, 3, 3}, {3, 3, 4, 4},
+                {4, 4, 4, 5}, {4, 5, 3, 6}, {3, 6, 0, 6}}}},
     {'C', 5, {{{4, 0, 1, 0}, {1, 0, 0, 1}, {0, 1, 0, 5}, {0, 5, 1, 6}, {1, 6, 4, 6}}}},
     {'D', 6, {{{0, 0, 0, 6}, {0, 0, 3, 0}, {3, 0, 4, 1}, {4, 1, 4, 5}, {4, 5, 3, 6}, {3, 6, 0, 6}}}},
     {'E', 4, {{{4, 0, 0, 0}, {0, 0, 0, 6}, {0, 6, 4, 6}, {0, 3, 3, 3}}}},
     {'F', 3, {{{4, 0, 0, 0}, {0, 0, 0, 6}, {0, 3, 3, 3}}}},
+    {'G', 9, {{{4, 1, 3, 0}, {3, 0, 1, 0}, {1, 0, 0, 1}, {0, 1, 0, 5}, {0, 5, 1, 6}, {1, 6, 3, 6}, {3, 6, 4, 5},
+               {4, 5, 4, 3}, {4, 3, 2, 3}}}},
+    {'H', 3, {{{0, 0, 0, 6}, {4, 0, 4, 6}, {0, 3, 4, 3}}}},
     {'I', 3, {{{2, 0, 2, 6}, {1, 0, 3, 0}, {1, 6, 3, 6}}}},
+    {'K', 3, {{{0, 0, 0, 6}, {4, 0, 0, 3.5}, {1.5, 2.5, 4, 6}}}},
     {'L', 2, {{{0, 0, 0, 6}, {0, 6, 4, 6}}}},
     {'M', 4, {{{0, 6, 0, 0}, {0, 0, 2, 3}, {2, 3, 4, 0}, {4, 0, 4, 6}}}},
     {'N', 3, {{{0, 6, 0, 0}, {0, 0, 4, 6}, {4, 6, 4, 0}}}},
@@ -57,6 +63,8 @@ constexpr Glyph glyphs[] = {
     {'T', 2, {{{0, 0, 4, 0}, {2, 0, 2, 6}}}},
     {'U', 5, {{{0, 0, 0, 5}, {0, 5, 1, 6}, {1, 6, 3, 6}, {3, 6, 4, 5}, {4, 5, 4, 0}}}},
     {'V', 2, {{{0, 0, 2, 6}, {2, 6, 4, 0}}}},
+    {'W', 4, {{{0, 0, 1, 6}, {1, 6, 2, 3}, {2, 3, 3, 6}, {3, 6, 4, 0}}}},
+    {'X', 2, {{{0, 0, 4, 6}, {4, 0, 0, 6}}}},
     {'Y', 3, {{{0, 0, 2, 3}, {4, 0, 2, 3}, {2, 3, 2, 6}}}},
 };
 
@@ -97,8 +105,7 @@ void neon_outline(Image& image, std::span<const Point> points, Rgba colour, doub
 }
 
 void fill_all(Image& image, Rgba c) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) plot(image, x, y, c);
+    shade_each(image, [&](double, double) { return c; });
 }
 
 // --- banners ---
@@ -269,21 +276,21 @@ void paint_pgs_but_glow(Image& image, int) {
 
 
 constexpr SpriteInfo sprite_rows[] = {
-    {"spr_mis_start_text", 340, 64, 170, 32, 1, {}, paint_banner<0>},
-    {"spr_vict_text", 340, 64, 170, 32, 1, {}, paint_banner<1>},
-    {"spr_defeat_text", 340, 64, 170, 32, 1, {}, paint_banner<2>},
-    {"spr_stimpack_panel", 250, 125, 0, 0, 1, {}, paint_stimpack_panel},
-    {"spr_stimpack_use", 66, 30, 0, 0, 1, whole_box(66, 30, 0, 0), paint_prompt_button<0>},
-    {"spr_stimpack_decline", 66, 30, 0, 0, 1, whole_box(66, 30, 0, 0), paint_prompt_button<1>},
-    {"spr_stimpack_icon", 40, 40, 0, 0, 1, {}, paint_stimpack_icon},
+    {"spr_mis_start_text", 340, 64, 170, 32, 1, {}, paint_banner<0>, 2},
+    {"spr_vict_text", 340, 64, 170, 32, 1, {}, paint_banner<1>, 2},
+    {"spr_defeat_text", 340, 64, 170, 32, 1, {}, paint_banner<2>, 2},
+    {"spr_stimpack_panel", 250, 125, 0, 0, 1, {}, paint_stimpack_panel, 2},
+    {"spr_stimpack_use", 66, 30, 0, 0, 1, whole_box(66, 30, 0, 0), paint_prompt_button<0>, 2},
+    {"spr_stimpack_decline", 66, 30, 0, 0, 1, whole_box(66, 30, 0, 0), paint_prompt_button<1>, 2},
+    {"spr_stimpack_icon", 40, 40, 0, 0, 1, {}, paint_stimpack_icon, 2},
     {"spr_pause_cover", 36, 64, 0, 0, 1, {}, paint_pause_cover},
-    {"spr_opt_snd_on", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_snd<true>},
-    {"spr_opt_snd_off", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_snd<false>},
-    {"spr_opt_music_on", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_music<true>},
-    {"spr_opt_music_off", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_music<false>},
-    {"spr_pgs_vic", 300, 70, 150, 35, 1, {}, paint_banner<3>},
-    {"spr_pgs_defeat", 300, 70, 150, 35, 1, {}, paint_banner<4>},
-    {"spr_pgs_panel", 300, 120, 0, 0, 1, {}, paint_pgs_panel},
+    {"spr_opt_snd_on", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_snd<true>, 2},
+    {"spr_opt_snd_off", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_snd<false>, 2},
+    {"spr_opt_music_on", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_music<true>, 2},
+    {"spr_opt_music_off", 56, 56, 28, 28, 1, whole_box(56, 56, 28, 28), paint_opt_music<false>, 2},
+    {"spr_pgs_vic", 300, 70, 150, 35, 1, {}, paint_banner<3>, 2},
+    {"spr_pgs_defeat", 300, 70, 150, 35, 1, {}, paint_banner<4>, 2},
+    {"spr_pgs_panel", 300, 120, 0, 0, 1, {}, paint_pgs_panel, 2},
     {"spr_pgs_but", 186, 70, 93, 35, 1, whole_box(186, 70, 93, 35), paint_pgs_but},
     {"spr_pgs_but_glow", 186, 70, 0, 0, 1, {}, paint_pgs_but_glow},
 };
@@ -406,6 +413,10 @@ static_assert(rows_follow(std::span<const SoundInfo>(sound_rows), std::span<cons
 }  // namespace
 
 std::span<const SpriteInfo> screen_sprites() { return sprite_rows; }
+
+void neon_words(Image& image, std::string_view text, paint::Point centre, double unit, paint::Rgba colour) {
+    neon_text(image, text, centre, unit, colour);
+}
 std::span<const SoundInfo> screen_sounds() { return sound_rows; }
 
 }  // namespace assets::detail

@@ -8,15 +8,13 @@
 
 namespace frontend {
 
-void prepare_game(platform::World& world) {
+void prepare_game(platform::World& world, std::string_view room) {
     add_rooms(world);
     shared::reset_globals();
+    if (room == first_room) return;
     shared::game_start(world);
-    // Until the title and the weapon shop exist, their loads run here, once.
     shared::load_title_globals(world);
     shared::load_shop_globals(world);
-    // The mission select sets the chosen mission with its hand-over; until it exists the
-    // hand-over alone names it.
     shared::globals().chp = shared::valid_mission(shared::open_tmp(world).read_real(shared::sec::gen, "chp", 1));
 }
 

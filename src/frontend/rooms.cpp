@@ -1,5 +1,6 @@
 #include "frontend/rooms.h"
 
+#include "frontend/title.h"
 #include "mission/hud.h"
 #include "mission/main.h"
 #include "mission/pause.h"
@@ -44,7 +45,7 @@ platform::RoomDef stand_in(std::string name) {
 }  // namespace
 
 void add_rooms(platform::World& world) {
-    world.add_room(stand_in("room0"));
+    world.add_room(room0_def());
     world.add_room(stand_in("room1"));
     world.add_room(room101());
     world.add_room(mission::room9_def());

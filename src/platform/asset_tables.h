@@ -26,7 +26,8 @@ constexpr Mask circle_mask(double radius, double cx = 0, double cy = 0) {
     return Mask{MaskKind::circle, 0, 0, 0, 0, cx, cy, radius};
 }
 
-// Paints frame `frame` of a sprite into an image already sized to the sprite.
+// Paints frame `frame` of a sprite into an image already sized to the sprite, in the sprite's
+// own (logical) pixels whatever the image's density.
 using SpritePainter = void (*)(Image& image, int frame);
 
 struct SpriteInfo {
@@ -36,6 +37,10 @@ struct SpriteInfo {
     int frames = 1;
     Mask mask{};
     SpritePainter paint = nullptr;
+    // Texture pixels per sprite pixel: a sprite drawn at scale 2 is painted at density 2, so it
+    // is shown at its painted size and keeps sharp edges. Size, origin and mask stay in sprite
+    // pixels; backends draw the texture at scale / density.
+    int density = 1;
 };
 
 // Mono samples in [-1, 1] at `sound_rate` Hz.

@@ -1,5 +1,11 @@
 #pragma once
 // A CPU-side RGBA picture. Sprite painters draw into it; backends upload it.
+//
+// A picture has a logical size (what painters draw in, and what the sprite table's origin and
+// mask are measured in) and a density: it holds density x density pixels per logical pixel, so
+// a sprite shown at scale 2 can be painted at density 2 and stay sharp. width() and height()
+// are logical; at(), contains(), blend() and data() address the stored pixels.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,14 +18,19 @@ struct Rgba {
 class Image {
 public:
     Image() = default;
-    Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
+    Image(int width, int height, int density = 1)
+        : width_(width), height_(height), density_(std::max(1, density)),
+          pixels_(static_cast<std::size_t>(width * density_) * static_cast<std::size_t>(height * density_)) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    int density() const { return density_; }
+    int pixel_width() const { return width_ * density_; }
+    int pixel_height() const { return height_ * density_; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < pixel_width() && y < pixel_height(); }
 
-    Rgba& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-    const Rgba& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    Rgba& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * pixel_width() + x)]; }
+    const Rgba& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * pixel_width() + x)]; }
     const Rgba* data() const { return pixels_.data(); }
 
     // Straight-alpha "over" compositing of one pixel; out-of-bounds writes are dropped.
@@ -39,7 +50,7 @@ public:
     }
 
 private:
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, density_ = 1;
     std::vector<Rgba> pixels_;
 };
 

@@ -48,6 +48,11 @@ void game_start(platform::World& world) {
     }
 }
 
+void reseed(platform::World& world) {
+    platform::Random& r = world.random();
+    r.set_seed(r.next());
+}
+
 void load_title_globals(const platform::World& world) {
     Globals& g = the_globals;
     {

@@ -41,6 +41,10 @@ void dump_globals(platform::FieldSink& out);
 
 // Game start: builds `lst_cre` and keeps the screen on.
 void game_start(platform::World& world);
+// Seeds the random generator anew, as the shops and the star field do when they are made.
+// The new seed comes from the generator itself, so that a run from one seed repeats.
+void reseed(platform::World& world);
+
 // What the title screen loads from `save` (and the achievement state it derives).
 void load_title_globals(const platform::World& world);
 // What the weapon shop loads from `save` each time it is built.

@@ -110,6 +110,27 @@ TEST(Sprites, AreWellFormedAndPaintTheSameVisiblePictureEveryTime) {
     }
 }
 
+// Painters draw in sprite pixels: painted at the density their row asks for (or 2 when it asks
+// for none), a picture covers the same share of itself as at density 1. A painter that walks
+// the stored pixels as if they were sprite pixels paints a quarter of the picture and fails.
+TEST(Sprites, PaintTheSamePictureAtAnyDensity) {
+    for (const SpriteInfo& s : t().sprites) {
+        if (s.width * s.height > 300 * 300) continue;  // backgrounds: shown at their painted size
+        SCOPED_TRACE(std::string(s.name));
+        const int density = s.density > 1 ? s.density : 2;
+        Image plain(s.width, s.height), dense(s.width, s.height, density);
+        s.paint(plain, 0);
+        s.paint(dense, 0);
+        auto coverage = [](const Image& image) {
+            double sum = 0;
+            for (int y = 0; y < image.pixel_height(); ++y)
+                for (int x = 0; x < image.pixel_width(); ++x) sum += image.at(x, y).a;
+            return sum / (image.pixel_width() * image.pixel_height() * 255.0);
+        };
+        EXPECT_NEAR(coverage(dense), coverage(plain), 0.03 + coverage(plain) * 0.1);
+    }
+}
+
 struct Hue {
     int sprite;
     const char* what;

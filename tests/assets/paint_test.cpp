@@ -15,12 +15,20 @@ using namespace assets::paint;
 constexpr double pi = std::numbers::pi;
 constexpr Rgba solid = rgba(255, 255, 255, 255);
 
-// Painted area in pixels: the sum of alpha over a transparent image.
+// Painted area in logical pixels: the sum of alpha over a transparent image.
 double area(const Image& image) {
     double sum = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) sum += image.at(x, y).a / 255.0;
-    return sum;
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) sum += image.at(x, y).a / 255.0;
+    return sum / (image.density() * image.density());
+}
+
+// Logical area of the stored pixels an edge only partly covers.
+double soft_area(const Image& image) {
+    int soft = 0;
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) soft += image.at(x, y).a > 0 && image.at(x, y).a < 255;
+    return soft / double(image.density() * image.density());
 }
 
 bool same_pixels(const Image& a, const Image& b) {
@@ -52,9 +60,16 @@ TEST(PaintShapes, CoverTheirGeometricArea) {
     }};
     for (const AreaCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Image image(64, 64);
-        c.draw(image);
-        EXPECT_NEAR(area(image), c.expected, c.expected * 0.015 + 1);
+        double soft_at_1 = 0;
+        // Painted denser, a shape keeps its logical size and place; its edge gets thinner.
+        for (int density : {1, 2, 4}) {
+            SCOPED_TRACE(density);
+            Image image(64, 64, density);
+            c.draw(image);
+            EXPECT_NEAR(area(image), c.expected, c.expected * 0.015 + 1);
+            if (density == 1) soft_at_1 = soft_area(image);
+            else EXPECT_LE(soft_area(image), soft_at_1 * 0.7 / (density / 2));
+        }
     }
 }
 

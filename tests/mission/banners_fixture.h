@@ -30,7 +30,7 @@ protected:
         mixer_ = std::make_unique<platform::Mixer>(assets::tables().sounds);
         world_->set_audio(mixer_.get());
         world_->random().set_seed(seed);
-        frontend::prepare_game(*world_);
+        frontend::prepare_game(*world_, "room101");
         if (!world_->room_def("room9")) world_->add_room(mission::room9_def());
         world_->add_room(inert("room0"));
         world_->add_room(inert("room1"));

@@ -27,13 +27,21 @@ void paint_halves(Image& image, int) {
         for (int x = 0; x < image.width(); ++x) image.at(x, y) = x < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
 }
 
-enum : SpriteId { red_sprite, bar_sprite, frames_sprite, unpainted_sprite, halves_sprite };
-constexpr std::array<SpriteInfo, 5> sprites = {{
+// Left half red, right half green, in sprite pixels at any density.
+void paint_dense_halves(Image& image, int) {
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x)
+            image.at(x, y) = x < image.pixel_width() / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+}
+
+enum : SpriteId { red_sprite, bar_sprite, frames_sprite, unpainted_sprite, halves_sprite, dense_sprite };
+constexpr std::array<SpriteInfo, 6> sprites = {{
     {"red", 4, 4, 2, 2, 1, {}, paint_red},
     {"bar", 8, 2, 0, 1, 1, {}, paint_white},
     {"frames", 2, 2, 0, 0, 2, {}, paint_by_frame},
     {"unpainted", 4, 4, 0, 0, 1, {}, nullptr},
     {"halves", 4, 4, 0, 0, 1, {}, paint_halves},
+    {"dense", 4, 4, 2, 2, 1, {}, paint_dense_halves, 4},
 }};
 
 enum : FontId { sans_font, missing_font };
@@ -118,6 +126,23 @@ TEST_F(SdlCanvasTest, ScalesMirrorsAndRotatesAboutTheOrigin) {
         EXPECT_TRUE(lit(canvas.pixel(c.lit_x, c.lit_y)));
         EXPECT_FALSE(lit(canvas.pixel(c.dark_x, c.dark_y)));
     }
+}
+
+// A sprite painted at density 4 lands where the same sprite at density 1 would: its size,
+// origin and part rectangles are in sprite pixels.
+TEST_F(SdlCanvasTest, DenseSpritesKeepTheirSizeOriginAndParts) {
+    canvas.draw_sprite(dense_sprite, 0, 100, 100, 2, 2, 0, c_white, 1);
+    EXPECT_EQ(ink(90, 90, 110, 110), 64);
+    EXPECT_TRUE(is_red(canvas.pixel(96, 96)));
+    EXPECT_TRUE(lit(canvas.pixel(103, 103)) && !is_red(canvas.pixel(103, 103)));
+    canvas.clear(c_black);
+    canvas.draw_sprite_stretched(dense_sprite, 0, 10, 10, 20, 10, c_white, 1);
+    EXPECT_EQ(ink(0, 0, 50, 50), 200);
+    canvas.clear(c_black);
+    // The right half only: 2 x 4 sprite pixels at scale 3.
+    canvas.draw_sprite_part(dense_sprite, 0, 2, 0, 2, 4, 50, 50, 3, 3, c_white, 1);
+    EXPECT_EQ(ink(40, 40, 70, 70), 72);
+    EXPECT_FALSE(is_red(canvas.pixel(52, 52)));
 }
 
 TEST_F(SdlCanvasTest, ViewOffsetMovesEverything) {

@@ -130,7 +130,7 @@ protected:
         mixer_ = std::make_unique<platform::Mixer>(assets::tables().sounds);
         world_->set_audio(mixer_.get());
         world_->random().set_seed(seed);
-        frontend::prepare_game(*world_);
+        frontend::prepare_game(*world_, room);
         EXPECT_TRUE(world_->start(room));
         return *world_;
     }

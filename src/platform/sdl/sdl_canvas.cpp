@@ -189,10 +189,12 @@ std::optional<FontFile> find_font_file(std::string_view family, bool bold, bool 
 
 // ---- sprites ----
 
+int density(const SpriteInfo& info) { return std::max(1, info.density); }
+
 // Gives fully transparent pixels the colour of their opaque neighbours, so filtering at a
 // sprite's edge fades out its own colour instead of a dark fringe.
 void bleed_edges(Image& image) {
-    const int w = image.width(), h = image.height();
+    const int w = image.pixel_width(), h = image.pixel_height();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Rgba& p = image.at(x, y);
@@ -292,12 +294,13 @@ struct RendererCanvas::Impl {
         if (slots.size() < static_cast<std::size_t>(frames)) slots.resize(static_cast<std::size_t>(frames));
         TexturePtr& slot = slots[static_cast<std::size_t>(f)];
         if (!slot) {
-            Image image(info->width, info->height);
+            Image image(info->width, info->height, info->density);
             info->paint(image, f);
             bleed_edges(image);
-            slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, info->width, info->height));
+            slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, image.pixel_width(),
+                                         image.pixel_height()));
             if (!slot) return nullptr;
-            SDL_UpdateTexture(slot.get(), nullptr, image.data(), info->width * static_cast<int>(sizeof(Rgba)));
+            SDL_UpdateTexture(slot.get(), nullptr, image.data(), image.pixel_width() * static_cast<int>(sizeof(Rgba)));
             SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
         }
         if (info_out) *info_out = info;
@@ -438,8 +441,9 @@ void RendererCanvas::draw_sprite(SpriteId sprite, int frame, double x, double y,
     if (!texture) return;
     impl_->prepare(texture, blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    impl_->copy(texture, nullptr, info->width, info->height, info->xorigin, info->yorigin, p.x, p.y, xscale, yscale,
-                angle);
+    const double d = density(*info);
+    impl_->copy(texture, nullptr, info->width * d, info->height * d, info->xorigin * d, info->yorigin * d, p.x, p.y,
+                xscale / d, yscale / d, angle);
 }
 
 // The sprite's top left goes to (x, y); its origin plays no part.
@@ -451,7 +455,9 @@ void RendererCanvas::draw_sprite_stretched(SpriteId sprite, int frame, double x,
     if (!texture) return;
     impl_->prepare(texture, blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    impl_->copy(texture, nullptr, info->width, info->height, 0, 0, p.x, p.y, w / info->width, h / info->height, 0);
+    const double d = density(*info);
+    impl_->copy(texture, nullptr, info->width * d, info->height * d, 0, 0, p.x, p.y, w / (info->width * d),
+                h / (info->height * d), 0);
 }
 
 void RendererCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h,
@@ -465,11 +471,13 @@ void RendererCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, d
     const long r = std::min<long>(l + std::lround(w), info->width), b = std::min<long>(t + std::lround(h), info->height);
     const long cl = std::max<long>(l, 0), ct = std::max<long>(t, 0);
     if (r <= cl || b <= ct) return;
-    const SDL_Rect src{static_cast<int>(cl), static_cast<int>(ct), static_cast<int>(r - cl), static_cast<int>(b - ct)};
+    const int d = density(*info);
+    const SDL_Rect src{static_cast<int>(cl) * d, static_cast<int>(ct) * d, static_cast<int>(r - cl) * d,
+                       static_cast<int>(b - ct) * d};
     impl_->prepare(texture, blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    impl_->copy(texture, &src, src.w, src.h, static_cast<double>(l - cl), static_cast<double>(t - ct), p.x, p.y,
-                xscale, yscale, 0);
+    impl_->copy(texture, &src, src.w, src.h, static_cast<double>((l - cl) * d), static_cast<double>((t - ct) * d), p.x,
+                p.y, xscale / d, yscale / d, 0);
 }
 
 void RendererCanvas::draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2,

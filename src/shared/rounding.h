@@ -1,0 +1,18 @@
+#pragma once
+// Rounding for item rolls and prices. Their formulas multiply decimal constants (1.1, 0.4 / 1.5,
+// L / 10) whose doubles sit a few units in the last place beside the decimals, so a product that
+// stands for a half or a threshold can read a hair off it (115 × 1.1 reads 126.50000000000001).
+// These helpers treat a value that close as the decimal it stands for.
+namespace shared {
+
+// The nearest whole number, a half going to the even neighbour (126.5 → 126, 97.5 → 98).
+double round_half_even(double v);
+
+// a > b, where a within the slack of b counts as equal: a rarity quotient that stands for exactly
+// its threshold stays below it.
+bool exceeds(double a, double b);
+
+// a and b stand for the same decimal.
+bool same_decimal(double a, double b);
+
+}  // namespace shared
