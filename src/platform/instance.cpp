@@ -21,6 +21,9 @@ void Instance::draw_self(Canvas& canvas) const {
 }
 
 void Instance::set_timer(int n, double frames) {
+    // A count that is not a number or runs for hours can only come from a damaged value
+    // (a rate of fire of 1e-300): it is refused, and the timer stays as it was.
+    if (!std::isfinite(frames) || frames > max_timer_frames) return;
     // The small tolerance keeps products like 180 / 1.25 from landing one frame late.
     timers_[static_cast<std::size_t>(n)] = frames > 0 ? static_cast<int>(std::ceil(frames - 1e-9)) : -1;
     if (timers_[static_cast<std::size_t>(n)] == 0) timers_[static_cast<std::size_t>(n)] = 1;

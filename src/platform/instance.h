@@ -125,6 +125,8 @@ public:
     // --- timers ---
     // A timer set to N fires N frames later; a fractional setting counts up to the next whole
     // frame (2.4 fires after 3 frames). A setting of 0 or below, or cancelling, stops it.
+    // A count that is not finite or is above max_timer_frames is refused: the timer is left as it was.
+    static constexpr double max_timer_frames = 4 * 60 * 60 * 60;  // four hours
     void set_timer(int n, double frames);
     void cancel_timer(int n) { timers_[static_cast<std::size_t>(n)] = -1; }
     // Frames left, or -1 when the timer is not running.

@@ -20,6 +20,11 @@ class World;
 
 namespace shared {
 
+// The values a number read from `save` is held to.
+struct ValueRange {
+    double lo, hi;
+};
+
 // One numeric key outside the item records.
 struct SaveKey {
     std::string_view section, name;
@@ -162,7 +167,7 @@ private:
     void write_starter_chip(std::string_view section, const ChipRecord& r);
     explicit SaveFile(platform::IniFile file) : file_(std::move(file)) {}
     bool store(Failure on_failure);
-    double real(std::string_view section, std::string_view name, double fallback) const;
+    double real(std::string_view section, std::string_view name, double fallback, ValueRange range) const;
     int code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const;
     void put(std::string_view section, std::string_view name, double value);
     void put(std::string_view section, std::string_view name, std::string_view text);
