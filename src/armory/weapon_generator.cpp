@@ -255,6 +255,11 @@ double draw_stat(const Stat& s, const RealDraw& real) {
     return s.base + (s.real ? real(s.span) : draw_whole(real, s.span));
 }
 
+// One of the first n entries of a set, uniformly.
+std::size_t pick(std::size_t n, const RealDraw& real) {
+    return std::min(static_cast<std::size_t>(std::max(0, draw_whole(real, static_cast<double>(n)))), n - 1);
+}
+
 struct Special {
     int code = 0;
     double mod = 0;
@@ -283,9 +288,7 @@ void draw_specials(WeaponRoll& w, const WeaponClass& c, int level, Roll roll, co
     const double first_bound = (c.single_special ? 8 : 18) + level / 4.0;
     if (!(r < first_bound)) return;
     const auto n = static_cast<std::size_t>(c.special_count);
-    const Special first =
-        draw_special(c.specials[std::min(static_cast<std::size_t>(draw_whole(real, static_cast<double>(n))), n - 1)],
-                     w.cls, roll, 1, real);
+    const Special first = draw_special(c.specials[pick(n, real)], w.cls, roll, 1, real);
     w.spc1 = first.code;
     w.spc1_mod = first.mod;
     w.desc1 = first.desc;
@@ -295,8 +298,7 @@ void draw_specials(WeaponRoll& w, const WeaponClass& c, int level, Roll roll, co
     std::size_t count = 0;
     for (std::size_t i = 0; i < n; ++i)
         if (c.specials[i] != first.code) others[count++] = c.specials[i];
-    const auto pick = std::min(static_cast<std::size_t>(draw_whole(real, static_cast<double>(count))), count - 1);
-    const Special second = draw_special(others[pick], w.cls, roll, 2, real);
+    const Special second = draw_special(others[pick(count, real)], w.cls, roll, 2, real);
     w.spc2 = second.code;
     w.spc2_mod = second.mod;
     w.desc2 = second.desc;

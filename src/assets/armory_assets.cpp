@@ -58,8 +58,12 @@ void paint_shop_frame(Image& image, int) {
         round_rect_outline(image, {c.x - 58, c.y - 38}, {c.x + 58, c.y + 38}, 8, 1, fade(orange, 0.4));
 }
 
-// An invisible box that slots and offers are pressed through.
-void paint_slot(Image&, int) {}
+// The lit plate under a filled slot or offer; its box is what a press hits.
+void paint_slot(Image& image, int) {
+    const double w = image.width(), h = image.height();
+    fill_round_rect(image, {1, 1}, {w - 1, h - 1}, 5, rgba(40, 90, 160, 70));
+    linear_gradient(image, {0, 0}, {0, h}, rgba(120, 200, 255, 30), rgba(0, 0, 0, 0));
+}
 
 // --- command buttons ---
 

@@ -1,5 +1,7 @@
 #include "frontend/rooms.h"
 
+#include "armory/weapon_shop.h"
+#include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
 #include "mission/main.h"
@@ -33,20 +35,13 @@ platform::RoomDef room101() {
     return r;
 }
 
-// Until the title and the weapon shop exist, both lead straight back into a fresh mission,
-// so that the loop of missions can be played.
-platform::RoomDef stand_in(std::string name) {
-    platform::RoomDef r;
-    r.name = std::move(name);
-    r.code = [](platform::World& w) { w.goto_room("room101"); };
-    return r;
-}
-
 }  // namespace
 
 void add_rooms(platform::World& world) {
     world.add_room(room0_def());
-    world.add_room(stand_in("room1"));
+    platform::RoomDef shop = armory::room1_def();
+    place_tabs(shop, 1);
+    world.add_room(std::move(shop));
     world.add_room(room101());
     world.add_room(mission::room9_def());
 }

@@ -27,6 +27,19 @@ int achievment(double kills) {
     return 0;
 }
 
+double ach_txt(int tier) {
+    static constexpr std::array<double, 7> starts = {0, 10, 25, 50, 100, 250, 500};
+    if (tier <= 0) return 0;
+    if (tier < 7) return starts[static_cast<std::size_t>(tier)];
+    return (tier - 6) * 1000.0;
+}
+
+std::string_view ach2_txt(int boss) {
+    static constexpr std::array<std::string_view, 11> names = {
+        "", "Birdie", "Bat Swarm", "Bully", "Drakon", "Ant Queen", "Mutant", "Leech", "Wyvern", "Necromancer", "Devourer"};
+    return boss >= 1 && boss <= 10 ? names[static_cast<std::size_t>(boss)] : std::string_view();
+}
+
 namespace {
 
 struct BossRow {

@@ -3,6 +3,7 @@
 // mission number decides, the kill tiers and the mission-to-boss table.
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace shared {
 
@@ -23,6 +24,10 @@ constexpr int valid_slot(double s) { return s >= 1 && s <= 5 ? static_cast<int>(
 
 // Kill count to kill tier.
 int achievment(double kills);
+// The kill count at which tier t (1 and up) begins.
+double ach_txt(int tier);
+// The name of the boss of boss_index 1..10; "" outside.
+std::string_view ach2_txt(int boss);
 
 struct MissionBosses {
     int c_boss = 0;       // boss_index, 0 for a mission without a boss

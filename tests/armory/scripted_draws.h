@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,10 +21,11 @@ public:
     armory::RealDraw source() {
         return [this](double n) {
             bounds_.push_back(n);
-            if (next_ >= values_.size()) {
-                ADD_FAILURE() << "draw " << next_ + 1 << " (below " << n << ") was not scripted";
-                return 0.0;
-            }
+            // Throws rather than inventing a value, so a roll that redraws until it gets
+            // something new cannot spin forever.
+            if (next_ >= values_.size())
+                throw std::runtime_error("draw " + std::to_string(next_ + 1) + " (below " + std::to_string(n) +
+                                         ") was not scripted");
             const double v = values_[next_++];
             EXPECT_TRUE(v >= 0 && v < n) << "draw " << next_ << " scripted " << v << ", bound " << n;
             return v;

@@ -1,0 +1,531 @@
+#include "armory/shop.h"
+
+#include <algorithm>
+#include <array>
+
+#include "assets/assets.h"
+#include "platform/world.h"
+#include "shared/globals.h"
+#include "shared/rounding.h"
+#include "shared/sound.h"
+#include "shared/text.h"
+
+namespace armory {
+
+namespace {
+
+// Items draw after the buttons, so that the sheet's labels stand on them.
+constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_depth = 5, header_depth = -5,
+                 panel_depth = -20, flash_depth = -30;
+constexpr platform::Colour dollar_outline = platform::make_colour(0, 190, 0);
+
+template <class T>
+T* find(const platform::World& w) {
+    return w.find<T>();
+}
+
+}  // namespace
+
+platform::Colour rarity_colour(int rare) {
+    static constexpr std::array<platform::Colour, 6> colours = {platform::c_silver, platform::c_silver,
+                                                                platform::c_yellow, platform::c_red,
+                                                                platform::c_orange, platform::c_magenta};
+    return colours[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
+}
+
+std::string_view rarity_prefix(int rare) {
+    static constexpr std::array<std::string_view, 6> prefixes = {"", "Common ", "Custom ", "Rare ", "Unique ", "Stellar "};
+    return prefixes[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
+}
+
+void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
+                  platform::Colour outline) {
+    static constexpr std::array<std::array<int, 2>, 8> offsets = {
+        {{1, 1}, {-1, -1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, -1}}};
+    const platform::Colour colour = style.colour;
+    style.colour = outline;
+    for (const auto& o : offsets) canvas.draw_text(x + o[0], y + o[1], text, style);
+    style.colour = colour;
+    canvas.draw_text(x, y, text, style);
+}
+
+void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour) {
+    auto& t = world.create<obj_text_down>(x, y);
+    t.txt = std::move(text);
+    t.c_m = colour;
+}
+
+// --- slots and offers ---
+
+void shop_item::on_create() {
+    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
+    behaviour.obeys_panel = false;
+    sprite_index = spr::spr_slot;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = item_depth;
+    set_filled(false);
+}
+
+void shop_item::set_filled(bool filled) {
+    fill = filled ? 1 : 0;
+    en = fill;
+    visible = filled;
+    if (!filled) sel = 0;
+}
+
+void shop_item::act() {
+    if (auto* c = find<shop_main>(world())) c->select(*this);
+}
+
+void shop_item::on_draw(platform::Canvas& canvas) {
+    if (fill != 1) return;
+    draw_self(canvas);
+    draw_item(canvas);
+    if (sel == 1) draw_sheet(canvas);
+}
+
+void shop_item::dump_fields(platform::FieldSink& out) const {
+    out.field("no", no);
+    out.field("type", type);
+    out.field("fill", fill);
+    out.field("sel", sel);
+    out.field("it_price", it_price);
+    out.field("it_rare", it_rare);
+    out.field("it_lvl", it_lvl);
+    out.field("it_color", static_cast<double>(it_color));
+}
+
+// --- the controller ---
+
+shop_item* shop_main::selected() const { return world().get<shop_item>(sel); }
+shop_item* shop_main::owned(int no) const { return world().get<shop_item>(ws[static_cast<std::size_t>(no)]); }
+shop_item* shop_main::offer(int no) const { return world().get<shop_item>(sh[static_cast<std::size_t>(no)]); }
+
+double shop_main::upgrade_cost(const shop_item& item) const {
+    return item.it_lvl >= 2 ? crystal_upgrade : shared::round_half_even(upgrade_share * item.it_price);
+}
+
+bool shop_main::upgrade_affordable(const shop_item& item) const {
+    const shared::Globals& g = shared::globals();
+    if (item.it_lvl < 2) return g.pl_dol >= upgrade_share * item.it_price;
+    if (item.it_lvl == 2) return g.pl_cry >= crystal_upgrade;
+    return false;
+}
+
+bool shop_main::offer_affordable(const shop_item& offer) const {
+    return shared::globals().pl_dol >= offer.it_price && wc < max_owned;
+}
+
+void shop_main::build(const shared::SaveKey& first_stock) {
+    platform::World& w = world();
+    const shared::Globals& g = shared::globals();
+    dol_t = g.pl_dol;
+    cry_t = g.pl_cry;
+    for (int n = 1; n <= max_owned; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        ws[i + 1] = make_item(n, 1, layout::slot_x[i], layout::slot_y[i]).id();
+    }
+    write_starter();
+    {
+        const auto save = shared::SaveFile::open(w);
+        wc = save.get_int(count_key());
+        bool first = true;
+        for (int n = 1; n <= max_owned; ++n) {
+            shop_item* slot = owned(n);
+            if (!slot || save.fill(owned_section(n)) != 1) continue;
+            load(*slot, save);
+            slot->set_filled(true);
+            if (first) {
+                first = false;
+                slot->sel = 1;
+                sel = slot->id();
+                if (auto* m = find<ic_glow>(w)) m->show_on(*slot);
+                if (auto* b = find<buy_button>(w)) b->set_enabled(slot->it_lvl < 3 && upgrade_affordable(*slot));
+            }
+        }
+    }
+    const auto offers = make_offers();
+    {
+        const auto save = shared::SaveFile::open(w);
+        for (shop_item* o : offers) {
+            if (save.fill(offer_section(o->no)) != 1) continue;
+            load(*o, save);
+            o->set_filled(true);
+        }
+    }
+    auto save = shared::SaveFile::open(w);
+    if (save.get(first_stock) != 1) return;
+    save.set(first_stock, 0);
+    for (shop_item* o : offers) {
+        roll_offer(*o, Roll::first_stock, save);
+        o->set_filled(true);
+    }
+}
+
+std::array<shop_item*, 3> shop_main::make_offers(bool keep) {
+    std::array<shop_item*, 3> made{};
+    for (int n = 1; n <= 3; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        shop_item& o = make_item(n, 2, layout::offer_x[i], layout::offer_y[i]);
+        if (keep) sh[i + 1] = o.id();
+        made[i] = &o;
+    }
+    return made;
+}
+
+void shop_main::select(shop_item& item) {
+    platform::World& w = world();
+    shared::play_sound(w, snd::snd_shop_sel);
+    if (auto* q = find<info_button>(w)) {
+        q->visible = true;
+        q->enable();
+    }
+    w.each<shop_item>([](shop_item& i) { i.sel = 0; });
+    item.sel = 1;
+    sel = item.id();
+    if (auto* m = find<ic_glow>(w)) m->show_on(item);
+    refresh_buttons(item);
+}
+
+void shop_main::refresh_buttons(const shop_item& item) {
+    platform::World& w = world();
+    auto* buy = find<buy_button>(w);
+    auto* sell = find<sell_button>(w);
+    if (item.type == 1) {
+        if (sell) sell->set_enabled(wc > 1);
+        if (buy) {
+            buy->mode = item.it_lvl < 3 ? 1 : 0;
+            buy->set_enabled(upgrade_affordable(item));
+        }
+    } else {
+        if (sell) sell->disable();
+        if (buy) {
+            buy->mode = 2;
+            buy->set_enabled(offer_affordable(item));
+        }
+    }
+}
+
+void shop_main::buy_or_upgrade() {
+    shop_item* item = selected();
+    auto* button = find<buy_button>(world());
+    if (!item || item->fill != 1 || !button) return;
+    if (button->mode == 2 && item->type == 2) buy(*item);
+    else if (button->mode == 1 && item->type == 1) upgrade(*item);
+}
+
+void shop_main::buy(shop_item& offer) {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+    auto* button = find<buy_button>(w);
+    // What the button promised when the offer was selected may no longer hold.
+    if (!offer_affordable(offer)) {
+        if (button) button->disable();
+        return;
+    }
+    int slot = 0;
+    {
+        const auto save = shared::SaveFile::open(w);
+        for (int n = 1; n <= max_owned && slot == 0; ++n)
+            if (save.fill(owned_section(n)) == 0) slot = n;
+    }
+    shop_item* target = owned(slot);
+    if (!target) return;
+    const double dollars = g.pl_dol - offer.it_price;
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set(shared::key::pl_dol, dollars);
+        write_owned(save, owned_section(slot), offer);
+        save.set_fill(offer_section(offer.no), 0);
+        save.set_level(owned_section(slot), 0);
+        save.set(count_key(), wc + 1);
+        if (!save.close()) {
+            save_failed();
+            return;
+        }
+    }
+    if (button) button->mode = 1;
+    shared::play_sound(w, snd::snd_buy);
+    offer.set_filled(false);
+    g.pl_dol = dollars;
+    wc += 1;
+    {
+        const auto save = shared::SaveFile::open(w);
+        load(*target, save);
+    }
+    target->set_filled(true);
+    w.each<shop_item>([](shop_item& i) { i.sel = 0; });
+    target->sel = 1;
+    sel = target->id();
+    if (auto* m = find<ic_glow>(w)) m->show_on(*target);
+    after_purchase(*target);
+    if (auto* s = find<sell_button>(w)) s->enable();
+    if (button) button->set_enabled(upgrade_affordable(*target));
+}
+
+void shop_main::upgrade(shop_item& item) {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+    auto* button = find<buy_button>(w);
+    if (!upgrade_affordable(item)) {
+        if (button) button->disable();
+        return;
+    }
+    const bool crystals = item.it_lvl >= 2;
+    const double left = (crystals ? g.pl_cry : g.pl_dol) - upgrade_cost(item);
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set(crystals ? shared::key::pl_cry : shared::key::pl_dol, left);
+        save.set_level(owned_section(item.no), item.it_lvl + 1);
+        if (!save.close()) {
+            save_failed();
+            return;
+        }
+    }
+    w.create<obj_upg>(360, 500);
+    (crystals ? g.pl_cry : g.pl_dol) = left;
+    item.it_lvl += 1;
+    shared::play_sound(w, snd::snd_buy);
+    if (button) {
+        button->mode = item.it_lvl < 3 ? 1 : 0;
+        button->set_enabled(upgrade_affordable(item));
+    }
+}
+
+void shop_main::sell() {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+    shop_item* item = selected();
+    auto* button = find<sell_button>(w);
+    if (!item || item->type != 1 || item->fill != 1) return;
+    // The last item of a family is never sold.
+    if (wc <= 1) {
+        if (button) button->disable();
+        return;
+    }
+    const double dollars = g.pl_dol + item->it_price;
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set_fill(owned_section(item->no), 0);
+        save.set(count_key(), wc - 1);
+        save.set(shared::key::pl_dol, dollars);
+        if (!save.close()) {
+            save_failed();
+            return;
+        }
+    }
+    shared::play_sound(w, snd::snd_buy);
+    item->set_filled(false);
+    if (button) button->disable();
+    wc -= 1;
+    if (auto* m = find<ic_glow>(w)) m->hide();
+    g.pl_dol = dollars;
+    if (auto* q = find<info_button>(w)) {
+        q->visible = false;
+        q->disable();
+    }
+    if (auto* b = find<buy_button>(w)) b->disable();
+}
+
+void shop_main::end_selection() {
+    platform::World& w = world();
+    if (shop_item* item = selected()) item->sel = 0;
+    sel = 0;
+    if (auto* m = find<ic_glow>(w)) m->hide();
+    if (auto* b = find<buy_button>(w)) b->disable();
+    if (auto* s = find<sell_button>(w)) s->disable();
+    if (auto* q = find<info_button>(w)) {
+        q->visible = false;
+        q->disable();
+    }
+}
+
+void shop_main::save_failed() {
+    world().each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
+    world().create<obj_save_failed>(360, 1040);
+}
+
+void shop_main::on_draw(platform::Canvas& canvas) {
+    platform::World& w = world();
+    const shared::Globals& g = shared::globals();
+    platform::TextStyle header{fnt::font1, platform::c_black, 1};
+    text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
+    if (g.pl_dol != dol_t) {
+        const double d = g.pl_dol - dol_t;
+        if (d > 0) write_down(w, "+" + shared::whole(d), 20, 14 + 35, platform::c_green);
+        else write_down(w, shared::whole(d), 20, 14 + 35, platform::c_red);
+    }
+    header.halign = platform::HAlign::right;
+    header.colour = platform::c_blue;
+    text_outline(canvas, 700, 14, shared::whole(g.pl_cry), header, platform::c_black);
+    canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
+    if (g.pl_cry != cry_t) {
+        const double d = g.pl_cry - cry_t;
+        if (d > 0) write_down(w, "+" + shared::whole(d), 700 - 50, 14 + 35, platform::c_cyan);
+        else write_down(w, shared::whole(d), 700 - 50, 14 + 35, platform::c_red);
+    }
+    dol_t = g.pl_dol;
+    cry_t = g.pl_cry;
+}
+
+void shop_main::on_back() { world().goto_room("room0"); }
+
+void shop_main::dump_fields(platform::FieldSink& out) const {
+    out.field("sel", sel);
+    out.field("wc", wc);
+    out.field("ws", ws);
+    out.field("sh", sh);
+    out.field("dol_t", dol_t);
+    out.field("cry_t", cry_t);
+}
+
+// --- buttons ---
+
+void buy_button::on_create() {
+    sprite_index = looks.idle = spr::spr_buy_but;
+    looks.pressed = spr::spr_buy_pressed;
+    looks.disabled = spr::spr_buy_disabled;
+    looks.glow = spr::spr_cmd_glow;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = button_depth;
+    disable();
+    mode = 1;
+}
+
+void buy_button::act() {
+    if (auto* c = find<shop_main>(world())) c->buy_or_upgrade();
+}
+
+void buy_button::dump_fields(platform::FieldSink& out) const {
+    control::dump_fields(out);
+    out.field("mode", mode);
+}
+
+void sell_button::on_create() {
+    sprite_index = looks.idle = spr::spr_sell_but;
+    looks.pressed = spr::spr_sell_pressed;
+    looks.disabled = spr::spr_sell_disabled;
+    looks.glow = spr::spr_cmd_glow;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = button_depth;
+    const auto* c = find<shop_main>(world());
+    set_enabled(c && c->wc >= 2);
+}
+
+void sell_button::act() {
+    if (auto* c = find<shop_main>(world())) c->sell();
+}
+
+void info_button::on_create() {
+    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
+    sprite_index = looks.idle = spr::spr_qm;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = button_depth;
+    en = 1;
+}
+
+void info_button::act() {
+    auto* c = find<shop_main>(world());
+    if (shop_item* item = c ? c->selected() : nullptr; item && item->fill == 1) show_panel(*item);
+}
+
+void info_panel::dump_fields(platform::FieldSink& out) const { out.field("tx", tx); }
+
+// --- marker, change texts, flash, notice, frame ---
+
+void ic_glow::on_create() {
+    sprite_index = spr::spr_ic_glow;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = marker_depth;
+    visible = false;
+}
+
+void ic_glow::show_on(const platform::Instance& item) {
+    x = item.x;
+    y = item.y;
+    visible = true;
+}
+
+void ic_glow::hide() {
+    visible = false;
+    x = -1000;
+}
+
+void obj_text_down::on_create() {
+    depth = header_depth;
+    image_alpha = 1;
+    set_timer(0, lifetime);
+}
+
+void obj_text_down::on_step() {
+    y += 1;
+    image_alpha -= 0.01;
+}
+
+void obj_text_down::on_timer(int n) {
+    if (n == 0) destroy();
+}
+
+void obj_text_down::on_draw(platform::Canvas& canvas) {
+    canvas.draw_text(x - 8, y, txt, platform::TextStyle{fnt::font1, c_m, std::max(0.0, image_alpha)});
+}
+
+void obj_text_down::dump_fields(platform::FieldSink& out) const {
+    out.field("txt", txt);
+    out.field("c_m", static_cast<double>(c_m));
+    out.field("image_alpha", image_alpha);
+}
+
+void obj_upg::on_create() {
+    sprite_index = spr::spr_upg;
+    image_speed = 0;
+    image_xscale = image_yscale = 18;
+    image_alpha = 0.01;
+    depth = flash_depth;
+    set_timer(0, lifetime);
+}
+
+void obj_upg::on_step() {
+    a += 1;
+    if (a <= 40) {
+        image_xscale -= 0.4;
+        image_yscale -= 0.4;
+        image_alpha += 0.025;
+        image_angle += 9;
+    } else if (a >= 141) {
+        image_xscale += 0.05;
+        image_yscale += 0.03;
+        image_alpha = std::max(0.0, image_alpha - 0.025);
+    }
+}
+
+void obj_upg::on_timer(int n) {
+    if (n == 0) destroy();
+}
+
+void obj_save_failed::on_create() {
+    depth = flash_depth;
+    set_timer(0, lifetime);
+}
+
+void obj_save_failed::on_timer(int n) {
+    if (n == 0) destroy();
+}
+
+void obj_save_failed::on_draw(platform::Canvas& canvas) {
+    platform::TextStyle s{fnt::font0, platform::c_red, 1, platform::HAlign::center, platform::VAlign::middle};
+    text_outline(canvas, x, y, "Could not save: nothing was changed", s, platform::c_black);
+}
+
+void bg_shop::on_create() {
+    sprite_index = spr::spr_shop_frame;
+    image_speed = 0;
+    depth = frame_depth;
+}
+
+}  // namespace armory

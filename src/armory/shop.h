@@ -1,0 +1,249 @@
+#pragma once
+// The machinery every shop screen shares: the controller with its five owned slots and three
+// offers, the selection and its marker, the buy/upgrade and sell buttons, the hold-to-show
+// info button, the currency header with its falling change texts and the upgrade flash.
+//
+// A family's shop (weapons here; armour, modules and grenade types to come) derives:
+// - its item from shop_item (fields mirrored from its record, its picture, its stat sheet);
+// - its controller from shop_main, naming its sections, count key and upgrade rule and
+//   loading and writing its records;
+// - its buttons from buy_button, sell_button and info_button, which find the screen's one
+//   controller by type.
+//
+// Every command writes `save` in one opening and changes the screen only once the file has
+// taken the change; a write that fails changes nothing and says so with obj_save_failed.
+#include <array>
+#include <string>
+
+#include "armory/weapon_generator.h"
+#include "platform/canvas.h"
+#include "platform/instance.h"
+#include "shared/control.h"
+#include "shared/save_schema.h"
+
+namespace armory {
+
+// Text with a one-pixel outline: eight copies in the outline colour, then the text.
+void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
+                  platform::Colour outline);
+// A falling change text for the currency header.
+void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour);
+
+// The rarity colours and name prefixes by item_rarity (1..5; others are clamped into it).
+platform::Colour rarity_colour(int rare);
+std::string_view rarity_prefix(int rare);
+
+class shop_main;
+
+// An owned slot (type 1) or an offer (type 2) of any family. A press on a filled one selects
+// it; an empty one is not drawn and ignores touches.
+class shop_item : public shared::control {
+    LH_OBJECT(shop_item, shared::control)
+public:
+    void on_create() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    // Shows or empties the slot.
+    void set_filled(bool filled);
+
+    int no = 0;
+    int type = 1;  // 1 owned slot, 2 offer
+    int fill = 0;
+    int sel = 0;
+    double it_price = 0;  // the record's `sell`: sell value of an owned item, price of an offer
+    int it_rare = 1;
+    int it_lvl = 0;
+    platform::Colour it_color = platform::c_silver;
+
+protected:
+    // The item's picture (and pips or the price square) at the slot.
+    virtual void draw_item(platform::Canvas& canvas) = 0;
+    // The stat sheet, drawn while selected.
+    virtual void draw_sheet(platform::Canvas& canvas) = 0;
+
+private:
+    void act() override;
+};
+
+// The screen's controller.
+class shop_main : public platform::Instance {
+    LH_OBJECT(shop_main, platform::Instance)
+public:
+    void on_draw(platform::Canvas& canvas) override;
+    void on_back() override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    // --- the commands (the buttons call these) ---
+    void select(shop_item& item);
+    // The buy button: buys the selected offer or upgrades the selected owned item.
+    void buy_or_upgrade();
+    void sell();
+    // Ends the selection as a restock does: nothing selected, the buttons disabled.
+    void end_selection();
+
+    // --- what the buttons and the sheet ask ---
+    shop_item* selected() const;
+    shop_item* owned(int no) const;
+    shop_item* offer(int no) const;
+    // Whether the selected owned item's next upgrade can be paid now, and its cost (dollars
+    // at levels 0 and 1, crystals at level 2).
+    bool upgrade_affordable(const shop_item& item) const;
+    double upgrade_cost(const shop_item& item) const;
+    bool offer_affordable(const shop_item& offer) const;
+
+    int sel = 0;  // the selected slot or offer, 0 none
+    int wc = 1;   // owned items of the family
+    std::array<int, 6> ws{};  // owned slots by number (1..5)
+    std::array<int, 4> sh{};  // offers by number (1..3)
+    double dol_t = 0, cry_t = 0;  // the header's baseline
+    int counter = 0;
+
+    static constexpr int max_owned = 5;
+    static constexpr double upgrade_share = 0.8;
+    static constexpr double crystal_upgrade = 15;
+
+    // --- the family ---
+    virtual std::string owned_section(int no) const = 0;
+    virtual std::string offer_section(int no) const = 0;
+    virtual const shared::SaveKey& count_key() const = 0;
+    // Makes an owned slot or offer instance (not yet loaded).
+    virtual shop_item& make_item(int no, int type, double x, double y) = 0;
+    // Loads an item's fields from its record.
+    virtual void load(shop_item& item, const shared::SaveFile& save) = 0;
+    // Writes the owned record of a purchase from the offer, all but `lvl`.
+    virtual void write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) = 0;
+    // Rolls an offer into the instance and writes its record.
+    virtual void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) = 0;
+    // The sell value of an item bought for `price`.
+    virtual double sell_value(double price) const = 0;
+    // Called on the owned slot after its purchase has been loaded.
+    virtual void after_purchase(shop_item&) {}
+
+    // Creates the three offer instances at their places; `keep` makes them the controller's.
+    std::array<shop_item*, 3> make_offers(bool keep = true);
+    // The notice that a change could not be saved.
+    void save_failed();
+
+protected:
+    // Writes the starter records still pending (the weapon shop all four, the others their own).
+    virtual void write_starter() = 0;
+
+    // Building steps 4 to 9, for every family: the baseline, the slots, the starter records,
+    // the owned items and the offers, and the first stock while `first_stock` is pending.
+    void build(const shared::SaveKey& first_stock);
+
+private:
+    void buy(shop_item& offer);
+    void upgrade(shop_item& item);
+    void refresh_buttons(const shop_item& item);
+};
+
+// The buy/upgrade button. `mode`: 2 buy, 1 upgrade, 0 nothing more.
+class buy_button : public shared::control {
+    LH_OBJECT(buy_button, shared::control)
+public:
+    void on_create() override;
+    void dump_fields(platform::FieldSink& out) const override;
+    int mode = 1;
+
+private:
+    void act() override;
+};
+
+class sell_button : public shared::control {
+    LH_OBJECT(sell_button, shared::control)
+public:
+    void on_create() override;
+
+private:
+    void act() override;
+};
+
+// Shows the info panel while held.
+class info_button : public shared::control {
+    LH_OBJECT(info_button, shared::control)
+public:
+    void on_create() override;
+
+protected:
+    // Creates the family's panel for the selection.
+    virtual void show_panel(shop_item& item) = 0;
+
+private:
+    void act() override;
+};
+
+// The family's info panel removes itself on any release.
+class info_panel : public platform::Instance {
+    LH_OBJECT(info_panel, platform::Instance)
+public:
+    void on_global_release() override { destroy(); }
+    void dump_fields(platform::FieldSink& out) const override;
+    int tx = 0;  // the item it describes
+};
+
+// The selection marker.
+class ic_glow : public platform::Instance {
+    LH_OBJECT(ic_glow, platform::Instance)
+public:
+    void on_create() override;
+    void show_on(const platform::Instance& item);
+    void hide();
+};
+
+// A falling change text of the header.
+class obj_text_down : public platform::Instance {
+    LH_OBJECT(obj_text_down, platform::Instance)
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+    std::string txt;
+    platform::Colour c_m = platform::c_white;
+
+    static constexpr int lifetime = 90;
+};
+
+// The flash of an upgrade.
+class obj_upg : public platform::Instance {
+    LH_OBJECT(obj_upg, platform::Instance)
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_timer(int n) override;
+    int a = 0;  // frames since creation
+
+    static constexpr int lifetime = 180;
+};
+
+// Says for a few seconds that a change could not be saved and nothing was changed.
+class obj_save_failed : public platform::Instance {
+    LH_OBJECT(obj_save_failed, platform::Instance)
+public:
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_draw(platform::Canvas& canvas) override;
+
+    static constexpr int lifetime = 240;
+};
+
+// The frame of a shop screen: the art behind its slots, sheet and offers.
+class bg_shop : public platform::Instance {
+    LH_OBJECT(bg_shop, platform::Instance)
+public:
+    void on_create() override;
+};
+
+// The placed positions of a shop screen.
+namespace layout {
+constexpr std::array<double, 5> slot_x = {47, 190, 330, 469, 606}, slot_y = {383, 346, 339, 347, 381};
+constexpr std::array<double, 3> offer_x = {58, 200, 338}, offer_y = {1150, 1158, 1150};
+constexpr double buy_x = 230, buy_y = 960, sell_x = 530, sell_y = 960;
+constexpr double qm_x = 684, qm_y = 476;
+constexpr double restock_x = 470, restock_y = 1150;
+}  // namespace layout
+
+}  // namespace armory

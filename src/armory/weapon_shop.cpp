@@ -1,0 +1,384 @@
+#include "armory/weapon_shop.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "armory/achievements.h"
+#include "assets/assets.h"
+#include "platform/canvas.h"
+#include "shared/globals.h"
+#include "shared/save_keys.h"
+#include "shared/text.h"
+#include "shared/values.h"
+
+namespace armory {
+
+namespace {
+
+using platform::TextStyle;
+
+constexpr std::array<std::string_view, 9> bs_postfix = {"",         " of Burst",       " of Force",   " of Stun",
+                                                        " of Fire", " of Explosion",   " of Penetration",
+                                                        " of Cripple", " of Mayhem"};
+
+constexpr std::array<platform::SpriteId, 14> class_pictures = {
+    spr::spr_wep_pistol,  spr::spr_wep_pistol,  spr::spr_wep_magnum, spr::spr_wep_smg,
+    spr::spr_wep_shotgun, spr::spr_wep_blaster, spr::spr_wep_autogun, spr::spr_wep_chaingun,
+    spr::spr_wep_laser,   spr::spr_wep_sniper,  spr::spr_wep_rocket,  spr::spr_wep_rail,
+    spr::spr_wep_electrogun, spr::spr_wep_blade_launcher};
+
+constexpr std::array<std::array<std::string_view, 3>, 14> upg_txt = {{
+    {},
+    {"Reloads 25% faster", "Deals 15% extra damage", "Auto-fire while off-weapon"},
+    {"Deals 25% extra damage", "25% increased accuracy", "Deals 30% extra damage"},
+    {"15% increased RPM", "20% increased accuracy", "Every 5th shot is ammo-free"},
+    {"15% decreased recoil", "+2 Magazine size", "+3 Projectiles"},
+    {"15% increased RPM", "Refunds energy on kill", "Penetrates first target"},
+    {"Deals 10% extra damage", "25% extra damage vs bosses", "+1 Projectile (consumes 2 ammo)"},
+    {"20% increased RPM", "20% increased damage", "Faster spin-up"},
+    {"Consumes 20% less energy", "+0.5 seconds fade delay", "Laser-lock while off weapon"},
+    {"20% increased crittical damage", "+2 Magazine size", "Faster lock"},
+    {"30% increased accuracy", "15% increased knockback", "Deals damage in a larger area"},
+    {"20% increased damage", "20% increased knockback", "Deals full damage to all targets"},
+    {"Reduce target damage by 10%", "60% damage on secondary targets", "Jumps 3 times"},
+    {"+1 Magazine size", "Blades spawn faster", "Spawns +4 Blades"},
+}};
+
+constexpr std::array<std::string_view, 14> class_descriptions = {
+    "",
+    "-Pistol is a starting weapon.Though #it has nice fire rate and fast reload speed.#-Also at third upgrade you can "
+    "use pistol as a #secondary damage by its assist mode.",
+    "-Magnum is a high damage weapon. It #has lower attack rate and low magazine size. #-Magnum deals 25% bonus damage "
+    "to large# creatures by default.",
+    "-SMG is the fastest weapon but has low# accuracy. Last upgrade makes it consume #less ammo so you can keep up the "
+    "fire.",
+    "-Shotgun is a must for close range. It fires #6 projectiles per fire and it is increased to #9 projectiles with "
+    "last  upgrade. Care to #choose right Shotgun.",
+    "-Blaster is the fast energy weapon.# Energy weapons does not consume any ammo #but uses energy instead. Its last "
+    "upgrade #penetrates first target and deals 50% damage to #secondary target.",
+    "-AutoGun is a high speed, medium damage #and high magazine size weapon. Its last#upgrade fires 2 bullets at once "
+    "but also#consumes 2 ammo per shot.",
+    "-Chaingun fires faster and faster as long#as you keep firing. It does not have #any magazine so you can fire "
+    "until the end# of ammo.",
+    "-Laser deals continous damage in a line. #Its last upgrade is off weapon mode which#targets random enemies. "
+    "Targeted enemies #take 30% extra damage by other weapons.",
+    "-Sniper deals damage on a point unlike #other weapons. You need to touch on same #point to lock its cursor to "
+    "make aimed #shot. Every creature has its own critical point.",
+    "-Rocket Launcher deals damage on an #area. Because it has low ammo capacity it is #not a primary weapon. It "
+    "knocks #creatures back more than other weapons.",
+    "-Rail Gun is a high damage energy weapon. #It deals damage in a line but deals less #damage by each creature hit "
+    "unless #its fully upgraded.",
+    "-Electro Gun is medium damage energy #weapon. It jumps up to 2 targets if it hit a #target but deals 50% less "
+    "damage each jump. #Upgrade to increase jumps and jump damage.",
+    "-Blade Spray fires 1 big blade which sends #out other smaller blades at all directions. #Upgrade to increase "
+    "blade spawn and blade #count. Uses Rockets.",
+};
+
+constexpr std::string_view fire_line = "#20% weapon damage for 3 seconds";
+constexpr int fire = 4;
+
+std::size_t class_index(int c) { return static_cast<std::size_t>(std::clamp(c, 1, 13)); }
+
+TextStyle sheet_text(platform::Colour c, platform::HAlign h = platform::HAlign::left) {
+    return TextStyle{fnt::font0, c, 1, h, platform::VAlign::top};
+}
+
+// The stat lines shared by both sheets, from the top of the rows.
+void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
+    using shared::number_text;
+    const TextStyle green = sheet_text(platform::c_green);
+    const std::array<std::array<std::string, 2>, 3> rows = {{
+        {"Damage: " + number_text(w.it_dmg), "RPM: " + number_text(w.it_rpm)},
+        {"Accuracy: " + number_text(100 - w.it_acc) + "%", "Recoil: " + number_text(w.it_rec)},
+        {"Reload: " + number_text(w.it_reload), "Magazine: " + number_text(w.it_mag)},
+    }};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        canvas.draw_text(60, top + 40.0 * static_cast<double>(r), rows[r][0], green);
+        canvas.draw_text(390, top + 40.0 * static_cast<double>(r), rows[r][1], green);
+    }
+    double y = top + 130;
+    if (w.it_spc1 > 0) {
+        canvas.draw_text(60, y, "Special: " + w.it_desc1, sheet_text(platform::c_orange));
+        y += w.it_desc1.find('#') != std::string::npos ? 60 : 36;
+    }
+    if (w.it_spc2 > 0) canvas.draw_text(60, y, "Special: " + w.it_desc2, sheet_text(platform::c_cyan));
+}
+
+struct Label {
+    std::string text;
+    platform::Colour colour = platform::c_green;
+};
+
+}  // namespace
+
+std::string_view weapon_upgrade_text(int weapon_class, int level) {
+    if (level >= 3) return "Fully Upgraded";
+    return upg_txt[class_index(weapon_class)][static_cast<std::size_t>(std::max(level, 0))];
+}
+
+// --- slots and offers ---
+
+std::string weapon_item::name() const {
+    return std::string(rarity_prefix(it_rare)) + std::string(shared::weapon_class::names[class_index(it_class)]) +
+           std::string(bs_postfix[static_cast<std::size_t>(std::clamp(it_spc1, 0, 8))]);
+}
+
+void weapon_item::take(const shared::WeaponRecord& r) {
+    it_class = std::clamp(r.cls, 1, 13);
+    it_dmg = r.dmg;
+    it_rpm = r.rpm;
+    it_acc = r.acc;
+    it_rec = r.rec;
+    it_reload = r.reload;
+    it_mag = r.mag;
+    it_spc1 = r.spc1;
+    it_spc2 = r.spc1 > 0 ? r.spc2 : 0;
+    it_spc1_mod = r.spc1_mod;
+    it_spc2_mod = r.spc2_mod;
+    it_desc1 = r.desc1;
+    it_desc2 = r.desc2;
+    it_price = r.sell;
+    it_rare = r.rare;
+    it_lvl = r.lvl;
+    it_color = rarity_colour(it_rare);
+}
+
+void weapon_item::take(const WeaponRoll& r) {
+    it_class = std::clamp(r.cls, 1, 13);
+    it_dmg = r.dmg;
+    it_rpm = r.rpm;
+    it_acc = r.acc;
+    it_rec = r.rec;
+    it_reload = r.reload;
+    it_mag = r.mag;
+    it_spc1 = r.spc1;
+    it_spc2 = r.spc2;
+    it_spc1_mod = r.spc1_mod;
+    it_spc2_mod = r.spc2_mod;
+    it_desc1 = r.desc1;
+    it_desc2 = r.desc2;
+    it_price = r.price;
+    it_rare = r.rare;
+    it_lvl = 0;
+    it_color = rarity_colour(it_rare);
+}
+
+void weapon_item::draw_item(platform::Canvas& canvas) {
+    // The pictures hold the gun by its grip, 8 pixels left of their middle.
+    canvas.draw_sprite(class_pictures[class_index(it_class)], 0, x - 16, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
+    if (type == 1) {
+        for (int k = 0; k < std::clamp(it_lvl, 0, 3); ++k)
+            canvas.draw_sprite(spr::spr_pip, 0, x - 14 + 14 * k, y + 26, 2, 2, 0, platform::c_white, 1);
+    } else {
+        const bool affordable = shared::globals().pl_dol >= it_price;
+        canvas.draw_rect(x + 34, y + 20, x + 46, y + 32, false, affordable ? platform::c_green : platform::c_red, 1);
+    }
+}
+
+void weapon_item::draw_sheet(platform::Canvas& canvas) {
+    const shared::Globals& g = shared::globals();
+    const auto* shop = world().find<shop_main>();
+    if (!shop) return;
+    canvas.set_blend(platform::BlendMode::additive);
+    TextStyle title{fnt::font1, it_color, 1, platform::HAlign::center, platform::VAlign::top};
+    canvas.draw_text(330, 462, name(), title);
+    const bool owned_item = type == 1;
+    const platform::Colour price_colour = owned_item || g.pl_dol >= it_price ? platform::c_yellow : platform::c_red;
+    canvas.draw_text(640, 468, shared::whole(it_price) + " $", sheet_text(price_colour, platform::HAlign::right));
+    draw_stats(canvas, *this, 530);
+    if (owned_item)
+        canvas.draw_text(60, 820, "Upgrade: " + std::string(weapon_upgrade_text(it_class, it_lvl)),
+                         sheet_text(platform::c_green));
+
+    Label buy;
+    const bool room = shop->wc < shop_main::max_owned;
+    if (!owned_item) {
+        const bool money = g.pl_dol >= it_price;
+        if (money && room) buy = {"BUY", platform::c_green};
+        else if (!money && room) buy = {"MONEY?", platform::c_grey};
+        else if (money) buy = {"No Slot", platform::c_grey};
+    } else if (it_lvl < 2) {
+        const std::string cost = shared::whole(shop->upgrade_cost(*this));
+        if (shop->upgrade_affordable(*this)) buy = {cost + " $-UPGRADE", platform::c_green};
+        else buy = {cost + " $-MONEY?", platform::c_grey};
+    } else if (it_lvl == 2) {
+        if (g.pl_cry >= shop_main::crystal_upgrade) buy = {"15Cr-UPGRADE", platform::c_cyan};
+        else buy = {"15Cr-CRYSTAL?", platform::c_grey};
+    }
+    TextStyle label{fnt::font0, buy.colour, 1, platform::HAlign::center, platform::VAlign::middle, 1.15, 1.15};
+    if (!buy.text.empty()) canvas.draw_text(layout::buy_x, layout::buy_y, buy.text, label);
+    if (owned_item) {
+        label.colour = shop->wc > 1 ? platform::c_green : platform::c_red;
+        canvas.draw_text(layout::sell_x, layout::sell_y, "SELL", label);
+    }
+    canvas.set_blend(platform::BlendMode::normal);
+}
+
+void weapon_item::dump_fields(platform::FieldSink& out) const {
+    shop_item::dump_fields(out);
+    out.field("it_class", it_class);
+    out.field("it_dmg", it_dmg);
+    out.field("it_rpm", it_rpm);
+    out.field("it_acc", it_acc);
+    out.field("it_rec", it_rec);
+    out.field("it_reload", it_reload);
+    out.field("it_mag", it_mag);
+    out.field("it_spc1", it_spc1);
+    out.field("it_spc2", it_spc2);
+    out.field("it_spc1_mod", it_spc1_mod);
+    out.field("it_spc2_mod", it_spc2_mod);
+    out.field("it_desc1", it_desc1);
+    out.field("it_desc2", it_desc2);
+}
+
+// --- the controller ---
+
+void item_main1::on_create() {
+    platform::World& w = world();
+    depth = -5;
+    shared::reseed(w);
+    counter = 0;
+    sel = 0;
+    pay_achievements(w);
+    xp_next[0] = 0;
+    for (int i = 1; i <= shared::max_level; ++i) xp_next[static_cast<std::size_t>(i)] = shared::xp_next(i);
+    shared::load_shop_globals(w);
+    build(shared::key::fts1);
+}
+
+std::string item_main1::owned_section(int no) const { return shared::weapon_section(no); }
+std::string item_main1::offer_section(int no) const { return shared::weapon_offer_section(no); }
+const shared::SaveKey& item_main1::count_key() const { return shared::key::wc; }
+
+shop_item& item_main1::make_item(int no, int type, double x, double y) {
+    weapon_item& i = type == 1 ? static_cast<weapon_item&>(world().create<wep_slot1>(x, y))
+                               : static_cast<weapon_item&>(world().create<sh_w1>(x, y));
+    i.no = no;
+    i.type = type;
+    return i;
+}
+
+void item_main1::load(shop_item& item, const shared::SaveFile& save) {
+    auto& w = static_cast<weapon_item&>(item);
+    w.take(save.weapon(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
+}
+
+void item_main1::write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) {
+    const auto& o = static_cast<const weapon_item&>(offer);
+    shared::WeaponRecord r;
+    r.fill = 1;
+    r.spc1 = o.it_spc1;
+    r.spc2 = o.it_spc2;
+    r.spc1_mod = o.it_spc1_mod;
+    r.spc2_mod = o.it_spc2_mod;
+    r.cls = o.it_class;
+    r.dmg = o.it_dmg;
+    r.rpm = o.it_rpm;
+    r.acc = o.it_acc;
+    r.rec = o.it_rec;
+    r.reload = o.it_reload;
+    r.mag = o.it_mag;
+    r.sell = sell_value(o.it_price);
+    r.rare = o.it_rare;
+    r.desc1 = o.it_desc1;
+    r.desc2 = o.it_desc2;
+    save.write(section, r, false);
+}
+
+void item_main1::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {
+    auto& o = static_cast<weapon_item&>(offer);
+    const WeaponRoll r = roll_weapon(shared::to_int(shared::globals().pl_level), roll, world().random());
+    o.take(r);
+    shared::WeaponRecord rec;
+    rec.fill = 1;
+    rec.spc1 = r.spc1;
+    rec.spc2 = r.spc2;
+    rec.spc1_mod = r.spc1_mod;
+    rec.spc2_mod = r.spc2_mod;
+    rec.cls = r.cls;
+    rec.dmg = r.dmg;
+    rec.rpm = r.rpm;
+    rec.acc = r.acc;
+    rec.rec = r.rec;
+    rec.reload = r.reload;
+    rec.mag = r.mag;
+    rec.sell = r.price;
+    rec.rare = r.rare;
+    rec.desc1 = r.desc1;
+    rec.desc2 = r.desc2;
+    rec.lvl = 0;
+    save.write(offer_section(offer.no), rec);
+}
+
+// One eighth of the price paid, rounded down.
+double item_main1::sell_value(double price) const { return std::floor(price / 8); }
+
+// A bought weapon of fire shows its burning bonus until the screen is next built.
+void item_main1::after_purchase(shop_item& item) {
+    auto& w = static_cast<weapon_item&>(item);
+    if (w.it_spc1 == fire) w.it_desc1 += fire_line;
+    if (w.it_spc2 == fire) w.it_desc2 += fire_line;
+}
+
+void item_main1::write_starter() { shared::write_starter_kit(world()); }
+
+void item_main1::dump_fields(platform::FieldSink& out) const {
+    shop_main::dump_fields(out);
+    out.field("xp_next", xp_next);
+}
+
+// --- info ---
+
+void obj_qm::show_panel(shop_item& item) {
+    auto& p = world().create<obj_hud1>(0, 400);
+    p.tx = item.id();
+}
+
+void obj_hud1::on_create() {
+    sprite_index = spr::spr_hud1;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = -20;
+}
+
+void obj_hud1::on_draw(platform::Canvas& canvas) {
+    const auto* w = world().get<weapon_item>(tx);
+    if (!w) {
+        destroy();
+        return;
+    }
+    draw_self(canvas);
+    canvas.draw_text(360, y + 22, w->name(),
+                     TextStyle{fnt::font1, w->it_color, 1, platform::HAlign::center, platform::VAlign::top});
+    for (int level = 1; level <= 3; ++level) {
+        const bool reached = w->type == 1 && w->it_lvl >= level;
+        const std::string line = "-Upgrade " + std::to_string(level) + ": " +
+                                 std::string(upg_txt[class_index(w->it_class)][static_cast<std::size_t>(level - 1)]);
+        canvas.draw_text(40, y + 40 + 36.0 * level, line, sheet_text(reached ? platform::c_green : platform::c_silver));
+    }
+    canvas.draw_text(40, y + 210, std::string(class_descriptions[class_index(w->it_class)]),
+                     sheet_text(platform::c_yellow));
+    canvas.draw_sprite_stretched(class_pictures[class_index(w->it_class)], 0, 580, y + 70, 100, 100, w->it_color, 1);
+}
+
+// --- the room ---
+
+platform::RoomDef room1_def() {
+    using platform::place;
+    platform::RoomDef r;
+    r.name = "room1";
+    r.background = "bg1";
+    r.instances.push_back(place<bg_shop>(0, 0));
+    // The marker and the buy button stand before the controller, which sets them; the sell
+    // button after it, reading its count.
+    r.instances.push_back(place<ic_glow>(-1000, -1000));
+    r.instances.push_back(place<buy_but>(layout::buy_x, layout::buy_y));
+    r.instances.push_back(place<obj_qm>(layout::qm_x, layout::qm_y));
+    r.instances.push_back(place<item_main1>(0, 0));
+    r.instances.push_back(place<sell_but>(layout::sell_x, layout::sell_y));
+    r.instances.push_back(place<shop_refresh1>(layout::restock_x, layout::restock_y));
+    return r;
+}
+
+}  // namespace armory

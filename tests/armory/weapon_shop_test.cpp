@@ -1,0 +1,349 @@
+// The weapon shop: a new game's first build, purchases, upgrades, sales, labels, the
+// affordability re-test at the act, failed writes and edited files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "armory/achievements.h"
+#include "armory/restock.h"
+#include "armory/weapon_shop.h"
+#include "platform/headless/recording_canvas.h"
+#include "shared/globals.h"
+#include "shared/save_schema.h"
+#include "support/mission_fixture.h"
+
+namespace {
+
+using armory::item_main1;
+using armory::sh_w1;
+using armory::wep_slot1;
+using shared::globals;
+
+// An offer record as a roll writes it.
+std::string offer(int n, double price, int rare = 1, double dmg = 31) {
+    std::ostringstream s;
+    s << "[weapons" << n << "]\nfill=1\nspc1=0\nspc2=0\nspc1_mod=0\nspc2_mod=0\nclass=1\ndmg=" << dmg
+      << "\nrpm=100\nacc=12\nrec=3\nreload=3\nmag=6\nsell=" << price << "\nrare=" << rare << "\nlvl=0\n";
+    return s.str();
+}
+
+// A whole owned weapon record.
+std::string owned(int n, double sell, int lvl = 0, int cls = 1) {
+    std::ostringstream s;
+    s << "[weapon" << n << "]\nfill=1\nspc1=0\nspc2=0\nspc1_mod=0\nspc2_mod=0\nclass=" << cls
+      << "\ndmg=40\nrpm=120\nacc=8\nrec=2.5\nreload=1.5\nmag=8\nsell=" << sell << "\nrare=2\nlvl=" << lvl << "\n";
+    return s.str();
+}
+
+// The file's sections and keys, as written.
+std::map<std::string, std::map<std::string, std::string>> read_ini(const std::filesystem::path& path) {
+    std::map<std::string, std::map<std::string, std::string>> out;
+    std::ifstream in(path);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (line.front() == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            out[section];
+        } else if (const auto eq = line.find('='); eq != std::string::npos) {
+            out[section][line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    return out;
+}
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class WeaponShopTest : public test_support::MissionFixture {
+protected:
+    // A career that has finished its first visit: the starter kit and its flags.
+    void career(const std::string& extra, double dollars, double crystals = 10) {
+        std::ostringstream s;
+        s << test_support::starter_save << extra;
+        write_save(s.str());
+        set_save("init", "fts1", 0);
+        set_save("init", "ft2", 0);
+        set_save("init", "ft3", 0);
+        set_save("init", "ft4", 0);
+        set_save("init", "pl_dol", dollars);
+        set_save("init", "pl_cry", crystals);
+    }
+    void open_shop() {
+        start("room1");
+        step();
+    }
+    void tap(double x, double y) {
+        world().push_pointer({platform::PointerKind::press, x, y});
+        world().push_pointer({platform::PointerKind::release, x, y});
+        step();
+    }
+    void select_offer(int n) { tap(armory::layout::offer_x[n - 1], armory::layout::offer_y[n - 1]); }
+    void select_owned(int n) { tap(armory::layout::slot_x[n - 1], armory::layout::slot_y[n - 1]); }
+    void press_buy() { tap(armory::layout::buy_x, armory::layout::buy_y); }
+    void press_sell() { tap(armory::layout::sell_x, armory::layout::sell_y); }
+    armory::buy_but& buy() { return *world().find<armory::buy_but>(); }
+    armory::sell_but& sell() { return *world().find<armory::sell_but>(); }
+    item_main1& shop() { return *world().find<item_main1>(); }
+    // The texts drawn in one frame.
+    std::vector<std::string> texts() {
+        platform::RecordingCanvas rec;
+        world().step(rec);
+        std::vector<std::string> out;
+        for (const auto& op : rec.ops())
+            if (op.kind == platform::DrawKind::text) out.push_back(op.text);
+        return out;
+    }
+    bool shows(const std::string& text) {
+        const auto all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    std::filesystem::path save_path() const { return folder_.path() / "save.ini"; }
+};
+
+TEST_F(WeaponShopTest, ANewGameWritesTheStarterKitAndTheFirstStockAndNothingElse) {
+    open_shop();
+    EXPECT_TRUE(shows("1500 $"));
+    EXPECT_TRUE(shows("10"));
+    const auto file = read_ini(save_path());
+    std::set<std::string> sections;
+    for (const auto& [name, keys] : file) sections.insert(name);
+    EXPECT_EQ(sections, (std::set<std::string>{"init", "ammon", "weapon1", "armor1", "chip1", "gre1", "weapons1",
+                                               "weapons2", "weapons3"}));
+    std::map<std::string, std::string> init = file.at("init");
+    EXPECT_EQ(init, (std::map<std::string, std::string>{{"ft", "0"},
+                                                        {"ft2", "0"},
+                                                        {"ft3", "0"},
+                                                        {"ft4", "0"},
+                                                        {"fts1", "0"},
+                                                        {"wc", "1"},
+                                                        {"ac", "1"},
+                                                        {"cc", "1"},
+                                                        {"gc", "1"}}));
+    EXPECT_EQ(file.at("ammon"), (std::map<std::string, std::string>{{"lv0", "150"}, {"lv8", "3"}}));
+    EXPECT_EQ(file.at("chip1").count("sell"), 0u);
+    EXPECT_EQ(file.at("chip1").at("desc2"), "0");
+
+    // Level 1 offers only Pistols, with damage 31 to 34.
+    int offers = 0;
+    world().each<sh_w1>([&](sh_w1& o) {
+        ++offers;
+        EXPECT_EQ(o.fill, 1);
+        EXPECT_EQ(o.it_class, 1);
+        EXPECT_GE(o.it_dmg, 31);
+        EXPECT_LE(o.it_dmg, 34);
+        EXPECT_EQ(saved("weapons" + std::to_string(o.no), "sell"), o.it_price);
+    });
+    EXPECT_EQ(offers, 3);
+    // The starter Pistol alone, selected.
+    const auto* first = world().get<wep_slot1>(shop().sel);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->no, 1);
+    EXPECT_EQ(world().count<wep_slot1>(), 5);
+
+    // A second build with nothing due writes nothing.
+    const std::string before = file_text(save_path());
+    world().goto_room("room1");
+    step(3);
+    EXPECT_EQ(file_text(save_path()), before);
+}
+
+TEST_F(WeaponShopTest, AnOfferOf999SellsFor124AndUpgradesFor99Twice) {
+    career(offer(1, 999), 2000, 20);
+    open_shop();
+    select_offer(1);
+    EXPECT_TRUE(shows("BUY"));
+    press_buy();
+    EXPECT_EQ(saved("init", "pl_dol"), 1001);
+    EXPECT_EQ(saved("weapon2", "sell"), 124);
+    EXPECT_EQ(saved("weapon2", "lvl"), 0);
+    EXPECT_EQ(saved("weapons1", "fill"), 0);
+    EXPECT_EQ(saved("init", "wc"), 2);
+    EXPECT_EQ(world().get<wep_slot1>(shop().sel)->no, 2);
+    EXPECT_TRUE(shows("99 $-UPGRADE"));
+    press_buy();
+    EXPECT_EQ(saved("init", "pl_dol"), 902);
+    press_buy();
+    EXPECT_EQ(saved("init", "pl_dol"), 803);
+    EXPECT_TRUE(shows("15Cr-UPGRADE"));
+    press_buy();
+    EXPECT_EQ(saved("init", "pl_cry"), 5);
+    EXPECT_EQ(saved("weapon2", "lvl"), 3);
+    EXPECT_EQ(buy().en, 0);
+    EXPECT_EQ(buy().mode, 0);
+    EXPECT_TRUE(shows("Upgrade: Fully Upgraded"));
+}
+
+TEST_F(WeaponShopTest, UpgradeLabelsAndWhatTheyLeave) {
+    struct Case {
+        double sell, dollars;
+        int lvl;
+        double crystals;
+        const char* label;
+        bool enabled_after_build;
+        double left_after_upgrade;  // -1: cannot upgrade
+        bool enabled_after_upgrade;
+    };
+    const Case cases[] = {
+        {203, 162, 0, 10, "162 $-MONEY?", false, -1, false},  // 162 is below 162.4
+        {203, 163, 0, 10, "162 $-UPGRADE", true, 1, false},
+        {200, 300, 0, 10, "160 $-UPGRADE", true, 140, false},  // the next one costs 160
+        {200, 350, 0, 10, "160 $-UPGRADE", true, 190, true},
+        {200, 0, 2, 14, "15Cr-CRYSTAL?", false, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label + std::string(" with ") + std::to_string(c.dollars));
+        career("", c.dollars, c.crystals);
+        set_save("weapon1", "sell", c.sell);
+        set_save("weapon1", "lvl", c.lvl);
+        open_shop();
+        EXPECT_TRUE(shows(c.label));
+        EXPECT_EQ(buy().en, c.enabled_after_build ? 1 : 0);
+        press_buy();
+        if (c.left_after_upgrade < 0) {
+            EXPECT_EQ(saved("weapon1", "lvl"), c.lvl);
+            continue;
+        }
+        EXPECT_EQ(saved("init", "pl_dol"), c.left_after_upgrade);
+        EXPECT_EQ(saved("weapon1", "lvl"), c.lvl + 1);
+        EXPECT_EQ(buy().en, c.enabled_after_upgrade ? 1 : 0);
+    }
+}
+
+TEST_F(WeaponShopTest, ASixthWeaponHasNoSlotAndTheLastCannotBeSold) {
+    career(owned(2, 100) + owned(3, 100) + owned(4, 100) + owned(5, 100) + offer(1, 500), 5000);
+    set_save("init", "wc", 5);
+    open_shop();
+    select_offer(1);
+    EXPECT_TRUE(shows("No Slot"));
+    EXPECT_EQ(buy().en, 0);
+    press_buy();
+    EXPECT_EQ(saved("weapons1", "fill"), 1);
+
+    // Selling down to one weapon: the last one's "SELL" is red and its button stays off.
+    for (int n = 5; n >= 2; --n) {
+        select_owned(n);
+        press_sell();
+        EXPECT_EQ(saved("weapon" + std::to_string(n), "fill"), 0);
+    }
+    EXPECT_EQ(saved("init", "wc"), 1);
+    EXPECT_EQ(saved("init", "pl_dol"), 5400);
+    select_owned(1);
+    EXPECT_EQ(sell().en, 0);
+    press_sell();
+    EXPECT_EQ(saved("weapon1", "fill"), 1);
+}
+
+TEST_F(WeaponShopTest, APurchaseWritesInItsOrder) {
+    career(offer(2, 800), 2000);
+    open_shop();
+    select_offer(2);
+    std::vector<std::string> journal;
+    shared::SaveFile::set_journal_for_testing(&journal);
+    press_buy();
+    shared::SaveFile::set_journal_for_testing(nullptr);
+    const std::vector<std::string> expected = {
+        "init/pl_dol",      "weapon2/fill", "weapon2/spc1", "weapon2/spc2", "weapon2/spc1_mod", "weapon2/spc2_mod",
+        "weapon2/class",    "weapon2/dmg",  "weapon2/rpm",  "weapon2/acc",  "weapon2/rec",      "weapon2/reload",
+        "weapon2/mag",      "weapon2/sell", "weapon2/rare", "weapons2/fill", "weapon2/lvl",     "init/wc"};
+    EXPECT_EQ(journal, expected);
+}
+
+// Dollars spent elsewhere after the selection: the button's promise no longer holds.
+TEST_F(WeaponShopTest, TheFundsAreTestedAgainWhenTheCommandRuns) {
+    career(offer(1, 900), 1000);
+    open_shop();
+    select_offer(1);
+    ASSERT_EQ(buy().en, 1);
+    globals().pl_dol = 500;
+    press_buy();
+    EXPECT_EQ(saved("init", "pl_dol"), 1000);
+    EXPECT_EQ(saved("weapons1", "fill"), 1);
+    EXPECT_EQ(buy().en, 0);
+
+    select_owned(1);
+    ASSERT_EQ(buy().en, 1);
+    globals().pl_dol = 100;
+    press_buy();
+    EXPECT_EQ(saved("weapon1", "lvl"), 0);
+    EXPECT_EQ(buy().en, 0);
+    EXPECT_GE(globals().pl_dol, 0);
+}
+
+TEST_F(WeaponShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
+    career(offer(1, 900), 2000);
+    open_shop();
+    select_offer(1);
+    const std::string before = file_text(save_path());
+    platform::IniFile::set_fail_before_rename_for_testing(true);
+    press_buy();
+    select_owned(1);
+    press_buy();
+    platform::IniFile::set_fail_before_rename_for_testing(false);
+    EXPECT_EQ(file_text(save_path()), before);
+    EXPECT_EQ(globals().pl_dol, 2000);
+    EXPECT_EQ(world().find<sh_w1>()->fill, 1);
+    EXPECT_EQ(world().count<wep_slot1>(), 5);
+    EXPECT_EQ(shop().wc, 1);
+    EXPECT_EQ(world().get<wep_slot1>(shop().sel)->it_lvl, 0);
+    EXPECT_TRUE(shows("Could not save: nothing was changed"));
+}
+
+TEST_F(WeaponShopTest, ABoughtFireWeaponShowsItsBurnUntilTheNextBuild) {
+    career("[weapons1]\nfill=1\nspc1=4\nspc2=0\nspc1_mod=0\nspc2_mod=0\nclass=1\ndmg=31\nrpm=100\nacc=12\nrec=3\n"
+           "reload=3\nmag=6\nsell=700\nrare=2\ndesc1=20% chance to ignite enemy\nlvl=0\n",
+           1000);
+    open_shop();
+    select_offer(1);
+    press_buy();
+    EXPECT_TRUE(shows("Special: 20% chance to ignite enemy#20% weapon damage for 3 seconds"));
+    EXPECT_EQ(platform::IniFile::open(save_path()).read_string("weapon2", "desc1", ""), "20% chance to ignite enemy");
+    world().goto_room("room1");
+    step();
+    select_owned(2);
+    EXPECT_TRUE(shows("Special: 20% chance to ignite enemy"));
+}
+
+// Edited values out of range on every key that picks from a table.
+TEST_F(WeaponShopTest, EditedFilesOpenTheTitleAndTheShop) {
+    const char* edits[][3] = {
+        {"init", "pl_level", "0"},  {"init", "pl_level", "99"}, {"init", "pl_level", "-4"},
+        {"weapon1", "rare", "0"},   {"weapon1", "rare", "9"},   {"weapon1", "class", "0"},
+        {"weapon1", "class", "99"}, {"weapon1", "lvl", "-1"},   {"weapon1", "lvl", "7"},
+        {"weapon1", "spc1", "99"},  {"weapon1", "spc1", "-3"},  {"weapon1", "spc2", "40"},
+        {"init", "wc", "0"},        {"init", "wc", "9"},        {"init", "ac", "-2"},
+        {"init", "cc", "77"},       {"init", "gc", "0"},        {"weapons1", "class", "40"},
+        {"weapons1", "rare", "-7"}, {"init", "srr", "-9"},      {"init", "boss_ach", "77"},
+        {"init", "creep_count", "-50"},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(std::string(e[0]) + "/" + e[1] + "=" + e[2]);
+        career(offer(1, 900), 5000);
+        auto f = platform::IniFile::open(save_path());
+        f.write_string(e[0], e[1], e[2]);
+        f.close();
+        start("room0");
+        step(2);
+        world().goto_room("room1");
+        step(2);
+        ASSERT_EQ(world().room(), "room1");
+        for (const std::string& t : texts()) EXPECT_EQ(t.find("nan"), std::string::npos) << t;
+        select_owned(1);
+        select_offer(1);
+        press_buy();
+        texts();
+        EXPECT_GE(globals().pl_level, 1);
+        EXPECT_LE(globals().pl_level, 50);
+    }
+}
+
+}  // namespace

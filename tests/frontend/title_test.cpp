@@ -1,0 +1,154 @@
+// The title: game start, the globals it loads, Play, exit, the back key; and the tab bar.
+#include <gtest/gtest.h>
+
+#include "armory/weapon_shop.h"
+#include "assets/assets.h"
+#include "frontend/tabs.h"
+#include "frontend/title.h"
+#include "mission/main.h"
+#include "shared/globals.h"
+#include "support/mission_fixture.h"
+
+namespace {
+
+using shared::globals;
+
+class TitleTest : public test_support::MissionFixture {
+protected:
+    // Play has glided in by then.
+    static constexpr int settled = 80;
+    void press(double x, double y) {
+        world().push_pointer({platform::PointerKind::press, x, y});
+        step();
+    }
+    void release(double x, double y) {
+        world().push_pointer({platform::PointerKind::release, x, y});
+        step();
+    }
+    frontend::object4& play() { return *world().find<frontend::object4>(); }
+    frontend::object6& exit_button() { return *world().find<frontend::object6>(); }
+};
+
+TEST_F(TitleTest, GameStartBuildsTheCreatureListsOnce) {
+    start("room0");
+    const auto& lst = globals().lst_cre;
+    EXPECT_EQ(lst[4], (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(lst[39], (std::vector<int>{14}));
+    EXPECT_EQ(lst[48], (std::vector<int>{6, 14, 8}));
+    globals().lst_cre[4] = {9};
+    world().goto_room("room0");
+    step(2);
+    EXPECT_EQ(globals().lst_cre[4], (std::vector<int>{9}));
+}
+
+TEST_F(TitleTest, EveryEntryLoadsTheGlobalsAndSetsTheTiers) {
+    start("room0");
+    EXPECT_EQ(globals().pl_dol, 1500);
+    EXPECT_EQ(globals().pl_cry, 10);
+    EXPECT_EQ(globals().pl_sp, 1);
+    EXPECT_EQ(globals().stimpack, 1);
+    write_save("[init]\npl_dol=77\ncreep_count=2500\nboss_ach=4\n[stimpack]\nno=3\n");
+    world().goto_room("room0");
+    step();
+    EXPECT_EQ(globals().pl_dol, 77);
+    EXPECT_EQ(globals().stimpack, 3);
+    EXPECT_EQ(globals().ach_t, 8);
+    EXPECT_EQ(globals().ach_c, 8);
+    EXPECT_EQ(globals().boss_ach_t, 4);
+}
+
+TEST_F(TitleTest, TheShopFollowsSixtyTwoFramesAfterPlaysRelease) {
+    start("room0");
+    step(settled);
+    ASSERT_NEAR(play().x, 360, 1);
+    press(play().x, play().y);
+    EXPECT_EQ(play().glow, 1);
+    release(play().x, play().y);  // frame N
+    EXPECT_EQ(play().canclick, 1);
+    // A second press and release while closing starts nothing new.
+    step(20);
+    press(play().x, play().y);
+    release(play().x, play().y);
+    step(61 - 22);  // N + 61
+    EXPECT_EQ(world().room(), "room0");
+    step();  // N + 62
+    EXPECT_EQ(world().room(), "room1");
+    EXPECT_EQ(plays_of(snd::snd_main_menu), 2);
+}
+
+TEST_F(TitleTest, APlayPressDraggedOffDoesNothing) {
+    start("room0");
+    step(settled);
+    press(360, 720);
+    world().push_pointer({platform::PointerKind::move, 100, 300});
+    step();
+    EXPECT_EQ(play().glow, 0);
+    release(100, 300);
+    release(360, 720);
+    step(80);
+    EXPECT_EQ(world().room(), "room0");
+    EXPECT_EQ(play().canclick, 0);
+}
+
+TEST_F(TitleTest, ExitAndTheBackKeyEndTheGame) {
+    start("room0");
+    step(settled + 60);
+    press(exit_button().x, exit_button().y);
+    release(exit_button().x, exit_button().y);
+    EXPECT_TRUE(world().game_ended());
+
+    start("room0");
+    step(3);
+    world().push_back_key();
+    step();
+    EXPECT_TRUE(world().game_ended());
+}
+
+TEST_F(TitleTest, TheShopsBackKeyLeadsToTheTitle) {
+    start("room1");
+    step();
+    world().push_back_key();
+    step();
+    EXPECT_EQ(world().room(), "room0");
+}
+
+TEST_F(TitleTest, TabsWithoutTheirScreenAreInactiveAndTheOwnTabIsActive) {
+    start("room1");
+    step();
+    auto* weapons = world().find<frontend::object10>();
+    auto* armour = world().find<frontend::object11>();
+    ASSERT_TRUE(weapons && armour);
+    EXPECT_EQ(weapons->active, 1);
+    EXPECT_EQ(weapons->en, 0);
+    EXPECT_EQ(armour->active, 0);
+    EXPECT_EQ(armour->en, 0);
+    for (auto* tab : {static_cast<frontend::screen_tab*>(weapons), static_cast<frontend::screen_tab*>(armour)}) {
+        press(tab->x, tab->y);
+        release(tab->x, tab->y);
+    }
+    step();
+    EXPECT_EQ(world().room(), "room1");
+    EXPECT_EQ(plays_of(snd::snd_shop_main), 0);
+}
+
+TEST_F(TitleTest, TheLoadoutButtonStartsTheHighestOpenMission) {
+    write_save(test_support::starter_save);
+    set_save("init", "chp", 3);
+    start("room1");
+    step();
+    auto& b = *world().find<frontend::object63>();
+    // Pressed, slid off and released on it: the slide disarmed it.
+    press(b.x, b.y);
+    EXPECT_EQ(b.glow, 1);
+    world().push_pointer({platform::PointerKind::move, 10, 10});
+    step();
+    release(b.x, b.y);
+    EXPECT_EQ(world().room(), "room1");
+    press(b.x, b.y);
+    release(b.x, b.y);
+    EXPECT_EQ(world().room(), "room101");
+    EXPECT_EQ(globals().chp, 3);
+    EXPECT_EQ(world().find<mission::main>() ? world().find<mission::main>()->chapter : 0, 3);
+}
+
+}  // namespace
