@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/canvas.h"
 #include "platform/world.h"
@@ -18,6 +19,31 @@ void Instance::draw_self(Canvas& canvas) const {
     if (sprite_index < 0) return;
     canvas.draw_sprite(sprite_index, static_cast<int>(std::floor(image_index)), x, y, image_xscale, image_yscale,
                        image_angle, image_blend, image_alpha);
+}
+
+namespace {
+struct KnownTypes {
+    std::mutex lock;
+    std::vector<const ObjectType*> types;
+};
+KnownTypes& known_types() {
+    static KnownTypes known;
+    return known;
+}
+}  // namespace
+
+bool register_object_type(const ObjectType& type) {
+    KnownTypes& k = known_types();
+    const std::lock_guard hold(k.lock);
+    k.types.push_back(&type);
+    return true;
+}
+
+bool is_object_type_name(std::string_view name) {
+    if (name == Instance::object_type().name) return true;
+    KnownTypes& k = known_types();
+    const std::lock_guard hold(k.lock);
+    return std::any_of(k.types.begin(), k.types.end(), [&](const ObjectType* t) { return t->name == name; });
 }
 
 void Instance::set_timer(int n, double frames) {

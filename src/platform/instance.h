@@ -56,11 +56,22 @@ public:
     }
 };
 
+// Every object type in the program, made known at start-up, so tools can tell a misspelt
+// name from one that simply has no instance at the moment.
+bool register_object_type(const ObjectType& type);
+bool is_object_type_name(std::string_view name);
+// Named in each LH_OBJECT class, which instantiates it and so registers the class before main().
+template <class T>
+struct KnownObjectType {
+    static inline const bool known = register_object_type(T::object_type());
+};
+
 // Declares the object type of a class: LH_OBJECT(cre_bug, cr_par).
 #define LH_OBJECT(NAME, PARENT)                                                          \
 public:                                                                                  \
     static const ::platform::ObjectType& object_type() {                                \
         static const ::platform::ObjectType t{#NAME, &PARENT::object_type()};           \
+        (void)::platform::KnownObjectType<NAME>::known;                                  \
         return t;                                                                        \
     }                                                                                    \
     const ::platform::ObjectType& object() const override { return object_type(); }       \
