@@ -105,9 +105,7 @@ TEST(Sprites, AreWellFormedAndPaintTheSameVisiblePictureEveryTime) {
             int visible = 0;
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x) visible += a.at(x, y).a > 32;
-            // A press box carries only its mask: the screen's frame paints what it covers.
-            if (s.name == "spr_slot") EXPECT_EQ(visible, 0);
-            else EXPECT_GT(visible, a.width() * a.height() / 50);
+            EXPECT_GT(visible, a.width() * a.height() / 50);
         }
     }
 }
