@@ -353,7 +353,7 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
     if (g.pl_dol != dol_t) {
         const double d = g.pl_dol - dol_t;
-        if (d > 0) write_down(w, "+" + shared::whole(d), 20, 14 + 35, platform::c_green);
+        if (d > 0) write_down(w, std::string("+").append(shared::whole(d)), 20, 14 + 35, platform::c_green);
         else write_down(w, shared::whole(d), 20, 14 + 35, platform::c_red);
     }
     header.halign = platform::HAlign::right;
@@ -362,7 +362,7 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
     if (g.pl_cry != cry_t) {
         const double d = g.pl_cry - cry_t;
-        if (d > 0) write_down(w, "+" + shared::whole(d), 700 - 50, 14 + 35, platform::c_cyan);
+        if (d > 0) write_down(w, std::string("+").append(shared::whole(d)), 700 - 50, 14 + 35, platform::c_cyan);
         else write_down(w, shared::whole(d), 700 - 50, 14 + 35, platform::c_red);
     }
     dol_t = g.pl_dol;
