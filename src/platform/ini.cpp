@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -33,13 +34,17 @@ std::atomic<bool>& fail_before_rename() {
 constexpr std::string_view blanks = " \t\r\n\v\f";
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
-// Control bytes never reach the parser (a NUL would end its text early), so these two
-// prefixes cannot occur in what it reads and mark our own lines unambiguously.
+// Control bytes never reach the parser (a NUL would end its text early), so these marks
+// cannot occur in what it reads and tell our own lines apart unambiguously.
 // A comment holding a line the parser would not understand, written back without the mark:
 constexpr std::string_view kept_mark = ";\x01";
-// A section of our own that keeps a comment the parser would drop (one before a repeated
-// header, or at the end of the file); its header line is left out when writing:
+// A section of our own that keeps the comments after the last entry, which the parser would
+// drop; its header line is left out when writing:
 constexpr std::string_view holder_mark = "[\x01";
+// A header seen before is given to the parser as its own section, "name" + repeat_mark + n,
+// rather than merged into the first: every line then stays where it stood, among the lines
+// around it. Reads look in the first section of a name, then in its repeats in order.
+constexpr char repeat_mark = '\x02';
 
 std::string_view trim(std::string_view text, std::string_view chars) {
     const auto first = text.find_first_not_of(chars);
@@ -94,20 +99,26 @@ std::string name_key(std::string_view name) {
     return out;
 }
 
+using Tails = std::map<std::string, std::string>;
+
+struct Prepared {
+    std::string text;
+    std::map<std::string, int> repeats;  // by name_key: how often a header came again
+    // Text after a header's "]", which the parser ignores, by the name_key of the section the
+    // parser was given; it is put back on the header line when writing.
+    Tails tails;
+};
+
 // Rewrites the file's text so that the parser keeps every line: see the marks above.
-std::string prepare(std::string_view data) {
-    std::string out;
+Prepared prepare(std::string_view data) {
+    Prepared prepared;
+    std::string& out = prepared.text;
     out.reserve(data.size() + data.size() / 8 + 16);
-    std::string section;                       // current section, as the parser names it
-    std::set<std::string> sections{""};        // sections seen so far
+    std::string section;                       // current section, as name_key names it
     std::set<std::string> keys;                // section + '\n' + key seen so far
-    int holders = 0;
     bool in_broken = false;                    // after a header without "]"
-    auto holder = [&] {
-        out += holder_mark;
-        out += std::to_string(++holders);
-        out += "]\n";
-    };
+    auto& repeats = prepared.repeats;
+    repeats[""] = 0;  // the keys before any header
     auto keep = [&](std::string_view line) {
         out += kept_mark;
         out += line;
@@ -142,13 +153,19 @@ std::string prepare(std::string_view data) {
                 continue;
             }
             in_broken = false;
-            section = name_key(body.substr(1, close - 1));
-            // A repeated header merges into the first; the comments above it would go with it.
-            if (!sections.insert(section).second) holder();
-            out += body.substr(0, close + 1);
-            out += '\n';
+            const std::string_view name = trim(body.substr(1, close - 1), " \t");
+            section = name_key(name);
+            const auto [seen, first] = repeats.try_emplace(section, 0);
+            std::string given(name);
+            if (!first) {
+                given += repeat_mark;
+                given += std::to_string(++seen->second);
+            }
+            out += '[';
+            out += given;
+            out += "]\n";
             const std::string_view rest = body.substr(close + 1);
-            if (!trim(rest, " \t").empty()) keep(rest);
+            if (!rest.empty()) prepared.tails[name_key(given)] = std::string(rest);
             continue;
         }
         const std::size_t equals = body.find('=');
@@ -161,12 +178,13 @@ std::string prepare(std::string_view data) {
         out += line;
         out += '\n';
     }
-    holder();  // comments after the last entry
-    return out;
+    out += holder_mark;  // the comments after the last entry
+    out += "]\n";
+    return prepared;
 }
 
 // Undoes prepare()'s marks in the parser's output.
-std::string finish(std::string_view text, bool had_bom) {
+std::string finish(std::string_view text, bool had_bom, const Tails& tails) {
     std::string out;
     out.reserve(text.size() + bom.size());
     bool after_holder = false;
@@ -183,6 +201,15 @@ std::string finish(std::string_view text, bool had_bom) {
         if (after_holder && line.empty()) continue;  // the blank lines written after it
         after_holder = false;
         if (line.starts_with(kept_mark)) line.remove_prefix(kept_mark.size());
+        if (line.starts_with('[') && line.ends_with(']')) {
+            const std::string_view given = line.substr(1, line.size() - 2);
+            out += '[';
+            out += given.substr(0, given.find(repeat_mark));
+            out += ']';
+            if (const auto tail = tails.find(name_key(given)); tail != tails.end()) out += tail->second;
+            out += '\n';
+            continue;
+        }
         out += line;
         out += '\n';
     }
@@ -324,14 +351,28 @@ struct IniFile::State {
     std::string refusal;
     std::string error;
     std::vector<Entry> written;
+    std::map<std::string, int> repeats;
+    Tails tails;
     bool had_bom = false;
     bool dirty = false;
 
+    // The parser's section that holds the key: the first of the name, else the first repeat
+    // that has it; the first when none has it.
+    std::string holding(const std::string& section, const std::string& key) const {
+        if (ini.GetValue(section.c_str(), key.c_str(), nullptr)) return section;
+        const auto again = repeats.find(name_key(section));
+        const int times = again == repeats.end() ? 0 : again->second;
+        for (int n = 1; n <= times; ++n) {
+            std::string repeat = section + repeat_mark + std::to_string(n);
+            if (ini.GetValue(repeat.c_str(), key.c_str(), nullptr)) return repeat;
+        }
+        return section;
+    }
+
     const char* find(std::string_view section, std::string_view key) const {
         try {
-            const std::string s(section);
             const std::string k(key);
-            return ini.GetValue(s.c_str(), k.c_str(), nullptr);
+            return ini.GetValue(holding(std::string(section), k).c_str(), k.c_str(), nullptr);
         } catch (...) {
             return nullptr;
         }
@@ -348,7 +389,8 @@ struct IniFile::State {
             const std::string s = stored_value(section);
             const std::string k = stored_value(key);
             if (s.empty() || k.empty()) return;
-            ini.SetValue(s.c_str(), k.c_str(), value.c_str());
+            // Written where it stands, so it neither moves nor hides a later copy.
+            ini.SetValue(holding(s, k).c_str(), k.c_str(), value.c_str());
             // One entry per key, so writes kept for a retry cannot pile up.
             for (Entry& e : written) {
                 if (e.section == s && e.key == k) {
@@ -392,9 +434,14 @@ IniFile IniFile::open(const std::filesystem::path& path) {
         state->had_bom = data.starts_with(bom);
         if (state->had_bom) data.remove_prefix(bom.size());
         state->ini.SetSpaces(false);
-        std::string text = prepare(data);
-        // The parser takes a mark off the start itself; one that was part of a key stays.
-        if (std::string_view(text).starts_with(bom)) text.insert(0, "\n");
+        Prepared prepared = prepare(data);
+        std::string& text = prepared.text;
+        state->repeats = std::move(prepared.repeats);
+        state->tails = std::move(prepared.tails);
+        // A leading line break keeps the parser from taking a mark off the start itself (one
+        // left there was part of a key), and from treating the first comment as the file's
+        // own, which it would write back in another place.
+        text = std::string("\n").append(text);
         loaded.data = std::string();
         // A failed parse keeps whatever came before the fault; the rest reads as defaults.
         state->ini.LoadData(text.data(), text.size());
@@ -464,7 +511,7 @@ bool IniFile::close() {
             state_->error = describe(state_->target, "cannot be written (out of memory)");
             return false;
         }
-        state_->error = replace_file(state_->target, finish(text, state_->had_bom));
+        state_->error = replace_file(state_->target, finish(text, state_->had_bom, state_->tails));
         return state_->error.empty();
     } catch (...) {
         state_->error = describe(state_->target, "cannot be written (out of memory)");

@@ -24,6 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using platform::IniFile;
 
+// "v0", "v1", ...: appended, since GCC 12's Release build warns, wrongly, of overlapping
+// copies in "v" + a temporary.
+std::string key_name(char prefix, std::size_t i) {
+    std::string name(1, prefix);
+    return name.append(std::to_string(i));
+}
+
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,7 +91,7 @@ TEST_F(IniFileTest, RealsRoundTripBitForBit) {
     {
         IniFile ini = IniFile::open(file());
         for (std::size_t i = 0; i < std::size(values); ++i)
-            ini.write_real("numbers", "v" + std::to_string(i), values[i]);
+            ini.write_real("numbers", key_name('v', i), values[i]);
         ASSERT_TRUE(ini.close());
     }
     const std::string text = read_bytes(file());
@@ -93,7 +100,7 @@ TEST_F(IniFileTest, RealsRoundTripBitForBit) {
 
     IniFile ini = IniFile::open(file());
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        const double back = ini.read_real("numbers", "v" + std::to_string(i), 999.0);
+        const double back = ini.read_real("numbers", key_name('v', i), 999.0);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(values[i]))
             << "value " << values[i] << " read back as " << back;
     }
@@ -110,13 +117,13 @@ TEST_F(IniFileTest, StringsRoundTripIncludingLongAndAwkwardOnes) {
     {
         IniFile ini = IniFile::open(file());
         for (std::size_t i = 0; i < values.size(); ++i)
-            ini.write_string("text", "s" + std::to_string(i), values[i]);
+            ini.write_string("text", key_name('s', i), values[i]);
         ini.write_real("text", "after", 4.0);
         ASSERT_TRUE(ini.close());
     }
     IniFile ini = IniFile::open(file());
     for (std::size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(ini.read_string("text", "s" + std::to_string(i), "missing"), values[i]) << "s" << i;
+        EXPECT_EQ(ini.read_string("text", key_name('s', i), "missing"), values[i]) << "s" << i;
     // Nothing in those values may have broken the lines that follow.
     EXPECT_EQ(ini.read_real("text", "after", 0.0), 4.0);
     EXPECT_FALSE(ini.has_key("not a section", "s3"));
@@ -139,7 +146,7 @@ TEST_F(IniFileTest, SurroundingBlanksAndLineBreaksAreNormalisedOnWrite) {
     {
         IniFile ini = IniFile::open(file());
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const std::string key = "k" + std::to_string(i);
+            const std::string key = key_name('k', i);
             ini.write_string("names", key, cases[i].written);
             EXPECT_EQ(ini.read_string("names", key, "missing"), cases[i].read) << key;
         }
@@ -147,7 +154,7 @@ TEST_F(IniFileTest, SurroundingBlanksAndLineBreaksAreNormalisedOnWrite) {
     }
     IniFile ini = IniFile::open(file());
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(ini.read_string("names", "k" + std::to_string(i), "missing"), cases[i].read) << i;
+        EXPECT_EQ(ini.read_string("names", key_name('k', i), "missing"), cases[i].read) << i;
     EXPECT_FALSE(ini.has_key("evil", "k"));
 }
 
@@ -456,15 +463,15 @@ TEST_F(IniFileTest, DamagedFilesKeepWhatTheyHoldAcrossRewrites) {
         {"text after a header",
          "[a] trailing words\nx=1\n"s,
          {{"a", "x", "1"}},
-         {" trailing words"}},
+         {"[a] trailing words"}},
         {"a key given twice: the first is read",
          "[a]\nx=1\nX=2\n[b]\ny=3\n"s,
          {{"a", "x", "1"}, {"b", "y", "3"}},
          {"x=1", "X=2"}},
-        {"comments before a repeated header and at the end",
-         "[a]\nx=1\n; before the repeat\n[a]\ny=2\n; at the end\n"s,
-         {{"a", "x", "1"}, {"a", "y", "2"}},
-         {"; before the repeat", "; at the end"}},
+        {"a repeated header keeps its place and what stands under it",
+         "[a]\nx=1\n[b]\ny=1\n; before the repeat\n[a]\nz=2\nx=5\n[b]\nw=3\n; at the end\n"s,
+         {{"a", "x", "1"}, {"a", "z", "2"}, {"b", "y", "1"}, {"b", "w", "3"}, {"b", "x", "<missing>"}},
+         {"; before the repeat", "x=5", "; at the end"}},
         {"carriage returns",
          "[a]\r\nx=1\r\n[b]\ry=2\r"s,
          {{"a", "x", "1"}, {"b", "y", "2"}},
