@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "assets/assets.h"
-#include "enemies/bosses.h"
+#include "enemies/registry.h"
 #include "enemies/cr_par.h"
 #include "mission/main.h"
 #include "frontend/game_start.h"

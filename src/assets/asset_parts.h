@@ -14,13 +14,18 @@ namespace assets::detail {
 // Each family's rows, in the order of its list; assets.cpp joins them.
 std::span<const platform::SpriteInfo> core_sprites();
 std::span<const platform::SpriteInfo> enemy_sprites();
+std::span<const platform::SpriteInfo> creature_sprites();
+std::span<const platform::SpriteInfo> boss_sprites();
 std::span<const platform::SpriteInfo> combat_sprites();
 std::span<const platform::SpriteInfo> screen_sprites();
 std::span<const platform::SpriteInfo> hud_sprites();
 std::span<const platform::SpriteInfo> frontend_sprites();
 std::span<const platform::SpriteInfo> armory_sprites();
+std::span<const platform::SpriteInfo> loading_sprites();
+std::span<const platform::SpriteInfo> tip_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();
+std::span<const platform::SoundInfo> creature_sounds();
 std::span<const platform::SoundInfo> combat_sounds();
 std::span<const platform::SoundInfo> screen_sounds();
 std::span<const platform::SoundInfo> hud_sounds();

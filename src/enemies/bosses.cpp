@@ -1,77 +1,132 @@
 #include "enemies/bosses.h"
-#include "enemies/kinds.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "assets/assets.h"
-#include "mission/game_modes.h"
+#include "enemies/enemy_effects.h"
+#include "enemies/enemy_missiles.h"
+#include "enemies/registry.h"
 #include "mission/main.h"
+#include "mission/player.h"
+#include "mission/weapons/blasts.h"
+#include "platform/random.h"
 #include "platform/world.h"
+#include "shared/sound.h"
 #include "shared/values.h"
 
 namespace enemies {
 
 namespace {
 
-template <class T>
-cr_par& make(platform::World& w, double x, double y) {
-    return w.create<T>(x, y);
+// Raised creatures are the kinds 1 to 14, whose spawner numbers are their types.
+constexpr int raisable_below = 16;
+
+void list_alive(platform::World& w, const cr_par& e) {
+    if (mission::main* m = w.find<mission::main>()) platform::list_add(m->lst_cre_alive, e.id());
 }
-
-using Maker = cr_par& (*)(platform::World&, double, double);
-constexpr std::array<Maker, 11> boss_objects = {
-    make<boss_birdie>, make<boss_birdie>, make<boss_swarm>, make<boss_bully>,      make<boss_drakon>,
-    make<boss_queen>,  make<boss_mutant>, make<boss_leech>, make<boss_wyvern>, make<boss_necromancer>,
-    make<boss_devourer>};
-
-struct Named {
-    std::string_view name;
-    Maker make;
-};
-
-constexpr Named named_enemies[] = {
-    {"cre_bug", make<cre_bug>},         {"cre_castle", make<cre_castle>},   {"cre_egg", make<cre_egg>},
-    {"cre_exploder", make<cre_exploder>}, {"cre_ooze", make<cre_ooze>},     {"cre_beast", make<cre_beast>},
-    {"cre_mechflyer", make<cre_mechflyer>}, {"cre_lobster", make<cre_lobster>}, {"cre_horny", make<cre_horny>},
-    {"boss_birdie", make<boss_birdie>}, {"boss_swarm", make<boss_swarm>},   {"boss_bully", make<boss_bully>},
-    {"boss_drakon", make<boss_drakon>}, {"boss_queen", make<boss_queen>},   {"boss_mutant", make<boss_mutant>},
-    {"boss_leech", make<boss_leech>},   {"boss_wyvern", make<boss_wyvern>}, {"boss_necromancer", make<boss_necromancer>},
-    {"boss_devourer", make<boss_devourer>},
-};
 
 }  // namespace
 
-cr_par* create_enemy(platform::World& world, std::string_view name, double x, double y) {
-    for (const Named& n : named_enemies)
-        if (n.name == name) return &n.make(world, x, y);
-    return nullptr;
+// --- the bully ---
+
+void boss_bully::on_create() {
+    boss::on_create();
+    ramp = 1;
 }
 
-cr_par& create_boss(platform::World& world, int boss_index, double x, double y) {
-    const std::size_t i = boss_index >= 1 && boss_index <= 10 ? static_cast<std::size_t>(boss_index) : 1;
-    return boss_objects[i](world, x, y);
+// The charge ends at its first landed hit, after that hit's flash test.
+void boss_bully::after_hit() {
+    if (ramp != 1) return;
+    platform::World& w = world();
+    w.create<mission::obj_shake>(0, 0);
+    shared::play_sound(w, snd::snd_BH1);
+    ramp = 0;
+    spd_max = spd = after_charge_spd;
+    dmg = after_charge_dmg;
+    type = after_charge_type;
 }
 
-CreatureStats boss::stats() const {
-    CreatureStats s = *creature_stats(shared::creature_type::bug);
-    s.type = boss_type();
-    s.levelled = false;
-    s.rolls_rarity = false;
-    s.hp_base = 3000, s.hp_per_level = 0;
-    s.dmg_base = 40, s.dmg_per_level = 0;
-    s.xp_base = 500, s.xp_per_level = 0;
-    s.gold_base = 500, s.gold_per_level = 0;
-    s.spd = 20;
-    s.scale = 4;
-    return s;
+void boss_bully::dump_fields(platform::FieldSink& out) const {
+    boss::dump_fields(out);
+    out.field("ramp", ramp);
 }
 
-void boss::set_pictures() {
-    spr_at = spr::spr_bug_at;
-    spr_walk = spr::spr_bug_walk;
-    spr_stand = spr::spr_bug_stand;
-    spr_death = spr::spr_bug_death;
+// --- the queen ---
+
+// Counts from the step of its birth end, whatever it is doing.
+void boss_queen::ability_step() {
+    if (alive != 1) return;
+    spc_counter += 1;
+    if (spc_counter < spc_time) return;
+    platform::World& w = world();
+    const double bx = x - 50 + w.random().real(100);
+    if (cr_par* bug = create_creature(w, shared::creature_type::bug, bx, y - 45)) list_alive(w, *bug);
+    spc_counter = 0;
+}
+
+// --- the mutant ---
+
+void boss_mutant::ability_step() {
+    if (alive == 1) hp += regen;
+    hp = std::min(hp, hp_max);
+}
+
+// --- the leech ---
+
+// The heal is the full damage, whatever the player's armour and shield take of it, and comes
+// before the frame's death test.
+void boss_leech::land_hit() {
+    platform::World& w = world();
+    shared::play_sound(w, snd::snd_bug_at2);
+    shared::play_sound(w, snd::snd_ooze_gulp);
+    w.create<obj_melee_at>(x, y + dmg_ofset);
+    hp = std::min(hp + dmg, hp_max);
+    mission::deal_damage(w, dmg);
+}
+
+// --- the wyvern ---
+
+void boss_wyvern::land_hit() {
+    auto& shot = world().create<prj_wyvern>(x, y + shot_below);
+    shot.dmg = dmg;
+}
+
+// --- the necromancer ---
+
+// Its revival comes last in the step, after the aura reset.
+void boss_necromancer::on_step() {
+    boss::on_step();
+    if (alive != 1) return;
+    spc_counter += 1;
+    if (spc_counter < spc_time) return;
+    raise_dead();
+    spc_counter = 0;
+}
+
+// Each corpse of a creature kind gives one fresh creature of its kind at its spot; the corpse
+// fades and pays as before. A corpse already gone from the world is passed over.
+void boss_necromancer::raise_dead() {
+    platform::World& w = world();
+    mission::main* m = w.find<mission::main>();
+    if (!m) return;
+    const std::vector<int> corpses = m->lst_cre_dead;
+    for (const int id : corpses) {
+        const cr_par* corpse = w.get<cr_par>(id);
+        if (!corpse || corpse->type >= raisable_below) continue;
+        if (cr_par* risen = create_creature(w, corpse->type, corpse->x, corpse->y)) list_alive(w, *risen);
+    }
+}
+
+// --- the devourer ---
+
+// The player's own step keeps its energy at 0 or above.
+void boss_devourer::land_hit() {
+    platform::World& w = world();
+    if (mission::player* p = w.find<mission::player>()) p->energy -= drain;
+    shared::play_sound(w, snd::snd_ooze_gulp);
+    w.create<obj_melee_at>(x, y + dmg_ofset);
+    mission::deal_damage(w, dmg);
 }
 
 }  // namespace enemies

@@ -1,47 +1,94 @@
 #pragma once
-// The ten bosses, as the Boss mode creates them, and the enemy table by object name. Until
-// their own strength and abilities come, each boss is an enemy of the model with its
-// creature_type, so that every mode can be played to its end.
-#include <string_view>
-
-#include "enemies/castle_egg.h"
-#include "enemies/cr_par.h"
+// The ten bosses. Each runs the boss model with its own row of the boss table and at most one
+// ability: in the step (the queen, the mutant, the necromancer) or in the hit (the bully, the
+// leech, the wyvern, the devourer).
+#include "enemies/boss.h"
 
 namespace enemies {
 
-// The bosses' common stand-in: a large, slow walker of fixed strength.
-class boss : public cr_walker {
-    LH_OBJECT(boss, cr_walker)
-protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
-    virtual int boss_type() const = 0;
+class boss_birdie : public boss {
+    LH_OBJECT(boss_birdie, boss)
 };
 
-#define LH_BOSS(NAME, TYPE)                                      \
-    class NAME : public boss {                                   \
-        LH_OBJECT(NAME, boss)                                    \
-    protected:                                                   \
-        int boss_type() const override { return TYPE; }          \
-    };
+// Comes five at once, each small, with a bar and a reward of its own.
+class boss_swarm : public boss {
+    LH_OBJECT(boss_swarm, boss)
+};
 
-LH_BOSS(boss_birdie, 101)
-LH_BOSS(boss_swarm, 102)
-LH_BOSS(boss_bully, 20)  // carries the castle's type until its charge lands
-LH_BOSS(boss_drakon, 104)
-LH_BOSS(boss_queen, 101)
-LH_BOSS(boss_mutant, 101)
-LH_BOSS(boss_leech, 104)
-LH_BOSS(boss_wyvern, 101)
-LH_BOSS(boss_necromancer, 104)
-LH_BOSS(boss_devourer, 110)
+// Charges in with the castle's type, fast and hard-hitting, until its first hit lands.
+class boss_bully : public boss {
+    LH_OBJECT(boss_bully, boss)
+public:
+    void on_create() override;
+    void dump_fields(platform::FieldSink& out) const override;
+    int ramp = 1;
+    static constexpr double after_charge_spd = 40, after_charge_dmg = 40;
+    static constexpr int after_charge_type = 103;
 
-#undef LH_BOSS
+protected:
+    void after_hit() override;
+    double walk_image_speed() const override { return im_spd * spd / 60; }
+};
 
-// Makes the boss of a boss_index (1..10) at (x, y); an index outside that range makes the birdie.
-cr_par& create_boss(platform::World& world, int boss_index, double x, double y);
+// Immune to blind and burning; otherwise the plain model.
+class boss_drakon : public boss {
+    LH_OBJECT(boss_drakon, boss)
+};
 
-// Makes the enemy whose object is named `name` (cre_bug, cre_egg, boss_birdie, ...), or null.
-cr_par* create_enemy(platform::World& world, std::string_view name, double x, double y);
+// Lays a bug every 145 steps of its life.
+class boss_queen : public boss {
+    LH_OBJECT(boss_queen, boss)
+protected:
+    void ability_step() override;
+};
+
+// Regenerates 2 hp a step, never past its full health.
+class boss_mutant : public boss {
+    LH_OBJECT(boss_mutant, boss)
+public:
+    static constexpr double regen = 2;
+
+protected:
+    void ability_step() override;
+};
+
+// Heals by its damage at every landed hit.
+class boss_leech : public boss {
+    LH_OBJECT(boss_leech, boss)
+protected:
+    void land_hit() override;
+};
+
+// Shoots instead of striking; the shot lands even after the wyvern is gone.
+class boss_wyvern : public boss {
+    LH_OBJECT(boss_wyvern, boss)
+public:
+    static constexpr double shot_below = 80;
+
+protected:
+    void land_hit() override;
+    bool hit_flashes() const override { return false; }
+};
+
+// Every 480 steps raises a fresh creature from each corpse of the kinds 1 to 14.
+class boss_necromancer : public boss {
+    LH_OBJECT(boss_necromancer, boss)
+public:
+    void on_step() override;
+
+private:
+    void raise_dead();
+};
+
+// Drains 20 energy at each landed hit; immune to blind and burning.
+class boss_devourer : public boss {
+    LH_OBJECT(boss_devourer, boss)
+public:
+    static constexpr double drain = 20;
+
+protected:
+    void land_hit() override;
+    bool attack_sets_pace() const override { return false; }
+};
 
 }  // namespace enemies

@@ -34,10 +34,6 @@ void die_slowly(cr_par& e, Death&& death) {
 
 // --- the castle ---
 
-CreatureStats cre_castle::stats() const { return *creature_stats(ct::castle); }
-
-void cre_castle::set_pictures() { spr_at = spr_walk = spr_stand = spr_death = spr::spr_castle; }
-
 platform::Instance& cre_castle::make_shadow() {
     auto& shadow = world().create<obj_castle_shd>(x, y);
     shadow.owner = id();
@@ -82,23 +78,6 @@ void cre_castle::draw_bars(platform::Canvas& canvas) {
 }
 
 // --- the egg ---
-
-CreatureStats cre_egg::stats() const {
-    CreatureStats s = *creature_stats(ct::castle);
-    s.type = ct::egg;
-    s.hp_base = 120, s.hp_per_level = 26;
-    s.xp_base = 20, s.xp_per_level = 2;
-    s.gold_base = 20, s.gold_per_level = 2;
-    s.scale = 1;
-    s.charges = true;  // the bar shows how near the hatch is
-    s.shdx = 1, s.shdy = 0.6, s.d_ofsx = -5, s.d_ofsy = 5;
-    return s;
-}
-
-void cre_egg::set_pictures() {
-    spr_at = spr_walk = spr_stand = spr::spr_egg;
-    spr_death = spr::spr_egg_death;
-}
 
 void cre_egg::on_create() {
     cr_par::on_create();
@@ -146,8 +125,8 @@ void cre_egg::hatch() {
         const int pick = w.random().integer(2);
         if (sp) {
             const std::array<int, 3> kinds = {sp->cr_1, sp->cr_2, sp->cr_3};
-            cr_par& c = sp->create_kind(kinds[static_cast<std::size_t>(pick)], x, y);
-            if (m) platform::list_add(m->lst_cre_alive, c.id());
+            cr_par* c = sp->create_kind(kinds[static_cast<std::size_t>(pick)], x, y);
+            if (c && m) platform::list_add(m->lst_cre_alive, c->id());
         }
     }
     if (m) platform::list_remove(m->lst_cre_dead, id());

@@ -18,8 +18,6 @@ public:
     static constexpr double hatch_time(int chapter) { return 500 - 2.0 * chapter; }
 
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
     void on_death() override;
 
 private:

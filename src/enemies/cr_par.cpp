@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "assets/assets.h"
 #include "enemies/enemy_effects.h"
+#include "enemies/registry.h"
 #include "mission/main.h"
 #include "mission/player.h"
 #include "platform/canvas.h"
@@ -16,8 +20,6 @@
 
 namespace enemies {
 
-namespace ct = shared::creature_type;
-
 namespace {
 
 constexpr double player_line = 1030;
@@ -28,98 +30,9 @@ constexpr int burn_ticks = 6;
 constexpr double burn_period = 30;
 constexpr int flame_frames = 30;
 
-// The stat tables of the creature kinds, column by column: per-level values before rarity,
-// then timing and looks. `spc_time` 0 means the kind does not charge.
-struct KindRow {
-    int type;
-    double hp, hp_l, dmg, dmg_l, dmr, dmr_l, range, spd;
-    bool aura_walk;
-    double xp, xp_l, gold, gold_l;
-    double at_spd, dmg_point, aac, dac, dmg_ofset, im_spd, walk_anim, spc_time;
-    double shdx, shdy, d_ofsx, d_ofsy;
-    int im_blind;
-};
-
-// The beholder's beam replaces its attack cycle, whose constants it never uses; its damage
-// is dealt per frame. The bugger's charge counts toward its summons (its own charge step).
-constexpr KindRow kind_rows[] = {
-    {ct::bug, 80, 18, 10, 1, 0, 0, 50, 40, true, 15, 1, 20, 1, 120, 30, 60, 178, 15, 1.5, 1.5, 0, 1, 1, 0, 0, 0},
-    {ct::exploder, 110, 24, 30, 4, 0, 0, 50, 50, false, 20, 2, 30, 2, 90, 30, 40, 90, 15, 1.5, 1.5, 0, 0.7, 0.5, 0, 0, 0},
-    {ct::ooze, 80, 17, 15, 1, 0, 0, 250, 30, false, 25, 3, 25, 2, 120, 40, 56, 70, 20, 1.5, 1.5, 180, 1, 0.6, 0, 0, 0},
-    {ct::beast, 150, 30, 20, 2, 0, 0, 40, 40, false, 25, 2, 25, 2, 90, 20, 41, 50, -5, 0.6, 0.6, 0, 1.1, 0.9, 0, -10, 1},
-    {ct::mechflyer, 140, 28, 20, 2, 0, 0, 200, 40, false, 30, 3, 40, 3, 120, 35, 49, 50, 45, 1, 1.5, 180, 0.8, 1.5, 5, 15, 0},
-    {ct::lobster, 200, 50, 15, 1, 5, 1, 40, 20, false, 45, 4, 45, 5, 140, 30, 58, 60, 10, 1, 1.5, 0, 1, 1, 0, 0, 0},
-    {ct::horny, 150, 30, 20, 2, 0, 0, 50, 50, false, 26, 2, 30, 2, 90, 30, 58, 70, 15, 1.5, 1.5, 0, 1.1, 1.2, 0, -10, 0},
-    {ct::catapult, 110, 22, 35, 3, 0, 0, 650, 30, false, 25, 3, 30, 3, 300, 15, 117, 60, 50, 1, 1, 0, 1.1, 1.6, 0, 40, 0},
-    {ct::bugger, 180, 35, 20, 2, 0, 0, 40, 40, false, 30, 3, 35, 3, 120, 35, 49, 45, 10, 1, 1.5, 420, 0.9, 0.7, 0, 0, 0},
-    {ct::defiler, 300, 50, 40, 4, 0, 0, 100, 35, false, 45, 4, 55, 5, 110, 50, 88, 60, 65, 1, 1.5, 0, 1.1, 1.1, 0, 25, 0},
-    {ct::bonerod, 260, 48, 35, 3, 0, 0, 50, 40, true, 40, 4, 40, 4, 120, 55, 58, 60, 25, 1, 1.5, 245, 0.8, 1, 0, 5, 0},
-    {ct::beholder, 230, 45, 25, 2, 0, 0, 400, 40, true, 40, 4, 45, 4, 120, 30, 60, 61, 0, 1, 1.5, 0, 1, 0.8, 10, -15, 0},
-    {ct::slither, 300, 60, 35, 3, 0, 0, 70, 55, false, 40, 4, 45, 4, 90, 40, 58, 60, 35, 1, 1.5, 0, 0.8, 1.1, 0, 0, 0},
-    {ct::spider, 250, 50, 50, 5, 0, 0, 400, 35, false, 60, 6, 60, 6, 165, 30, 58, 68, 35, 1, 1, 0, 1, 0.8, 0, 20, 0},
-    {ct::ant, 80, 15, 8, 1, 0, 0, 50, 40, false, 15, 1, 15, 1, 120, 30, 58, 90, 15, 1, 1.5, 0, 0.8, 0.7, 0, 0, 0},
-};
-
-// Every kind but the bug: the other rarity factors, and the walking motion set at the birth
-// end and the throw end.
-constexpr CreatureStats stats_of(const KindRow& r) {
-    const bool bug = r.type == ct::bug;
-    CreatureStats s;
-    s.type = r.type;
-    s.hp_base = r.hp, s.hp_per_level = r.hp_l;
-    s.dmg_base = r.dmg, s.dmg_per_level = r.dmg_l;
-    s.dmg_div = r.type == ct::beholder ? 60 : 1;
-    s.dmr_base = r.dmr, s.dmr_per_level = r.dmr_l;
-    s.xp_base = r.xp, s.xp_per_level = r.xp_l;
-    s.gold_base = r.gold, s.gold_per_level = r.gold_l;
-    s.range = r.range;
-    s.spd = r.spd;
-    s.fast_factor = bug ? 2 : 1.7;
-    s.champion_factor = bug ? 1.5 : 1.4;
-    s.aura_walk = r.aura_walk;
-    s.moves_on_wake = !bug;
-    s.at_spd = r.at_spd, s.dmg_point = r.dmg_point, s.aac = r.aac, s.dac = r.dac, s.dmg_ofset = r.dmg_ofset;
-    s.im_spd = r.im_spd, s.walk_anim = r.walk_anim;
-    s.charges = r.spc_time > 0;
-    s.spc_time = r.spc_time > 0 ? r.spc_time : 180;
-    s.shdx = r.shdx, s.shdy = r.shdy, s.d_ofsx = r.d_ofsx, s.d_ofsy = r.d_ofsy;
-    s.im_blind = r.im_blind;
-    return s;
-}
-
-constexpr auto build_rows() {
-    std::array<CreatureStats, std::size(kind_rows) + 1> rows{};
-    for (std::size_t i = 0; i < std::size(kind_rows); ++i) rows[i] = stats_of(kind_rows[i]);
-    CreatureStats& castle = rows.back();
-    castle.type = ct::castle;
-    castle.hp_base = 50, castle.hp_per_level = 1100;
-    castle.dmg_base = 15, castle.dmg_per_level = 4;
-    castle.dmr_base = 3, castle.dmr_per_level = 3;
-    castle.xp_base = 150, castle.xp_per_level = 100;
-    castle.gold_base = 150, castle.gold_per_level = 100;
-    castle.range = 1100, castle.spd = 0;
-    castle.at_spd = 800, castle.dmg_point = 50, castle.aac = 60, castle.dmg_ofset = 100, castle.dac = 60;
-    castle.im_spd = castle.walk_anim = 0.2;
-    castle.d_ofsx = -10, castle.d_ofsy = 20;
-    castle.angle = 0;
-    castle.scale = 4;
-    castle.rolls_rarity = false;
-    castle.born_alive = true;
-    return rows;
-}
-
-constexpr auto stat_rows = build_rows();
-static_assert(stat_rows[0].type == ct::bug && stat_rows[0].fast_factor == 2 && stat_rows[0].aura_walk);
-
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 }  // namespace
-
-const CreatureStats* creature_stats(int type) {
-    for (const CreatureStats& s : stat_rows)
-        if (s.type == type) return &s;
-    return nullptr;
-}
 
 int roll_rarity(platform::Random& random, int level) {
     if (!rare_draw(random.real(100), level)) return 0;
@@ -147,6 +60,21 @@ int mission_chapter(const platform::World& world) {
 }
 
 // --- creation ---
+
+CreatureStats cr_par::stats() const {
+    if (const EnemyKind* k = enemy_named(object().name)) return k->stats;
+    std::fprintf(stderr, "linehold: enemy %s has no row in the registry\n", std::string(object().name).c_str());
+    std::abort();
+}
+
+void cr_par::set_pictures() {
+    const EnemyKind* k = enemy_named(object().name);
+    if (!k) return;
+    spr_at = k->pictures.at;
+    spr_walk = k->pictures.walk;
+    spr_stand = k->pictures.stand;
+    spr_death = k->pictures.death;
+}
 
 // The order of these steps is the order of the random draws and of the instances made.
 void cr_par::on_create() {
@@ -524,17 +452,6 @@ void cr_walker::on_collision(platform::Instance& other) {
     const double theta = std::atan2(-dy, dx);
     x += 5 * std::cos(theta);
     y += -std::sin(theta);
-}
-
-// --- the kinds ---
-
-CreatureStats cre_bug::stats() const { return *creature_stats(ct::bug); }
-
-void cre_bug::set_pictures() {
-    spr_at = spr::spr_bug_at;
-    spr_walk = spr::spr_bug_walk;
-    spr_stand = spr::spr_bug_stand;
-    spr_death = spr::spr_bug_death;
 }
 
 }  // namespace enemies

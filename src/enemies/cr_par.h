@@ -5,8 +5,8 @@
 // reward. Each kind sets its constants through stats() and overrides what differs.
 //
 // What a kind may override (all protected):
-//   stats()          its row of the stat tables (creature_stats(type) for the creature kinds);
-//   set_pictures()   fills spr_at, spr_walk, spr_stand and spr_death;
+//   stats()          its row of the stat tables (the model reads the kind's row in registry.h);
+//   set_pictures()   fills spr_at, spr_walk, spr_stand and spr_death (the model: the row's four);
 //   land_hit()       a hit frame that lands (the model: sound, slash, deal_damage, flash);
 //   hit_frame()      timer 2 as a whole (bosses arm their cooldown here);
 //   stand_pose()     timer 4 as a whole;
@@ -62,8 +62,8 @@ struct CreatureStats {
     bool born_alive = false;  // no birth fade and no birth flash (the castle, the egg)
 };
 
-// The row of a creature_type in the stat tables (kinds 1 to 14, the ant and the castle), or
-// null for a type without one.
+// The row of a creature_type in the stat tables (kinds 1 to 14, the ant, the castle and the
+// egg), or null for a type without one.
 const CreatureStats* creature_stats(int type);
 
 // creature_rarity: what each `rare` does at creation.
@@ -151,8 +151,9 @@ public:
     double ofsx = -15;
 
 protected:
-    virtual CreatureStats stats() const { return {}; }
-    virtual void set_pictures() {}
+    // An enemy object without a row in the registry is a programming fault: it ends the game.
+    virtual CreatureStats stats() const;
+    virtual void set_pictures();
     virtual void land_hit();
     virtual void hit_frame();
     virtual void stand_pose();
@@ -201,9 +202,6 @@ public:
 // The basic melee kind.
 class cre_bug : public cr_walker {
     LH_OBJECT(cre_bug, cr_walker)
-protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
 };
 
 // The Siege castle: a fortress at the top of the field that never walks and throws a stone
@@ -215,8 +213,6 @@ public:
     void on_timer(int n) override;
 
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
     void land_hit() override;
     void draw_bars(platform::Canvas& canvas) override;
     platform::Instance& make_shadow() override;

@@ -30,14 +30,6 @@ constexpr double crit_text_above = -40;
 
 // --- the exploder ---
 
-CreatureStats cre_exploder::stats() const { return *creature_stats(ct::exploder); }
-
-void cre_exploder::set_pictures() {
-    spr_at = spr_stand = spr::spr_exploder_at;
-    spr_walk = spr::spr_exploder_walk;
-    spr_death = spr::spr_exploder_death;
-}
-
 // Its end is the blast, not a death: it pays nothing and is never a corpse.
 void cre_exploder::land_hit() {
     platform::World& w = world();
@@ -55,14 +47,6 @@ void cre_exploder::land_hit() {
 
 // --- the ooze ---
 
-CreatureStats cre_ooze::stats() const { return *creature_stats(ct::ooze); }
-
-void cre_ooze::set_pictures() {
-    spr_walk = spr_stand = spr::spr_ooze_walk;
-    spr_at = spr::spr_ooze_at;
-    spr_death = spr::spr_ooze_death;
-}
-
 // The spit does the harm when it lands.
 void cre_ooze::land_hit() {
     auto& spit = world().create<prj_ooze>(x, y + dmg_ofset);
@@ -71,25 +55,7 @@ void cre_ooze::land_hit() {
 
 // --- the beast ---
 
-CreatureStats cre_beast::stats() const { return *creature_stats(ct::beast); }
-
-void cre_beast::set_pictures() {
-    spr_at = spr::spr_beast_at;
-    spr_walk = spr::spr_beast_walk;
-    spr_stand = spr::spr_beast_stand;
-    spr_death = spr::spr_beast_death;
-}
-
 // --- the mechflyer ---
-
-CreatureStats cre_mechflyer::stats() const { return *creature_stats(ct::mechflyer); }
-
-void cre_mechflyer::set_pictures() {
-    spr_at = spr::spr_mechflyer_at;
-    spr_walk = spr::spr_mechflyer_walk;
-    spr_stand = spr::spr_mechflyer_stand;
-    spr_death = spr::spr_mechflyer_death;
-}
 
 void cre_mechflyer::land_hit() {
     platform::World& w = world();
@@ -114,25 +80,7 @@ void cre_mechflyer::on_user0() {
 
 // --- the lobster ---
 
-CreatureStats cre_lobster::stats() const { return *creature_stats(ct::lobster); }
-
-void cre_lobster::set_pictures() {
-    spr_at = spr::spr_lobster_at;
-    spr_walk = spr::spr_lobster_walk;
-    spr_stand = spr::spr_lobster_stand;
-    spr_death = spr::spr_lobster_death;
-}
-
 // --- the horny ---
-
-CreatureStats cre_horny::stats() const { return *creature_stats(ct::horny); }
-
-void cre_horny::set_pictures() {
-    spr_at = spr::spr_horny_at;
-    spr_walk = spr::spr_horny_walk;
-    spr_stand = spr::spr_horny_stand;
-    spr_death = spr::spr_horny_death;
-}
 
 // The second hit is a full one of its own: the player's armour and shield meet each.
 void cre_horny::land_hit() {

@@ -9,8 +9,6 @@ namespace enemies {
 class cre_exploder : public cr_walker {
     LH_OBJECT(cre_exploder, cr_walker)
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
     void land_hit() override;
 };
 
@@ -18,8 +16,6 @@ protected:
 class cre_ooze : public cr_walker {
     LH_OBJECT(cre_ooze, cr_walker)
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
     void land_hit() override;
 };
 
@@ -27,8 +23,6 @@ protected:
 class cre_beast : public cr_walker {
     LH_OBJECT(cre_beast, cr_walker)
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
 };
 
 // A ranged beam that lands at once; charged, a hit makes it blink sideways.
@@ -40,8 +34,6 @@ public:
     static constexpr double jump_min = 200, jump_spread = 300;
 
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
     void land_hit() override;
 };
 
@@ -49,8 +41,6 @@ protected:
 class cre_lobster : public cr_walker {
     LH_OBJECT(cre_lobster, cr_walker)
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
 };
 
 // Fast and sometimes hits twice.
@@ -61,8 +51,6 @@ public:
     static constexpr double double_hit_chance = 20;
 
 protected:
-    CreatureStats stats() const override;
-    void set_pictures() override;
     void land_hit() override;
 };
 

@@ -1,6 +1,7 @@
 #include "frontend/rooms.h"
 
 #include "armory/weapon_shop.h"
+#include "frontend/loading.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
@@ -42,6 +43,7 @@ void add_rooms(platform::World& world) {
     platform::RoomDef shop = armory::room1_def();
     place_tabs(shop, 1);
     world.add_room(std::move(shop));
+    world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());
 }

@@ -6,6 +6,8 @@
 
 #include "assets/assets.h"
 #include "enemies/bosses.h"
+#include "enemies/castle_egg.h"
+#include "enemies/registry.h"
 #include "enemies/cr_par.h"
 #include "mission/banners.h"
 #include "mission/main.h"
@@ -190,10 +192,10 @@ void game_mode4::on_timer(int n) {
     platform::World& w = world();
     main* m = w.find<main>();
     auto arrive = [&](int boss, double bx, double by) {
-        if (boss <= 0) return 0;
-        const int id = enemies::create_boss(w, boss, bx, by).id();
-        if (m) platform::list_add(m->lst_cre_alive, id);
-        return id;
+        enemies::cr_par* made = enemies::create_boss(w, boss, bx, by);
+        if (!made) return 0;
+        if (m) platform::list_add(m->lst_cre_alive, made->id());
+        return made->id();
     };
     // A mission without a boss of its own (only when one is forced) brings none.
     my_boss = arrive(c_boss, 360, -250);

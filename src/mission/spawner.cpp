@@ -1,7 +1,7 @@
 #include "mission/spawner.h"
 
 #include "enemies/cr_par.h"
-#include "enemies/kinds.h"
+#include "enemies/registry.h"
 #include "mission/main.h"
 #include "platform/world.h"
 #include "shared/globals.h"
@@ -10,22 +10,6 @@
 namespace mission {
 
 namespace {
-
-using Maker = enemies::cr_par& (*)(platform::World&, double, double);
-
-template <class T>
-enemies::cr_par& make(platform::World& w, double x, double y) {
-    return w.create<T>(x, y);
-}
-
-// Kind 1..14 is the creature_type of the kind; 15 is the ant. Kinds whose objects are not
-// built yet come as bugs.
-constexpr std::array<Maker, 16> kind_objects = {
-    make<enemies::cre_bug>,   make<enemies::cre_bug>,       make<enemies::cre_exploder>, make<enemies::cre_ooze>,
-    make<enemies::cre_beast>, make<enemies::cre_mechflyer>, make<enemies::cre_lobster>,  make<enemies::cre_horny>,
-    make<enemies::cre_bug>,   make<enemies::cre_bug>,       make<enemies::cre_bug>,      make<enemies::cre_bug>,
-    make<enemies::cre_bug>,   make<enemies::cre_bug>,       make<enemies::cre_bug>,      make<enemies::cre_bug>,
-};
 
 // The spawner's timeline: one base cluster, then the rewind that sets the period.
 int timeline0(platform::World& w) {
@@ -43,9 +27,8 @@ int timeline0(platform::World& w) {
 
 }  // namespace
 
-enemies::cr_par& spawner::create_kind(int kind, double x, double y) const {
-    const std::size_t k = kind >= 1 && kind <= 15 ? static_cast<std::size_t>(kind) : 1;
-    return kind_objects[k](world(), x, y);
+enemies::cr_par* spawner::create_kind(int kind, double x, double y) const {
+    return enemies::create_creature(world(), kind, x, y);
 }
 
 void spawner::on_create() {
@@ -83,8 +66,8 @@ void spawn_clus(spawner& caller, int count, double width, double height, int k1,
             y = r.real(height) - 300;
             if (!w.collision_circle<enemies::cr_par>(x, y, 30)) break;
         }
-        enemies::cr_par& c = caller.create_kind(cluster_kind(r.real(100), k1, k2, k3), x, y);
-        if (m) platform::list_add(m->lst_cre_alive, c.id());
+        enemies::cr_par* c = caller.create_kind(cluster_kind(r.real(100), k1, k2, k3), x, y);
+        if (c && m) platform::list_add(m->lst_cre_alive, c->id());
     }
 }
 

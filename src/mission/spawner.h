@@ -17,8 +17,8 @@ public:
     void on_create() override;
     void dump_fields(platform::FieldSink& out) const override;
 
-    // Creates a creature of kind 1..15 at (x, y); kinds not built yet come as bugs.
-    enemies::cr_par& create_kind(int kind, double x, double y) const;
+    // Creates the creature `cre` holds for kind 1..15 at (x, y); null for any other kind.
+    enemies::cr_par* create_kind(int kind, double x, double y) const;
 
     int sp_count = 2;
     int cr_1 = 1, cr_2 = 1, cr_3 = 1;

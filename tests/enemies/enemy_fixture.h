@@ -65,6 +65,26 @@ protected:
         return b;
     }
 
+    // A plain creature (or boss) of type T, listed as its creator would.
+    template <class T>
+    T& spawn_kind(double x, double y) {
+        world().random().set_seed(seed_for(0, level));
+        auto& e = world().create<T>(x, y);
+        platform::list_add(m->lst_cre_alive, e.id());
+        return e;
+    }
+    // One whose birth fade has just ended; on its attack line it starts attacking in that frame.
+    template <class T>
+    T& born_kind(double x, double y) {
+        T& e = spawn_kind<T>(x, y);
+        step(static_cast<int>(e.dac));
+        return e;
+    }
+    template <class T>
+    int count() {
+        return world().count<T>();
+    }
+
     double taken() const { return full_hp - p->hp; }
 
     // The frames (counted from 1) in which the player lost health, over `frames` frames;

@@ -21,30 +21,7 @@ namespace {
 using namespace enemies;
 using enemy_test::EnemyFixture;
 
-class Kinds : public EnemyFixture {
-protected:
-    // A plain creature of kind T, listed as its creator would.
-    template <class T>
-    T& spawn_kind(double x, double y) {
-        world().random().set_seed(enemy_test::seed_for(0, level));
-        auto& e = world().create<T>(x, y);
-        platform::list_add(m->lst_cre_alive, e.id());
-        return e;
-    }
-    // One whose birth fade has just ended; on its attack line it starts attacking in that frame.
-    template <class T>
-    T& born_kind(double x, double y) {
-        T& e = spawn_kind<T>(x, y);
-        step(static_cast<int>(e.dac));
-        return e;
-    }
-    template <class T>
-    int count() {
-        int n = 0;
-        world().each<T>([&](T&) { ++n; });
-        return n;
-    }
-};
+using Kinds = EnemyFixture;
 
 // --- the rows of the tables, at level 5 ---
 
@@ -372,25 +349,6 @@ TEST_F(Kinds, TheHornysSecondHitIsAFullHitOfItsOwn) {
     // 15 a hit after the armour: the first leaves 5 of the shield, the second takes it and 10 hp.
     EXPECT_EQ(p->shield, 0);
     EXPECT_EQ(taken(), 10);
-}
-
-// --- the spawner ---
-
-TEST_F(Kinds, TheSpawnerMakesEachKindByItsNumber) {
-    struct Case {
-        int kind;
-        const platform::ObjectType& object;
-    };
-    const Case cases[] = {{2, cre_exploder::object_type()}, {3, cre_ooze::object_type()},
-                          {4, cre_beast::object_type()},    {5, cre_mechflyer::object_type()},
-                          {6, cre_lobster::object_type()},  {7, cre_horny::object_type()}};
-    auto& s = world().create<mission::spawner>(0, 0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        cr_par& e = s.create_kind(c.kind, 300, 300);
-        EXPECT_EQ(&e.object(), &c.object);
-        EXPECT_EQ(e.type, c.kind);
-    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "enemies/bosses.h"
+#include "enemies/castle_egg.h"
 #include "enemies/cr_par.h"
+#include "enemies/registry.h"
 #include "mission/banners.h"
 #include "mission/game_modes.h"
 #include "mission/main.h"
@@ -217,6 +219,46 @@ TEST_F(CourseTest, DoubleBossMissionsNeedBothGoneAndLeaveTheMark) {
     step();
     EXPECT_EQ(m.victory, 1);
     EXPECT_EQ(shared::globals().boss_ach_t, 2);
+}
+
+// Every Boss mission brings its own bosses with their rows, and their rewards are the rows'.
+TEST_F(CourseTest, EachBossMissionBringsItsBossesAndPaysTheirRewards) {
+    struct Case {
+        int mission, boss, count, second;
+    };
+    const Case cases[] = {{4, 1, 1, 0},  {8, 2, 5, 0},  {12, 3, 1, 0}, {16, 4, 1, 0}, {20, 5, 1, 0},  {24, 4, 1, 3},
+                          {28, 6, 1, 0}, {32, 7, 1, 0}, {36, 8, 1, 0}, {40, 9, 1, 0}, {44, 10, 1, 0}, {48, 10, 1, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        start_mission(c.mission);
+        auto& m = mode<mission::game_mode4>();
+        the_spawner().timeline_running = false;
+        world().each<enemies::cr_par>([](enemies::cr_par& e) { e.destroy(); });
+        m.set_timer(0, 1);
+        step();
+        const enemies::EnemyKind& boss = *enemies::boss_kind(c.boss);
+        std::vector<int> ids{m.my_boss};
+        for (int i = 1; i < c.count; ++i) ids.push_back(m.my_boss_more[static_cast<std::size_t>(i - 1)]);
+        if (c.second > 0) ids.push_back(m.my_boss_more[0]);
+        double gold = 0, xp = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const auto* e = world().get<enemies::cr_par>(ids[i]);
+            ASSERT_NE(e, nullptr) << i;
+            const enemies::EnemyKind& k = i + 1 == ids.size() && c.second > 0 ? *enemies::boss_kind(c.second) : boss;
+            EXPECT_EQ(e->object().name, k.name);
+            EXPECT_EQ(e->hp, k.stats.hp_base);
+            gold += k.stats.gold_base;
+            xp += k.stats.xp_base;
+        }
+        EXPECT_EQ(world().count<enemies::cr_par>(), static_cast<int>(ids.size()));
+        shared::Globals& g = shared::globals();
+        g.gold_score = g.xp_score = 0;
+        for (int id : ids) world().get<enemies::cr_par>(id)->hp = 0;
+        step(100);
+        EXPECT_EQ(g.gold_score, gold);
+        EXPECT_EQ(g.xp_score, xp);
+        EXPECT_EQ(m.victory, 1);
+    }
 }
 
 }  // namespace

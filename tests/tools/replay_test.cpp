@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "enemies/registry.h"
 #include "platform/ini.h"
+#include "shared/progress.h"
 #include "support/mission_fixture.h"
 #include "tools/replay.h"
 
@@ -216,6 +218,104 @@ TEST_F(ReplayMissionTest, TheBotWinsMissionOneAndContinueBanksTheCareer) {
     EXPECT_GT(saved("init", "pl_dol"), 1500 + 230);
     EXPECT_EQ(saved("init", "chp"), 2);
     EXPECT_EQ(saved("init", "srr"), 5);
+}
+
+// --- the enemies by name and the missions' own kinds and bosses ---
+
+class ReplayEnemiesTest : public ReplayMissionTest {
+protected:
+    // A player whose armour no wave gets through, in mission `chapter`.
+    void sturdy_mission(int chapter) {
+        std::string save = test_support::starter_save;
+        save.replace(save.find("hp=100\nenergy"), 13, "hp=100000000\nenergy");
+        std::ofstream(dir.path() / "save.ini") << save;
+        std::ofstream(dir.path() / "tmp.ini") << "[it]\nw1=1\nw2=0\nw3=0\n[gen]\nchp=" << chapter << "\n";
+    }
+    static std::string field(const std::string& line, const std::string& name) {
+        const auto at = line.find("\"" + name + "\":");
+        if (at == std::string::npos) return "";
+        const auto from = at + name.size() + 3;
+        return line.substr(from, line.find_first_of(",}", from) - from);
+    }
+};
+
+TEST_F(ReplayEnemiesTest, EveryKindAndBossCanBeSpawnedByName) {
+    std::vector<std::string> args{"--data", data(), "--room", "room101", "--frames", "2", "--dump", "2=cr_par"};
+    std::vector<std::string> names;
+    for (auto rows : {enemies::creature_kinds(), enemies::boss_kinds(), enemies::mode_enemies()})
+        for (const enemies::EnemyKind& k : rows) {
+            names.emplace_back(k.name);
+            args.push_back("--spawn");
+            args.push_back("1=" + std::string(k.name) + "@360,-300");
+        }
+    const ReplayResult r = replay(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& name : names) EXPECT_NE(r.out.find("\"object\":\"" + name + "\""), std::string::npos) << name;
+}
+
+// Mission 30 lists only a later kind: its waves hold no bug.
+TEST_F(ReplayEnemiesTest, AMissionOfLaterKindsSendsNoBug) {
+    sturdy_mission(30);
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--bot", "--frames", "1000", "--dump",
+                                   "1000=cr_par"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int creatures = 0;
+    for (const std::string& line : lines(r.out)) {
+        if (line.find("\"object\":\"cre_") == std::string::npos) continue;
+        EXPECT_EQ(line.find("\"object\":\"cre_bug\""), std::string::npos);
+        const int type = std::stoi(field(line, "type"));
+        if (type == 20) continue;  // the Siege castle
+        EXPECT_EQ(type, shared::mission_creatures(30)[0]);
+        ++creatures;
+    }
+    EXPECT_GT(creatures, 5);
+}
+
+// The bot holds out until the boss comes; the boss has its own health.
+TEST_F(ReplayEnemiesTest, TheFirstBossMissionsReachTheirBossWithItsOwnHealth) {
+    struct Case {
+        int mission;
+        const char* boss;
+        int count;
+        double hp;
+    };
+    for (const Case c : {Case{4, "boss_birdie", 1, 1400}, Case{8, "boss_swarm", 5, 600}}) {
+        SCOPED_TRACE(c.mission);
+        sturdy_mission(c.mission);
+        const std::string arrival = std::to_string(7000 + 100 * c.mission + 1);
+        const ReplayResult r = replay({"--data", data(), "--room", "room101", "--bot", "--frames", arrival, "--dump",
+                                       arrival + "=" + c.boss, "--dump", arrival + "=game_mode4"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto out = lines(r.out);
+        ASSERT_EQ(out.size(), static_cast<std::size_t>(c.count + 2));
+        for (int i = 0; i < c.count; ++i) EXPECT_EQ(std::stod(field(out[static_cast<std::size_t>(i)], "hp")), c.hp);
+        EXPECT_EQ(field(out[static_cast<std::size_t>(c.count)], "go"), "1");
+        EXPECT_EQ(out.back(), "{\"frame\":" + arrival + ",\"room\":\"room101\"}");
+    }
+}
+
+// In each Boss mission its bosses, made by name, carry their own rows.
+TEST_F(ReplayEnemiesTest, EachBossMissionsBossesCarryTheirRows) {
+    for (int mission = 4; mission <= 48; mission += 4) {
+        SCOPED_TRACE(mission);
+        sturdy_mission(mission);
+        const shared::MissionBosses b = shared::mission_bosses(mission);
+        std::vector<std::string> args{"--data", data(), "--room", "room101", "--frames", "2"};
+        for (int index : {b.c_boss, b.c_boss2}) {
+            if (index <= 0) continue;
+            const std::string name(enemies::boss_kind(index)->name);
+            args.insert(args.end(), {"--spawn", "1=" + name + "@360,-250", "--dump", "2=" + name});
+        }
+        const ReplayResult r = replay(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto out = lines(r.out);
+        ASSERT_EQ(out.size(), b.c_boss2 > 0 ? 3u : 2u);
+        EXPECT_EQ(std::stod(field(out[0], "hp")), enemies::boss_kind(b.c_boss)->stats.hp_base);
+        EXPECT_EQ(std::stod(field(out[0], "gold")), enemies::boss_kind(b.c_boss)->stats.gold_base);
+        if (b.c_boss2 > 0) {
+            EXPECT_EQ(std::stod(field(out[1], "hp")), enemies::boss_kind(b.c_boss2)->stats.hp_base);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "enemies/kinds.h"
+#include "platform/random.h"
 #include "mission/weapons/blasts.h"
 #include "mission/weapons/effects.h"
 #include "mission/weapons/hit_effects.h"
@@ -672,3 +674,62 @@ TEST_F(ProjectileHits, RidingSplashFollowsItsEnemyUntilItIsGone) {
 }
 
 }  // namespace
+
+// --- the real armoured and swallowing kinds ---
+
+class RealKinds : public ProjectileHits {
+protected:
+    // A creature of kind T made alive at once where it stands.
+    template <class T>
+    T& alive_kind(double x, double y) {
+        std::uint64_t seed = 1;
+        for (platform::Random r(seed); enemies::roll_rarity(r, 0) != 0; r.set_seed(++seed)) {
+        }
+        world().random().set_seed(seed);
+        auto& e = world().create<T>(x, y);
+        EXPECT_EQ(e.level, 0);
+        e.cancel_timer(0);
+        e.alive = 1;
+        e.birth = 0;
+        e.image_alpha = 1;
+        e.speed = 0;
+        if (auto* m = world().find<mission::main>()) m->lst_cre_alive.push_back(e.id());
+        return e;
+    }
+};
+
+TEST_F(RealKinds, TheLobstersArmourTakesItsShareOfEveryShot) {
+    struct Case {
+        double dmg, lost;
+    };
+    // Mission 1: level 0, so the armour is 5; a shot that does not pass it still pushes.
+    for (const Case c : {Case{30, 25}, Case{6, 1}, Case{5, 0}, Case{2, 0}}) {
+        SCOPED_TRACE(c.dmg);
+        auto& l = alive_kind<enemies::cre_lobster>(360, 500);
+        ASSERT_EQ(l.dmr, 5);
+        const double hp = l.hp;
+        auto& p = shot<prj_pistol>(360, 500, c.dmg, 12);
+        p.on_collision(l);
+        EXPECT_NEAR(hp - l.hp, c.lost, 1e-9);
+        EXPECT_NEAR(500 - l.y, 12, 1e-9);
+        l.destroy();
+    }
+}
+
+TEST_F(RealKinds, TheOozeSwallowsAShotOnceItHasChargedItself) {
+    auto& o = alive_kind<enemies::cre_ooze>(360, 300);
+    const double hp = o.hp;
+    for (int f = 0; f < 180; ++f) {
+        o.y = 300;  // held above its line, so that it only charges
+        step();
+    }
+    ASSERT_EQ(o.spc_ready, 1);
+    auto& first = shot<prj_pistol>(360, o.y, 30, 12);
+    first.on_collision(o);
+    EXPECT_EQ(o.hp, hp);
+    EXPECT_EQ(o.spc_ready, 0);
+    EXPECT_EQ(plays_of(snd::snd_ooze_gulp), 1);
+    auto& second = shot<prj_pistol>(360, o.y, 30, 12);
+    second.on_collision(o);
+    EXPECT_EQ(o.hp, hp - 30);
+}

@@ -1,0 +1,204 @@
+#include "frontend/loading.h"
+
+#include <algorithm>
+#include <array>
+
+#include "assets/assets.h"
+#include "enemies/registry.h"
+#include "frontend/tips.h"
+#include "platform/canvas.h"
+#include "shared/globals.h"
+#include "shared/progress.h"
+
+namespace frontend {
+
+using platform::SpriteId;
+namespace lay = assets::loading_layout;
+
+namespace {
+
+// What the warm-up draws of an enemy beyond the pictures its object sets: pictures of its
+// own that a mission shows (missiles, beams, auras), and the creature it summons.
+struct Warmed {
+    std::string_view object;
+    std::array<std::string_view, 2> further{};
+    std::string_view summons{};
+};
+
+// By creature_type 1..14.
+constexpr std::array<Warmed, 14> warmed_kinds = {{
+    {"cre_bug"},
+    {"cre_exploder", {"spr_exploder_blast"}},
+    {"cre_ooze", {"spr_ooze_spit", "spr_ooze_splash"}},
+    {"cre_beast"},
+    {"cre_mechflyer", {"spr_machflyer_beam", "spr_blink"}},
+    {"cre_lobster"},
+    {"cre_horny"},
+    {"cre_catapult", {"spr_catapult_stone", "spr_catapult_splash"}},
+    {"cre_bugger", {}, "cre_ant"},
+    {"cre_defiler", {"spr_defiler_aura"}},
+    {"cre_bonerod"},
+    {"cre_beholder", {"spr_beholder_beam"}},
+    {"cre_slither", {"spr_slither_aura"}},
+    {"cre_spider", {"spr_spider_shot"}},
+}};
+
+// By boss_index 1..10.
+constexpr std::array<Warmed, 10> warmed_boss_objects = {{
+    {"boss_birdie"},
+    {"boss_swarm"},
+    {"boss_bully"},
+    {"boss_drakon"},
+    {"boss_queen"},
+    {"boss_mutant"},
+    {"boss_leech"},
+    {"boss_wyvern", {"spr_wyvern_shot"}},
+    {"boss_necromancer"},
+    {"boss_devourer"},
+}};
+
+void add_once(std::vector<WarmPicture>& out, SpriteId sprite, double scale) {
+    if (sprite < 0) return;
+    if (std::none_of(out.begin(), out.end(), [&](const WarmPicture& p) { return p.sprite == sprite; }))
+        out.push_back({sprite, scale});
+}
+
+// The pictures an enemy object sets when it is made: its row of the enemy registry, which it
+// reads at creation. An object not in the registry adds nothing.
+void add_object_pictures(std::string_view object, std::vector<WarmPicture>& out) {
+    const enemies::EnemyKind* k = enemies::enemy_named(object);
+    if (!k) return;
+    const enemies::Pictures& p = k->pictures;
+    for (const SpriteId s : {p.walk, p.at, p.stand, p.death}) add_once(out, s, k->stats.scale);
+}
+
+std::vector<WarmPicture> pictures_of(const platform::World& world, const Warmed& w) {
+    std::vector<WarmPicture> out;
+    add_object_pictures(w.object, out);
+    for (const std::string_view name : w.further)
+        if (!name.empty()) add_once(out, world.assets().sprite_by_name(name), 1);
+    if (!w.summons.empty()) add_object_pictures(w.summons, out);
+    return out;
+}
+
+void draw_once(platform::Canvas& canvas, const platform::World& world, const std::vector<WarmPicture>& pictures) {
+    for (const WarmPicture& p : pictures) {
+        const platform::SpriteInfo* info = world.assets().sprite(p.sprite);
+        if (!info) continue;
+        for (int f = 0; f < std::max(1, info->frames); ++f)
+            canvas.draw_sprite(p.sprite, f, 0, 0, p.scale, p.scale, 0, platform::c_white, 1);
+    }
+}
+
+}  // namespace
+
+std::vector<WarmPicture> kind_pictures(const platform::World& world, int creature_type) {
+    if (creature_type < 1 || creature_type > static_cast<int>(warmed_kinds.size())) return {};
+    return pictures_of(world, warmed_kinds[static_cast<std::size_t>(creature_type - 1)]);
+}
+
+std::vector<WarmPicture> boss_pictures(const platform::World& world, int boss_index) {
+    if (boss_index < 1 || boss_index > static_cast<int>(warmed_boss_objects.size())) return {};
+    return pictures_of(world, warmed_boss_objects[static_cast<std::size_t>(boss_index - 1)]);
+}
+
+std::vector<int> warmed_bosses(int mission) {
+    // The mission's second boss is warmed ahead of its first.
+    const shared::MissionBosses b = shared::mission_bosses(mission);
+    std::vector<int> out;
+    if (b.c_boss2 > 0) out.push_back(b.c_boss2);
+    if (b.c_boss > 0) out.push_back(b.c_boss);
+    return out;
+}
+
+void load_spr_cre(platform::Canvas& canvas, const platform::World& world, int creature_type) {
+    draw_once(canvas, world, kind_pictures(world, creature_type));
+}
+
+// --- the bar ---
+
+int load_baric::part_width(int perc) {
+    struct Step {
+        int below, width;
+    };
+    static constexpr std::array<Step, 3> steps = {{{60, 100}, {120, 220}, {165, 400}}};
+    for (const Step& s : steps)
+        if (perc < s.below) return s.width;
+    return lay::bar_width;
+}
+
+void load_baric::on_step() {
+    ++perc;
+    if (perc == 200) world().goto_room("room101");
+}
+
+// At its own size: twice it, the bar's last steps (800 and 1180 px) would run off the field.
+void load_baric::on_draw(platform::Canvas& canvas) {
+    canvas.draw_sprite_part(spr::spr_load_bar, 0, 0, 0, part_width(perc), lay::bar_height, x, y, 1, 1,
+                            platform::c_white, 1);
+    const platform::TextStyle label{fnt::font1, platform::c_cyan, 0.9, platform::HAlign::center,
+                                    platform::VAlign::bottom};
+    canvas.draw_text(platform::field_width / 2.0, y - 22, "LOADING", label);
+}
+
+void load_baric::dump_fields(platform::FieldSink& out) const { out.field("perc", perc); }
+
+// --- the pulse ---
+
+void load_fg::on_create() {
+    sprite_index = spr::spr_load_fg;
+    image_xscale = image_yscale = 2;
+    image_alpha = 1;
+}
+
+void load_fg::on_step() {
+    image_alpha += dir == 1 ? -0.02 : 0.02;
+    counter += 2;
+    if (counter == 100) dir = 0;
+    if (counter == 200) {
+        dir = 1;
+        counter = 0;
+    }
+}
+
+void load_fg::on_draw(platform::Canvas& canvas) {
+    canvas.draw_sprite(sprite_index, 0, x, y, image_xscale, image_yscale, 0, platform::c_white,
+                       std::clamp(image_alpha, 0.0, 1.0));
+}
+
+void load_fg::dump_fields(platform::FieldSink& out) const {
+    out.field("dir", dir);
+    out.field("counter", counter);
+    out.field("image_alpha", image_alpha);
+}
+
+// --- the warm-up ---
+
+void loader::on_create() {
+    depth = 100;  // under every other piece of the screen
+    world().free_textures();
+}
+
+void loader::on_draw(platform::Canvas& canvas) {
+    const load_baric* bar = world().find<load_baric>();
+    const int chp = shared::globals().chp;
+    if (bar && bar->perc == 130) {
+        for (const int boss : warmed_bosses(chp)) draw_once(canvas, world(), boss_pictures(world(), boss));
+    } else if (bar && bar->perc == 180 && chp >= 1 && chp <= shared::mission_count) {
+        const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
+        for (std::size_t i = 0; i < kinds.size() && i < 3; ++i) load_spr_cre(canvas, world(), kinds[i]);
+    }
+    canvas.draw_sprite(spr::spr_load_back, 0, 0, 0, 1, 1, 0, platform::c_white, 1);
+}
+
+platform::RoomDef room8_def() {
+    platform::RoomDef r;
+    r.name = "room8";
+    r.instances.push_back(platform::place<load_baric>(lay::bar_x, lay::bar_y));
+    r.instances.push_back(platform::place<load_fg>(lay::pulse_x, lay::pulse_y));
+    r.instances.push_back(platform::place<loader>(0, 0));
+    r.instances.push_back(platform::place<tooltip_obj>(0, 0));
+    return r;
+}
+
+}  // namespace frontend

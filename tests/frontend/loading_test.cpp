@@ -1,0 +1,277 @@
+#include "frontend/loading.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/assets.h"
+#include "enemies/registry.h"
+#include "frontend/tips.h"
+#include "mission/main.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "shared/globals.h"
+#include "support/mission_fixture.h"
+
+namespace {
+
+using platform::DrawKind;
+using platform::SpriteId;
+namespace lay = assets::loading_layout;
+
+class LoadingTest : public test_support::MissionFixture {
+protected:
+    platform::World& enter(int mission, std::uint64_t seed = 1) {
+        set_tmp("gen", "chp", mission);
+        return start("room8", seed);
+    }
+    // One frame, with what it drew.
+    const platform::RecordingCanvas& frame() {
+        drawn_.clear();
+        world().step(drawn_);
+        return drawn_;
+    }
+    // The pictures the frame drew at (0, 0) besides the backdrop: the warm-up's drawings.
+    std::vector<std::pair<SpriteId, int>> warmed(const platform::RecordingCanvas& c) const {
+        std::vector<std::pair<SpriteId, int>> out;
+        for (const auto& op : c.ops())
+            if (op.kind == DrawKind::sprite && op.x == 0 && op.y == 0 && op.sprite != spr::spr_load_back)
+                out.emplace_back(op.sprite, op.frame);
+        return out;
+    }
+    // What an enemy object sets in its four picture fields, as made in the game's world.
+    std::vector<SpriteId> roles_of(std::string_view object) {
+        enemies::cr_par* e = enemies::create_enemy(world(), object, 300, -500);
+        if (!e) return {};
+        std::vector<SpriteId> out;
+        for (const SpriteId s : {e->spr_walk, e->spr_at, e->spr_stand, e->spr_death})
+            if (s >= 0 && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+        e->destroy();
+        return out;
+    }
+    // Every frame of each picture, in order.
+    static std::vector<std::pair<SpriteId, int>> every_frame(const std::vector<frontend::WarmPicture>& pictures) {
+        std::vector<std::pair<SpriteId, int>> out;
+        for (const auto& p : pictures)
+            for (int f = 0; f < assets::tables().sprite(p.sprite)->frames; ++f) out.emplace_back(p.sprite, f);
+        return out;
+    }
+    static std::vector<SpriteId> ids(const std::vector<frontend::WarmPicture>& pictures) {
+        std::vector<SpriteId> out;
+        for (const auto& p : pictures) out.push_back(p.sprite);
+        return out;
+    }
+
+    platform::RecordingCanvas drawn_;
+};
+
+TEST_F(LoadingTest, TheClockRunsTheBarInFourStepsAndEntersTheMissionOnFrame230) {
+    const std::map<int, int> widths = {{1, 100},   {89, 100},  {90, 220},  {149, 220},
+                                       {150, 400}, {194, 400}, {195, 590}, {229, 590}};
+    enter(5);
+    for (int n = 1; n <= 229; ++n) {
+        const auto& c = frame();
+        ASSERT_EQ(world().room(), "room8") << "frame " << n;
+        ASSERT_EQ(world().find<frontend::load_baric>()->perc, n - 30) << "frame " << n;
+        if (auto it = widths.find(n); it != widths.end()) {
+            const platform::DrawOp* bar = nullptr;
+            for (const auto& op : c.ops())
+                if (op.kind == DrawKind::sprite_part && op.sprite == spr::spr_load_bar) bar = &op;
+            ASSERT_NE(bar, nullptr) << "frame " << n;
+            EXPECT_EQ(bar->w, it->second) << "frame " << n;
+            EXPECT_EQ(bar->h, 65);
+            EXPECT_EQ(bar->left, 0);
+            EXPECT_EQ(bar->alpha, 1);
+            EXPECT_EQ(bar->blend, platform::c_white);
+        }
+    }
+    frame();
+    EXPECT_EQ(world().room(), "room101");
+    EXPECT_EQ(world().find<mission::main>()->chapter, 5);
+}
+
+TEST_F(LoadingTest, ThePulseFadesOutOverFiftyFramesAndBackInOverFifty) {
+    enter(3);
+    struct Case {
+        int frame;
+        double alpha;
+        int dir;
+    };
+    const Case cases[] = {{25, 0.5, 1}, {50, 0, 0}, {75, 0.5, 0}, {100, 1, 1}, {150, 0, 0}, {200, 1, 1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        for (; n < c.frame; ++n) frame();
+        const auto* fg = world().find<frontend::load_fg>();
+        EXPECT_NEAR(fg->image_alpha, c.alpha, 1e-9) << "frame " << c.frame;
+        EXPECT_EQ(fg->dir, c.dir) << "frame " << c.frame;
+    }
+}
+
+// The warm-up's further pictures for each kind and boss, after the pictures its object sets.
+struct KindRow {
+    int number;
+    std::string_view object;
+    std::vector<std::string_view> further;
+    std::string_view summons = {};
+};
+
+TEST_F(LoadingTest, EachKindAndBossWarmsItsObjectsPicturesThenItsFurtherOnes) {
+    const KindRow kinds[] = {
+        {1, "cre_bug", {}},
+        {2, "cre_exploder", {"spr_exploder_blast"}},
+        {3, "cre_ooze", {"spr_ooze_spit", "spr_ooze_splash"}},
+        {4, "cre_beast", {}},
+        {5, "cre_mechflyer", {"spr_machflyer_beam", "spr_blink"}},
+        {6, "cre_lobster", {}},
+        {7, "cre_horny", {}},
+        {8, "cre_catapult", {"spr_catapult_stone", "spr_catapult_splash"}},
+        {9, "cre_bugger", {}, "cre_ant"},
+        {10, "cre_defiler", {"spr_defiler_aura"}},
+        {11, "cre_bonerod", {}},
+        {12, "cre_beholder", {"spr_beholder_beam"}},
+        {13, "cre_slither", {"spr_slither_aura"}},
+        {14, "cre_spider", {"spr_spider_shot"}},
+    };
+    const KindRow bosses[] = {
+        {1, "boss_birdie", {}},  {2, "boss_swarm", {}},  {3, "boss_bully", {}},          {4, "boss_drakon", {}},
+        {5, "boss_queen", {}},   {6, "boss_mutant", {}}, {7, "boss_leech", {}},          {8, "boss_wyvern", {"spr_wyvern_shot"}},
+        {9, "boss_necromancer", {}}, {10, "boss_devourer", {}},
+    };
+    enter(2);
+    auto expected = [&](const KindRow& row) {
+        std::vector<SpriteId> out = roles_of(row.object);
+        for (const std::string_view name : row.further) {
+            const SpriteId s = assets::tables().sprite_by_name(name);
+            EXPECT_GE(s, 0) << row.object << " needs its picture " << name;
+            out.push_back(s);
+        }
+        if (!row.summons.empty()) {
+            const auto summoned = roles_of(row.summons);
+            EXPECT_EQ(summoned.size(), 4u) << row.summons << " has four pictures of its own";
+            out.insert(out.end(), summoned.begin(), summoned.end());
+        }
+        return out;
+    };
+    for (const KindRow& row : kinds) {
+        ASSERT_GE(roles_of(row.object).size(), 3u) << row.object << ": every kind can be made, with its pictures";
+        EXPECT_EQ(ids(frontend::kind_pictures(world(), row.number)), expected(row)) << row.object;
+    }
+    for (const KindRow& row : bosses) {
+        ASSERT_GE(roles_of(row.object).size(), 3u) << row.object << ": every boss can be made, with its pictures";
+        EXPECT_EQ(ids(frontend::boss_pictures(world(), row.number)), expected(row)) << row.object;
+    }
+    // Outside the tables nothing is warmed.
+    EXPECT_TRUE(frontend::kind_pictures(world(), 0).empty());
+    EXPECT_TRUE(frontend::kind_pictures(world(), 17).empty());
+    EXPECT_TRUE(frontend::boss_pictures(world(), 11).empty());
+}
+
+TEST_F(LoadingTest, AMissionWarmsItsBossesAtFrame160AndItsKindsAtFrame210InOrder) {
+    struct Case {
+        int mission;
+        std::vector<int> bosses;  // boss_index, in the order they are warmed
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {1, {}, {1}},
+        {4, {1}, {1, 2, 3}},
+        {24, {3, 4}, {1, 3}},      // the bully, then the drakon
+        {48, {8, 10}, {6, 14, 8}},  // the wyvern, then the devourer
+        {21, {}, {2, 9}},          // the bugger brings the ant's pictures
+        {45, {}, {5, 8, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        enter(c.mission);
+        EXPECT_EQ(frontend::warmed_bosses(c.mission), c.bosses);
+        std::vector<std::pair<SpriteId, int>> boss_frames, kind_frames;
+        for (const int b : c.bosses) {
+            const auto f = every_frame(frontend::boss_pictures(world(), b));
+            EXPECT_FALSE(f.empty());
+            boss_frames.insert(boss_frames.end(), f.begin(), f.end());
+        }
+        for (const int k : c.kinds) {
+            const auto f = every_frame(frontend::kind_pictures(world(), k));
+            kind_frames.insert(kind_frames.end(), f.begin(), f.end());
+        }
+        for (int n = 1; n <= 230; ++n) {
+            const auto w = warmed(frame());
+            if (n == 160)
+                EXPECT_EQ(w, boss_frames);
+            else if (n == 210)
+                EXPECT_EQ(w, kind_frames);
+            else
+                ASSERT_TRUE(w.empty()) << "frame " << n;
+        }
+        EXPECT_EQ(world().room(), "room101");
+    }
+}
+
+TEST_F(LoadingTest, EachPictureOfAWarmUpIsDrawnOnceAtItsShownSizeWithEveryFrame) {
+    enter(48);
+    for (int n = 1; n < 210; ++n) frame();
+    const auto& c = frame();
+    std::map<std::pair<SpriteId, int>, int> times;
+    for (const auto& op : c.ops())
+        if (op.kind == DrawKind::sprite && op.x == 0 && op.y == 0 && op.sprite != spr::spr_load_back) {
+            ++times[{op.sprite, op.frame}];
+            EXPECT_EQ(op.alpha, 1);
+        }
+    ASSERT_FALSE(times.empty());
+    for (const auto& [key, n] : times) EXPECT_EQ(n, 1) << "sprite " << key.first << " frame " << key.second;
+    // The lobster is the first kind of mission 48: its walk is drawn at the size it walks at.
+    const auto lobster = frontend::kind_pictures(world(), 6);
+    ASSERT_FALSE(lobster.empty());
+    enemies::cr_par* e = enemies::create_enemy(world(), "cre_lobster", 300, -500);
+    EXPECT_EQ(lobster.front().scale, e->image_xscale);
+    for (const auto& p : lobster)
+        for (int f = 0; f < assets::tables().sprite(p.sprite)->frames; ++f) {
+            const std::pair<SpriteId, int> key{p.sprite, f};
+            EXPECT_EQ(times[key], 1);
+        }
+}
+
+TEST_F(LoadingTest, AMissionNumberOutsideTheTablesWarmsNothingAndStillLeaves) {
+    for (const int bad : {0, -3, 49, 1000}) {
+        enter(5);
+        shared::globals().chp = bad;
+        world().restart_room();
+        frame();  // the restart happens at the end of this frame
+        for (int n = 1; n <= 229; ++n) ASSERT_TRUE(warmed(frame()).empty()) << bad << " frame " << n;
+        EXPECT_NE(world().find<frontend::tooltip_obj>()->tip, &frontend::intro_tip());
+        frame();
+        EXPECT_EQ(world().room(), "room101");
+    }
+}
+
+// The flush drops every texture at the end of the frame the screen is entered in; what the
+// screen draws afterwards is painted again on its first use, and nothing it holds goes stale.
+TEST_F(LoadingTest, AfterTheFlushTheScreensOwnPicturesAreStillDrawn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::sdl::SoftwareCanvas canvas(assets::tables());
+    enter(1);
+    ASSERT_TRUE(world().take_free_textures_request());
+    auto lit = [&](int x, int y) {
+        const platform::Rgba p = canvas.pixel(x, y);
+        return p.r + p.g + p.b > 120;
+    };
+    const auto* tip = world().find<frontend::tooltip_obj>();
+    const SpriteId held = tip->tip_spr;
+    for (int n = 1; n <= 2; ++n) {
+        canvas.begin_frame(0, 0);
+        world().step(canvas);
+        // The bar's first cell, and the bright core of the introductory picture's frame.
+        EXPECT_TRUE(lit(lay::bar_x + 8, lay::bar_y + 30)) << "frame " << n;
+        EXPECT_TRUE(lit(lay::tip_x - lay::frame_margin / 2, lay::tip_y + lay::tip_height / 2)) << "frame " << n;
+        canvas.free_textures();
+    }
+    EXPECT_EQ(tip->tip_spr, held);
+    EXPECT_EQ(held, assets::tables().sprite_by_name("tt29"));
+    EXPECT_FALSE(world().take_free_textures_request());
+}
+
+}  // namespace
