@@ -1,5 +1,7 @@
 // The cost of one mission frame in a heavy fight: 150 creatures, 300 projectiles and 20
-// blasts. Goal: under 3 % of a 60 fps frame (500 microseconds) on one core.
+// blasts; and the same fight with a rail-gun volley in flight, three slugs 30 frames out with
+// the wakes they have left (about 360 pictures). Goal: under 3 % of a 60 fps frame
+// (500 microseconds) on one core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "mission/player.h"
 #include "mission/weapons/blasts.h"
 #include "mission/weapons/projectiles.h"
+#include "mission/weapons/rail.h"
 #include "platform/world.h"
 
 namespace {
@@ -48,13 +51,30 @@ public:
         for (int i = 0; i < 200; ++i) world_.step(canvas_);  // past the birth fade
     }
 
-    // One moment of a heavy fight: what earlier frames left (shots, splashes, trails, blasts)
-    // is cleared, then 300 bullets are in flight over the field and 20 rocket blasts go off.
-    void moment() {
+    // What earlier frames left (shots, splashes, trails, blasts) goes.
+    void clear() {
         world_.each<platform::Instance>([](platform::Instance& i) {
             if (!i.is<mission::main>() && !i.is<mission::player>() && !keeps(i)) i.destroy();
         });
         world_.step(canvas_);
+    }
+
+    // A rail-gun volley from the weapon row, flown for `frames` frames: the slugs pass through
+    // the crowd and leave their wakes behind.
+    void rail_volley(int slugs, int frames) {
+        for (int n = 0; n < slugs; ++n) {
+            auto& s = world_.create<mission::prj_rail>(180 + 180 * n, 995);
+            s.direction = s.image_angle = 80 + 10 * n;
+            s.dmg = 100;
+            s.kb = 0;
+        }
+        for (int f = 0; f < frames; ++f) world_.step(canvas_);
+    }
+
+    // One moment of a heavy fight: 300 bullets are in flight over the field and 20 rocket
+    // blasts go off.
+    void moment(bool cleared = false) {
+        if (!cleared) clear();
         platform::Random& r = world_.random();
         for (int n = 0; n < 300; ++n) {
             auto& b = world_.create<mission::prj_pistol>(30 + r.real(660), 100 + r.real(900));
@@ -93,5 +113,28 @@ void BM_FightFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+// The argument is the number of slugs; 0 gives the same fight 30 frames on, to compare with.
+void BM_FightFrameWithRailVolley(benchmark::State& state) {
+    const int slugs = static_cast<int>(state.range(0));
+    Fight fight;
+    fight.creatures();
+    for (int i = 0; i < 3; ++i) {
+        fight.clear();
+        fight.rail_volley(slugs, 30);
+        fight.moment(true);
+        fight.frame();
+    }
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.clear();
+        fight.rail_volley(slugs, 30);
+        fight.moment(true);
+        state.ResumeTiming();
+        fight.frame();
+    }
+}
+BENCHMARK(BM_FightFrameWithRailVolley)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -102,6 +102,9 @@ constexpr int muzzle_smoke_frames = 8;
 template <int Length, int Width>
 void paint_gun_shadow(platform::Image& image, int frame);
 void paint_shotgun_smoke(platform::Image& image, int frame);
+// The laser's assist lock: the mark on its target and the aiming line (621 pixels long).
+void paint_lock_mark(platform::Image& image, int frame);
+void paint_laser_point(platform::Image& image, int frame);
 constexpr int shotgun_smoke_frames = 12;
 void paint_sniper_scope(platform::Image& image, int frame);
 void paint_grenade_shell(platform::Image& image, int frame);

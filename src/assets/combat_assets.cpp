@@ -370,6 +370,122 @@ void paint_sh_temp(Image& image, int) {
     });
 }
 
+// --- beams, bolts, slugs and blades ---
+
+// The laser beam, reaching from its origin at the left end up the field; it narrows with its
+// height scale. Pink-white, drawn additively.
+void paint_prj_laser(Image& image, int) {
+    const double w = image.width(), mid = image.height() / 2.0;
+    glow_line(image, {2, mid}, {w - 2, mid}, mid, fade(rgba(255, 50, 130), 0.85), 1.4);
+    glow_line(image, {2, mid}, {w - 2, mid}, mid * 0.5, fade(rgba(255, 150, 200), 0.9));
+    line(image, {2, mid}, {w - 2, mid}, 1.2, white);
+    glow(image, {3, mid}, mid * 1.6, fade(rgba(255, 170, 210), 0.9));
+}
+
+// Never seen (the bolt flies at alpha 0): a faint line over the frame's flight behind it.
+void paint_prj_electro(Image& image, int) {
+    const double w = image.width(), mid = image.height() / 2.0;
+    line(image, {0, mid}, {w, mid}, 2, fade(white, 0.5));
+}
+
+// An electric arc 1115 pixels long at scale 1, a different jag on each frame. Near-white, so
+// that the bolt's tint shows. Drawn segment by segment: one pass over the whole length for
+// every joint would cost far more than the arc is worth.
+void paint_electro_trail(Image& image, int frame) {
+    const double w = image.width(), mid = image.height() / 2.0;
+    const auto seed = static_cast<std::uint32_t>(97 + frame);
+    for (int strand = 0; strand < 2; ++strand) {
+        std::vector<Point> arc;
+        constexpr int joints = 40;
+        for (int k = 0; k <= joints; ++k) {
+            const double u = static_cast<double>(k) / joints;
+            const double taper = std::sin(pi * u);
+            const double jag = (hash01(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(strand), seed) - 0.5) *
+                               (strand ? 0.6 : 1.0) * (mid - 3) * 2 * (0.3 + 0.7 * taper);
+            arc.push_back({w * u, mid + (k == 0 || k == joints ? 0 : jag)});
+        }
+        const Rgba halo = fade(rgba(150, 230, 255), strand ? 0.3 : 0.45);
+        const Rgba core = fade(mix(rgba(170, 240, 255), white, 0.6), strand ? 0.7 : 1);
+        for (std::size_t k = 0; k + 1 < arc.size(); ++k) line(image, arc[k], arc[k + 1], strand ? 3 : 5, halo);
+        for (std::size_t k = 0; k + 1 < arc.size(); ++k) line(image, arc[k], arc[k + 1], strand ? 1 : 1.8, core);
+    }
+}
+
+// A spark, shown at the odd scale of 0.04 across and 0.1 high: painted as a 20 x 20 star of
+// crackling rays at twice that size, then stretched onto the picture.
+void paint_electrolute(Image& image, int) {
+    constexpr double sx = 0.04, sy = 0.1, fine = 2;
+    Image shown(static_cast<int>(image.width() * sx * fine), static_cast<int>(image.height() * sy * fine));
+    const Point c = centre(shown);
+    for (int k = 0; k < 7; ++k) {
+        const double a = 2 * pi * (k + 0.4 * hash01(static_cast<std::uint32_t>(k), 1, 131)) / 7;
+        const double r = (5 + 4.5 * hash01(static_cast<std::uint32_t>(k), 2, 131)) * fine;
+        const Point kink = polar(c, r / 2, a + 0.35);
+        const Point tip = polar(c, r, a);
+        for (const auto& [width, colour] : {std::pair{3.2 * fine, fade(rgba(140, 220, 255), 0.5)}, std::pair{1.2 * fine, white}}) {
+            line(shown, c, kink, width, colour);
+            line(shown, kink, tip, width * 0.6, colour);
+        }
+    }
+    glow(shown, c, 4 * fine, white);
+    const double per_pixel = 1.0 / image.density();
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) {
+            const int u = static_cast<int>(x * per_pixel * sx * fine), v = static_cast<int>(y * per_pixel * sy * fine);
+            if (shown.contains(u, v)) image.at(x, y) = shown.at(u, v);
+        }
+}
+
+// The slug: a violet-white dart with its head at the right end.
+void paint_prj_rail(Image& image, int) {
+    const double w = image.width(), mid = image.height() / 2.0;
+    glow_line(image, {2, mid}, {w - 3, mid}, mid, fade(rgba(170, 130, 255), 0.6), 1.5);
+    glow_line(image, {w * 0.5, mid}, {w - 3, mid}, mid, fade(rgba(190, 160, 255), 0.9), 1.5);
+    line(image, {w * 0.6, mid}, {w - 3, mid}, 2, mix(rgba(210, 190, 255), white, 0.5));
+    fill_circle(image, {w - 4, mid}, 2.2, white);
+}
+
+// One frame's length of the slug's streak, ending at the origin at its right end.
+void paint_rail_trail(Image& image, int) {
+    const double w = image.width(), mid = image.height() / 2.0;
+    glow_line(image, {0, mid}, {w, mid}, mid, fade(rgba(150, 110, 255), 0.7), 1.5);
+    line(image, {0, mid}, {w, mid}, 1.2, rgba(225, 215, 255));
+}
+
+// The rings the slug leaves: a soft one that widens and fades, and a bright one for the
+// factor-pair blend, opaque black wherever it leaves the field as it is.
+void paint_rail_halo(Image& image, int) {
+    const Point c = centre(image);
+    ring(image, c, c.x - 3, 3, fade(rgba(160, 120, 255), 0.5));
+    ring(image, c, c.x - 3, 1, fade(rgba(220, 200, 255), 0.7));
+}
+
+void paint_rail_halo2(Image& image, int) {
+    const Point c = centre(image);
+    fill_where(image, 0, 0, image.width(), image.height(), rgba(0, 0, 0), [](double, double) { return true; });
+    ring(image, c, c.x - 4, 4, rgba(150, 120, 230));
+    ring(image, c, c.x - 4, 1.5, rgba(255, 250, 255));
+}
+
+void paint_rail_line(Image& image, int) {
+    const double w = image.width(), mid = image.height() / 2.0;
+    line(image, {0, mid}, {w, mid}, 1, fade(rgba(235, 225, 255), 0.8));
+}
+
+// A saw blade seen from above: teeth round a dark hub, near-white so a slow tint shows.
+void paint_saw(Image& image, int teeth, double outer, double inner) {
+    const Point c = centre(image);
+    glow(image, c, outer + 4, fade(rgba(210, 225, 255), 0.35));
+    const auto blade = star(c, teeth, outer, inner, 0.2);
+    fill_polygon(image, blade, rgba(190, 200, 215, 240));
+    polyline(image, blade, 1, white, true);
+    ring(image, c, inner * 0.55, 1.2, rgba(120, 130, 150));
+    fill_circle(image, c, inner * 0.3, rgba(30, 34, 44));
+}
+
+void paint_prj_blade(Image& image, int) { paint_saw(image, 10, 13, 9); }
+void paint_prj_blade_2(Image& image, int) { paint_saw(image, 6, 13, 8); }
+
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_prj_pistol", 24, 6, 20, 3, 1, box_mask(-12, -2, 3, 2), paint_prj_pistol},
     {"spr_prj_blaster", 28, 14, 18, 7, 1, circle_mask(5), paint_prj_blaster},
@@ -398,6 +514,19 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_nuke", 128, 128, 64, 64, 12, {}, paint_burst<2>},
     {"spr_gre_glow", 64, 64, 32, 32, 1, {}, paint_gre_glow},
     {"spr_sh_temp", 32, 16, 16, 8, 1, {}, paint_sh_temp},
+    {"spr_prj_laser", 600, 10, 0, 5, 1, box_mask(0, -4, 600, 4), paint_prj_laser, 2},
+    // The bolt's reach covers the whole frame's flight behind it, so that nothing is leapt over.
+    {"spr_prj_electro", 256, 12, 252, 6, 1, box_mask(-252, -6, 4, 6), paint_prj_electro},
+    {"spr_electro_trail", 1115, 32, 0, 16, 4, {}, paint_electro_trail},
+    {"spr_electrolute", 500, 200, 250, 100, 1, {}, paint_electrolute},
+    // The slug's streak is a frame's flight long, so that it meets whatever it passes.
+    {"spr_prj_rail", 88, 10, 84, 5, 1, box_mask(-84, -5, 4, 5), paint_prj_rail},
+    {"spr_rail_trail", 80, 8, 80, 4, 1, {}, paint_rail_trail},
+    {"spr_rail_halo", 32, 32, 16, 16, 1, {}, paint_rail_halo, 2},
+    {"spr_rail_halo2", 32, 32, 16, 16, 1, {}, paint_rail_halo2, 2},
+    {"spr_rail_line", 80, 4, 80, 2, 1, {}, paint_rail_line},
+    {"spr_prj_blade", 32, 32, 16, 16, 1, circle_mask(13), paint_prj_blade},
+    {"spr_prj_blade_2", 32, 32, 16, 16, 1, circle_mask(15), paint_prj_blade_2},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_COMBAT(LH_ASSET_NAME)};
@@ -534,10 +663,27 @@ std::vector<float> synth_freeze2() {
     return finish(std::move(v), 0.75);
 }
 
+// An arc striking: 0.8 s of faint build-up the game skips, then a snapping crackle.
+std::vector<float> synth_electrohit2() {
+    std::vector<double> v(samples(1.25));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 37);
+        if (t < 0.8) {
+            v[i] = 0.05 * (t / 0.8) * n;
+            continue;
+        }
+        const double c = t - 0.8;
+        const double snaps = std::fmod(c, 0.035) < 0.006 ? 1 : 0.25;
+        v[i] = env(c, 0.0005, 0.1) * n * snaps + 0.4 * env(c, 0.001, 0.08) * std::sin(two_pi * 180 * c);
+    }
+    return finish(std::move(v), 0.75);
+}
+
 constexpr SoundInfo sound_rows[] = {
     {"snd_hit1", synth_hit1},   {"snd_ooze_gulp", synth_ooze_gulp}, {"snd_rocket_exp", synth_rocket_exp},
     {"snd_BH1", synth_bh1},     {"snd_BH2", synth_bh2},             {"snd_freeze1", synth_freeze1},
-    {"snd_freeze2", synth_freeze2},
+    {"snd_freeze2", synth_freeze2}, {"snd_electrohit2", synth_electrohit2},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_COMBAT(LH_ASSET_NAME)};

@@ -76,6 +76,36 @@ template void paint_gun_shadow<46, 12>(Image&, int);
 template void paint_gun_shadow<47, 5>(Image&, int);
 template void paint_gun_shadow<42, 8>(Image&, int);
 template void paint_gun_shadow<46, 14>(Image&, int);
+template void paint_gun_shadow<42, 6>(Image&, int);
+template void paint_gun_shadow<46, 9>(Image&, int);
+template void paint_gun_shadow<45, 10>(Image&, int);
+template void paint_gun_shadow<44, 12>(Image&, int);
+
+void paint_lock_mark(Image& image, int) {
+    // Four brackets closing on the marked enemy, with a hot dot at its heart.
+    const Rgba c = rgba(255, 60, 110, 230);
+    const Point centre{24, 24};
+    for (int k = 0; k < 4; ++k) {
+        const double sx = k % 2 ? 1 : -1, sy = k / 2 ? 1 : -1;
+        const Point corner{centre.x + 18 * sx, centre.y + 18 * sy};
+        line(image, corner, {corner.x - 8 * sx, corner.y}, 2, c);
+        line(image, corner, {corner.x, corner.y - 8 * sy}, 2, c);
+    }
+    ring(image, centre, 9, 1.2, fade(c, 0.7));
+    glow(image, centre, 5, rgba(255, 120, 160, 220));
+}
+
+void paint_laser_point(Image& image, int) {
+    // A thin aiming line, 621 pixels at scale 1, fading a little toward its far end.
+    const double w = image.width();
+    constexpr int pieces = 16;
+    for (int k = 0; k < pieces; ++k) {
+        const double x0 = w * k / pieces, x1 = w * (k + 1) / pieces;
+        const double a = 0.9 - 0.5 * k / pieces;
+        glow_line(image, {x0, 3}, {x1, 3}, 3, fade(rgba(255, 60, 120), 0.5 * a));
+        line(image, {x0, 3}, {x1, 3}, 1, fade(rgba(255, 170, 200), a));
+    }
+}
 
 void paint_shotgun_smoke(Image& image, int frame) {
     // A grey cloud that spreads and thins as it drifts apart.

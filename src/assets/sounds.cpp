@@ -401,6 +401,76 @@ std::vector<float> synth_rocket() {
     return finish(std::move(v), 0.75);
 }
 
+// A searing beam: a bright hum sliding down with a sizzle on it.
+std::vector<float> synth_laser() {
+    const double length = 0.6;
+    std::vector<double> v(samples(length));
+    double phase = 0, hiss = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i), u = t / length;
+        phase += two_pi * (1400 - 600 * u) / rate;
+        hiss += pole(6000) * (noise(i, 73) - hiss);
+        const double hum = std::sin(phase) + 0.4 * std::sin(2 * phase) + 0.2 * std::sin(5 * phase);
+        v[i] = std::min(1.0, t / 0.01) * std::pow(1 - u, 1.5) * (0.7 * hum + 0.5 * hiss * (1 + std::sin(two_pi * 40 * t)));
+    }
+    return finish(std::move(v), 0.6);
+}
+
+// The rails charging in a rising whine, then the slug leaving with a hard crack and a ring.
+std::vector<float> synth_railgun() {
+    std::vector<double> v(samples(0.8));
+    double whine = 0, low = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 79);
+        whine += two_pi * (900 + 5000 * std::min(t, 0.08) / 0.08) / rate;
+        low += pole(2500) * (n - low);
+        const double charge = t < 0.08 ? 0.3 * (t / 0.08) * std::sin(whine) : 0;
+        const double c = t - 0.08;
+        const double crack = c < 0 ? 0 : env(c, 0.0003, 0.03) * (n + low) + 0.6 * env(c, 0.001, 0.25) * std::sin(two_pi * 620 * c) * std::sin(two_pi * 3 * c + 1);
+        v[i] = charge + crack;
+    }
+    return finish(std::move(v), 0.85);
+}
+
+// A coil charging for 1.2 s, which the gun skips, then the discharge: crackling arcs over a buzz.
+std::vector<float> synth_electrogun() {
+    std::vector<double> v(samples(1.75));
+    double phase = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i);
+        const double n = noise(i, 83);
+        if (t < 1.2) {
+            phase += two_pi * (200 + 600 * t) / rate;
+            v[i] = 0.15 * (t / 1.2) * std::sin(phase);
+            continue;
+        }
+        const double c = t - 1.2;
+        phase += two_pi * 120 / rate;
+        // Arcs: noise gated by a fast irregular flicker.
+        const double flicker = std::sin(two_pi * 37 * c) * std::sin(two_pi * 53 * c + 0.7) > 0.1 ? 1 : 0.2;
+        v[i] = env(c, 0.001, 0.12) * (0.8 * n * flicker + 0.5 * buzz(phase / two_pi));
+    }
+    return finish(std::move(v), 0.75);
+}
+
+// The spinning blade flung out: a short metallic ring over a whoosh.
+std::vector<float> synth_blade_launcher() {
+    const double length = 0.45;
+    std::vector<double> v(samples(length));
+    double air = 0;
+    constexpr std::array<double, 3> partials{2350, 3710, 5230};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double t = time_of(i), u = t / length;
+        air += pole(800 + 2500 * u) * (noise(i, 89) - air);
+        double ring = 0;
+        for (std::size_t k = 0; k < partials.size(); ++k)
+            ring += std::sin(two_pi * partials[k] * t) / static_cast<double>(k + 1);
+        v[i] = 0.45 * env(t, 0.001, 0.09) * ring + std::sin(3.14159265358979323846 * u) * air;
+    }
+    return finish(std::move(v), 0.7);
+}
+
 constexpr SoundInfo sound_rows[] = {
     {"snd_s_start", synth_s_start}, {"snd_rage_cd", synth_rage_cd}, {"snd_rage_but", synth_rage_but},
     {"snd_empty", synth_empty},     {"snd_equip", synth_equip},     {"snd_reinf", synth_reinf},
@@ -412,6 +482,8 @@ constexpr SoundInfo sound_rows[] = {
     {"snd_autogun", synth_autogun},   {"snd_chaingun_loop", synth_chaingun_loop},
     {"snd_sniper", synth_sniper},     {"snd_sniper_reload", synth_sniper_reload},
     {"snd_blaster", synth_blaster},   {"snd_rocket", synth_rocket},
+    {"snd_laser", synth_laser},       {"snd_railgun", synth_railgun},
+    {"snd_electrogun", synth_electrogun}, {"snd_blade_launcher", synth_blade_launcher},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CORE(LH_ASSET_NAME)};

@@ -302,6 +302,12 @@ constexpr SpriteInfo sprite_rows[] = {
     {"sniper_scope", 64, 64, 32, 32, 1, {}, paint_sniper_scope},
     {"spr_blaster_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<42, 8>, 2},
     {"spr_launcher_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<46, 14>, 2},
+    {"spr_laser_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<42, 6>, 2},
+    {"spr_railgun_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<46, 9>, 2},
+    {"spr_electrogun_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<45, 10>, 2},
+    {"spr_bladelauncher_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<44, 12>, 2},
+    {"sprite317", 48, 48, 24, 24, 1, {}, paint_lock_mark},
+    {"spr_laser_point", 621, 6, 0, 3, 1, {}, paint_laser_point},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_CORE(LH_ASSET_NAME)};

@@ -104,7 +104,10 @@ void obj_ibre::on_create() {
     image_angle = 270;
     en = 0;
     const player* p = world().find<player>();
-    reinf_cd = 60 * (40 + 2 * (p ? p->bonus_reinf_cd : 0));
+    // The skill shortens the turn, one second a level. Held to the skill's ten levels, so that a
+    // damaged record can never stop or reverse the needle.
+    const double skill = std::clamp(p ? p->bonus_reinf_cd : 0, 0.0, max_reinf_cd_bonus);
+    reinf_cd = 60 * (40 - 2 * skill);
     if (const main* m = world().find<main>())
         for (int j = 0; j < 3; ++j) {
             const weapon* w = m->weapon_at(j);
@@ -131,6 +134,8 @@ void obj_ibre::grant() {
     for (int t : ammo) {
         if (t < 0 || t >= shared::ammo_type::kinds) continue;
         const auto i = static_cast<std::size_t>(t);
+        // A reserve already above its capacity is left as it is, never cut down to it.
+        if (m->ammo[i] > m->ammo_max[i]) continue;
         m->ammo[i] = std::min(m->ammo[i] + shared::round_nearest(buy_am[i] * (1 + bonus)), m->ammo_max[i]);
     }
 }

@@ -57,6 +57,8 @@ public:
 
     // Ammunition per grant by ammo_type.
     static constexpr std::array<double, 8> buy_am = {30, 18, 60, 20, 70, 100, 10, 5};
+    // The Reinforcement Cooldown skill's bonus at its top level (0.5 a level).
+    static constexpr double max_reinf_cd_bonus = 5;
     // The slot type of an empty position: no reserve.
     static constexpr int empty_slot = 9;
 

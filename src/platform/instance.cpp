@@ -50,9 +50,17 @@ void Instance::set_timer(int n, double frames) {
     // A count that is not a number or runs for hours can only come from a damaged value
     // (a rate of fire of 1e-300): it is refused, and the timer stays as it was.
     if (!std::isfinite(frames) || frames > max_timer_frames) return;
-    // The small tolerance keeps products like 180 / 1.25 from landing one frame late.
-    timers_[static_cast<std::size_t>(n)] = frames > 0 ? static_cast<int>(std::ceil(frames - 1e-9)) : -1;
-    if (timers_[static_cast<std::size_t>(n)] == 0) timers_[static_cast<std::size_t>(n)] = 1;
+    const auto i = static_cast<std::size_t>(n);
+    if (!(frames > 0)) {
+        timers_[i] = -1;
+        return;
+    }
+    // The fraction left over from the last count of this timer joins this one, so that a
+    // repeated fractional interval keeps its average instead of rounding every count.
+    const double wanted = frames + timer_carry_[i];
+    const double whole = std::max(1.0, std::round(wanted));
+    timer_carry_[i] = std::clamp(wanted - whole, -0.5, 0.5);
+    timers_[i] = static_cast<int>(whole);
 }
 
 void Instance::turn_motion() const {

@@ -134,8 +134,11 @@ public:
     void draw_self(Canvas& canvas) const;
 
     // --- timers ---
-    // A timer set to N fires N frames later; a fractional setting counts up to the next whole
-    // frame (2.4 fires after 3 frames). A setting of 0 or below, or cancelling, stops it.
+    // A timer set to N fires N frames later. A fractional setting fires at the nearest whole
+    // frame (at least 1) and hands what it rounded off to the timer's next setting: each count
+    // stays within a frame of its value, and a timer set again and again to 6 / 1.1 fires every
+    // 6 / 1.1 frames on average. Whole settings are exact (180 / 1.25 is 144). A setting of 0 or
+    // below, or cancelling, stops it.
     // A count that is not finite or is above max_timer_frames is refused: the timer is left as it was.
     static constexpr double max_timer_frames = 4 * 60 * 60 * 60;  // four hours
     void set_timer(int n, double frames);
@@ -199,6 +202,8 @@ private:
     bool active_ = true;
     bool hovered_ = false;
     std::array<int, timer_count> timers_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // What each timer's last fractional setting rounded off, for its next setting.
+    std::array<double, timer_count> timer_carry_{};
     // The cosine and sine of the last image_angle a shape was made for: most angles never change.
     mutable double trig_angle_ = 0, trig_cos_ = 1, trig_sin_ = 0;
     // The same for the direction of motion.

@@ -273,8 +273,12 @@ TEST(Sounds, AreFiniteBoundedAudibleShortAndRepeatable) {
         EXPECT_GT(l.peak, 0.3);
         EXPECT_GT(l.rms, 0.02);
         if (is_music) continue;
-        // The chain gun's loop is held at play positions up to 2.67 s, so it runs to about 3 s.
-        const double longest = s.name == "snd_chaingun_loop" ? 3 : 1;
+        // The chain gun's loop is held at play positions up to 2.67 s, so it runs to about 3 s;
+        // the electro sounds are started 1.2 and 0.8 s in, and may run a second from there.
+        const double longest = s.name == "snd_chaingun_loop" ? 3
+                               : s.name == "snd_electrogun"  ? 2.2
+                               : s.name == "snd_electrohit2" ? 1.8
+                                                             : 1;
         EXPECT_LE(v.size(), static_cast<std::size_t>(longest * platform::sound_rate));
         // An effect that stops on a non-zero sample clicks.
         EXPECT_LT(std::fabs(v.back()), 0.01);

@@ -176,13 +176,14 @@ TEST_F(ChainGunTest, HeldShotsSpinUpToTwiceTheRateAndAReleaseStartsAgain) {
     press(180, 500);
     step();
     EXPECT_EQ(reserve(), start_reserve - 1);
-    EXPECT_EQ(w->timer(1), 32);  // set in the touch phase, after this frame's timers
+    EXPECT_EQ(w->timer(1), 32);  // set in the touch phase, after this frame's timers; 31.7 rounds to 32
     EXPECT_EQ(gun->heat_up, 1);  // the press shot does not spin up
     for (int n = 1; n <= 11; ++n) {
         SCOPED_TRACE(n);
         ASSERT_GT(next_shot(), 0);
         const double factor = std::min(1 + 0.1 * (n - 1), 2.0);  // before this shot
-        EXPECT_EQ(w->timer(1), static_cast<int>(std::ceil(31.7 / factor)) - 1);
+        // Set in the begin step and counted once this frame; within a frame of the interval.
+        EXPECT_LE(std::fabs(w->timer(1) + 1 - 31.7 / factor), 1);
         EXPECT_NEAR(gun->heat_up, std::min(1 + 0.1 * n, 2.0), 1e-9);
     }
     EXPECT_EQ(gun->heat_up, 2);
@@ -196,7 +197,7 @@ TEST_F(ChainGunTest, HeldShotsSpinUpToTwiceTheRateAndAReleaseStartsAgain) {
     press(180, 500);
     step();
     ASSERT_GT(next_shot(), 0);
-    EXPECT_EQ(w->timer(1), 31);
+    EXPECT_LE(std::fabs(w->timer(1) + 1 - 31.7), 1);
     EXPECT_NEAR(gun->heat_up, 1.1, 1e-9);
 }
 
@@ -205,7 +206,60 @@ TEST_F(ChainGunTest, WebSlowsEveryStage) {
     press(180, 500);
     step();
     for (int n = 1; n <= 3; ++n) ASSERT_GT(next_shot(), 0);
-    EXPECT_EQ(w->timer(1), static_cast<int>(std::ceil(31.7 / 1.2 * 1.4)) - 1);
+    EXPECT_LE(std::fabs(w->timer(1) + 1 - 31.7 / 1.2 * 1.4), 1);
+}
+
+TEST_F(ChainGunTest, HeldIntervalsShortenFromTheFirstSpinUpStep) {
+    w->rpm = 6;
+    press(180, 500);
+    step();
+    std::vector<int> gaps;
+    for (int n = 0; n < 3; ++n) gaps.push_back(next_shot());
+    // The press shot's 6 frames start after the frame's timers, so its held follower leaves 7
+    // frames later; the first held shot waits 6, the next 6 / 1.1, which no longer rounds back
+    // up to 6.
+    EXPECT_EQ(gaps, (std::vector<int>{7, 6, 5}));
+
+    // Held at one stage, the intervals average 6 / 1.1 exactly.
+    gun->heat_up = 1.1;
+    gun->heat_up_mod = 0;
+    int frames = 0;
+    for (int n = 0; n < 110; ++n) {
+        const int gap = next_shot();
+        ASSERT_GT(gap, 0);
+        EXPECT_LE(std::fabs(gap - 6 / 1.1), 1);
+        frames += gap;
+    }
+    EXPECT_LE(std::abs(frames - 600), 1);
+}
+
+TEST_F(ChainGunTest, SoundComesBackAfterTheBeltIsRefilled) {
+    press(180, 500);
+    step();
+    reserve() = 1;
+    ASSERT_GT(next_shot(), 0);
+    EXPECT_EQ(next_shot(30), -1);
+    mixer().advance(platform::sound_rate * 10);  // still held while the spin sound plays out
+    ASSERT_FALSE(mixer().is_playing(gun->snd));
+    const int starts = plays_of(snd::snd_chaingun_loop);
+    reserve() = 10;
+    ASSERT_GT(next_shot(), 0);
+    EXPECT_EQ(plays_of(snd::snd_chaingun_loop), starts + 1);
+    EXPECT_TRUE(mixer().is_playing(gun->snd));
+    EXPECT_NEAR(play_position(), 2.55, 0.02);
+}
+
+TEST_F(ChainGunTest, APressThatCannotFireForgetsTheSound) {
+    w->rpm = 60;
+    press(180, 500);
+    step();
+    ASSERT_NE(gun->snd, 0);
+    release(180, 500);
+    step();
+    press(180, 500);  // the interval still runs
+    step();
+    EXPECT_EQ(gun->snd, 0);
+    EXPECT_EQ(plays_of(snd::snd_empty), 0);
 }
 
 TEST_F(ChainGunTest, SoundIsHeldAtTheLoopAndRunsDownWhenTheBeltIsEmpty) {

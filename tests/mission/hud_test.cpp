@@ -261,12 +261,20 @@ TEST_F(HudTest, GrantsStopAtTheCapacity) {
     EXPECT_EQ(m->ammo[0], m->ammo_max[0]);
 }
 
-TEST_F(HudTest, TurnsTakeFortySecondsPlusOnePerCooldownLevel) {
-    for (int level : {0, 10}) {
+TEST_F(HudTest, GrantsLeaveAReserveAboveItsCapacityAsItIs) {
+    start_mission(std::string(starter_save) + weapon_record(2, shared::weapon_class::pistol), loadout(1, 2, 0));
+    m->ammo[0] = m->ammo_max[0] + 7;
+    grant_next_step();
+    EXPECT_EQ(plays_of(snd::snd_reinf), 1);
+    EXPECT_EQ(m->ammo[0], m->ammo_max[0] + 7);
+}
+
+TEST_F(HudTest, TurnsTakeFortySecondsLessOnePerCooldownLevel) {
+    for (int level : {0, 5, 10}) {
         SCOPED_TRACE(level);
         start_mission(std::string(starter_save) + "[chr6]\nlvl=" + std::to_string(level) + "\n", loadout(1, 0, 0));
         quiet();
-        const int period = 60 * (40 + level);
+        const int period = 60 * (40 - level);  // 40, 35 and 30 seconds
         EXPECT_EQ(dial->reinf_cd, period);
         EXPECT_EQ(dial->image_angle, 270);
         // The needle starts at the grant point unarmed: the first grant ends a whole turn.
@@ -279,6 +287,14 @@ TEST_F(HudTest, TurnsTakeFortySecondsPlusOnePerCooldownLevel) {
         EXPECT_EQ(plays_of(snd::snd_reinf), 1);
         step(2 * margin);
         EXPECT_EQ(plays_of(snd::snd_reinf), 2);
+    }
+}
+
+TEST_F(HudTest, ADamagedCooldownLevelStillTurnsTheNeedle) {
+    for (int level : {-20, 40, 1000}) {
+        SCOPED_TRACE(level);
+        start_mission(std::string(starter_save) + "[chr6]\nlvl=" + std::to_string(level) + "\n", loadout(1, 0, 0));
+        EXPECT_EQ(dial->reinf_cd, level < 0 ? 2400 : 1800);
     }
 }
 

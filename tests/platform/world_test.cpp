@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,12 +115,12 @@ TEST_F(WorldTest, TimersFireRearmAndCancel) {
     EXPECT_TRUE(r.fired.empty());
 }
 
-TEST_F(WorldTest, FractionalTimersCountUpToTheNextFrame) {
+TEST_F(WorldTest, FractionalTimersFireAtTheNearestFrameAndCarryTheRest) {
     struct Case {
         double set;
         std::uint64_t fires;
     };
-    for (const Case c : {Case{2.4, 3}, Case{180 / 1.25, 144}, Case{0.3, 1}, Case{1, 1}}) {
+    for (const Case c : {Case{2.4, 2}, Case{2.6, 3}, Case{180 / 1.25, 144}, Case{0.3, 1}, Case{1, 1}}) {
         auto& r = world.create<rearming>(0, 0);
         const std::uint64_t start = world.frame();
         r.fired.clear();
@@ -132,6 +133,40 @@ TEST_F(WorldTest, FractionalTimersCountUpToTheNextFrame) {
     auto& r = world.create<rearming>(0, 0);
     r.set_timer(1, 0);
     EXPECT_EQ(r.timer(1), -1);
+}
+
+class steady : public Instance {
+    LH_OBJECT(steady, Instance)
+public:
+    double every = 1;
+    std::vector<std::uint64_t> fired;
+    void on_timer(int) override {
+        fired.push_back(world().frame());
+        set_timer(0, every);
+    }
+};
+
+TEST_F(WorldTest, ARepeatedFractionalTimerKeepsItsAverage) {
+    for (const double every : {6 / 1.1, 2.5, 36.0 / 1.15, 180 / 1.25}) {
+        SCOPED_TRACE(every);
+        auto& s = world.create<steady>(0, 0);
+        s.every = every;
+        const std::uint64_t start = world.frame();
+        s.set_timer(0, every);
+        const int counts = 100;
+        step(static_cast<int>(std::ceil(every * counts)) + 2);
+        ASSERT_GE(s.fired.size(), static_cast<std::size_t>(counts));
+        std::uint64_t last = start;
+        for (int k = 0; k < counts; ++k) {
+            const double gap = static_cast<double>(s.fired[static_cast<std::size_t>(k)] - last);
+            EXPECT_LT(std::fabs(gap - every), 1) << "count " << k;
+            // Never more than a frame away from where the exact interval would have put it.
+            const double due = every * (k + 1);
+            EXPECT_LE(std::fabs(static_cast<double>(s.fired[static_cast<std::size_t>(k)] - start) - due), 1) << k;
+            last = s.fired[static_cast<std::size_t>(k)];
+        }
+        s.destroy();
+    }
 }
 
 class spawner_kind : public Instance {

@@ -220,6 +220,34 @@ TEST_F(ReplayMissionTest, TheBotWinsMissionOneAndContinueBanksTheCareer) {
     EXPECT_EQ(saved("init", "srr"), 5);
 }
 
+// Level-3 energy weapons of every kind in one loadout, each played first in turn by the bot
+// against three bugs, short of the first ammunition autosave: each kills and spends energy,
+// and none writes the chain-gun ammunition they carry (more than its capacity, so that any
+// write would show).
+TEST_F(ReplayMissionTest, TheBotKillsWithEachEnergyWeaponAndNoneWritesAmmunition) {
+    std::string save = test_support::starter_save;
+    save.replace(save.find("lv0=150"), 7, "lv0=150\nlv5=900");
+    for (const auto& [slot, weapon_class] : {std::pair{2, 8}, std::pair{3, 11}, std::pair{4, 12}})
+        save += "[weapon" + std::to_string(slot) + "]\nfill=1\nclass=" + std::to_string(weapon_class) +
+                "\ndmg=100\nrpm=90\nacc=4\nrec=1\nreload=2\nmag=0\nrare=3\nlvl=3\n";
+    for (const char* order : {"w1=2\nw2=3\nw3=4", "w1=3\nw2=4\nw3=2", "w1=4\nw2=2\nw3=3"}) {
+        SCOPED_TRACE(order);
+        std::ofstream(dir.path() / "save.ini") << save;
+        std::ofstream(dir.path() / "tmp.ini") << "[it]\n" << order << "\n[gen]\nchp=1\n";
+        const ReplayResult r = replay({"--data", data(), "--room", "room101", "--bot", "--frames", "399", "--spawn",
+                                       "1=cre_bug@250,450", "--spawn", "1=cre_bug@360,400", "--spawn",
+                                       "1=cre_bug@470,450", "--dump", "399=main", "--dump", "399=player"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto out = lines(r.out);
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_EQ(out[0].find("\"lst_cre_dead\":[]"), std::string::npos) << out[0];
+        const auto at = out[1].find("\"energy\":");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_LT(std::stod(out[1].substr(at + 9)), 90) << out[1];
+        EXPECT_EQ(saved("ammon", "lv5"), 900);
+    }
+}
+
 // --- the enemies by name and the missions' own kinds and bosses ---
 
 class ReplayEnemiesTest : public ReplayMissionTest {

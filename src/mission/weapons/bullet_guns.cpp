@@ -47,20 +47,33 @@ constexpr EffectDraw chaingun_draws[] = {
 };
 
 constexpr weapon::Traits magnum_traits{
-    {{85, 0, -26, 100}, {85, 0, -26, 95}, {85, 0, -26, 95}}, 30, snd::snd_magnum, true, 0, true, 0,
-    magnum_draws, {spr::spr_revolver_shd, 6, 15, false, 0, 0, 1}, false, false};
+    .distances = {{85, 0, -26, 100}, {85, 0, -26, 95}, {85, 0, -26, 95}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_magnum, .animates = true, .anim_start = 0, .anim_per_rpm = true,
+    .anim_speed = 0, .draws = magnum_draws, .shadow = weapon_parts::fixed_shadow(spr::spr_revolver_shd, 6, 15),
+    .dial_reserve = false, .dial_energy = false};
 constexpr weapon::Traits smg_traits{
-    {{80, 0, -35, 100}, {80, 0, -45, 100}, {80, 0, -45, 100}}, 30, snd::snd_smg, true, 10, false, 2,
-    smg_draws, {spr::spr_smg_shd, 10, 5, true, 12, 88, 130}, false, false};
+    .distances = {{80, 0, -35, 100}, {80, 0, -45, 100}, {80, 0, -45, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_smg, .animates = true, .anim_start = 10, .anim_per_rpm = false,
+    .anim_speed = 2, .draws = smg_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_smg_shd, 10, 5, 12, 88, 130), .dial_reserve = false,
+    .dial_energy = false};
 constexpr weapon::Traits shotgun_traits{
-    {{155, 3, -7, 122}, {145, 3, -7, 122}, {145, 3, -7, 122}}, 50, snd::snd_shotgun, true, 0, false, 1,
-    shotgun_draws, {spr::spr_shotgun_shd, 10, 5, true, 16, 75, 125}, false, false};
+    .distances = {{155, 3, -7, 122}, {145, 3, -7, 122}, {145, 3, -7, 122}},  // press, held, assist
+    .cartridge_distance = 50, .sound = snd::snd_shotgun, .animates = true, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 1, .draws = shotgun_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_shotgun_shd, 10, 5, 16, 75, 125), .dial_reserve = false,
+    .dial_energy = false};
 constexpr weapon::Traits autogun_traits{
-    {{80, 0, -5, 100}, {80, 0, -35, 100}, {80, 0, -35, 100}}, 30, snd::snd_autogun, true, 10, false, 2,
-    autogun_draws, {spr::spr_autogun_shd, 10, 5, true, 16, 75, 125}, false, false};
+    .distances = {{80, 0, -5, 100}, {80, 0, -35, 100}, {80, 0, -35, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_autogun, .animates = true, .anim_start = 10, .anim_per_rpm = false,
+    .anim_speed = 2, .draws = autogun_draws,
+    .shadow = weapon_parts::recoiling_shadow(spr::spr_autogun_shd, 10, 5, 16, 75, 125), .dial_reserve = false,
+    .dial_energy = false};
 constexpr weapon::Traits chaingun_traits{
-    {{115, 0, -8, 100}, {115, 0, -8, 100}, {115, 0, -8, 100}}, 30, platform::no_asset, false, 0, false, 0,
-    chaingun_draws, {spr::spr_chaingun_shd, 10, 5, false, 0, 0, 1}, true, false};
+    .distances = {{115, 0, -8, 100}, {115, 0, -8, 100}, {115, 0, -8, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = platform::no_asset, .animates = false, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 0, .draws = chaingun_draws, .shadow = weapon_parts::fixed_shadow(spr::spr_chaingun_shd, 10, 5),
+    .dial_reserve = true, .dial_energy = false};
 
 constexpr double pellet_speed = 50;
 constexpr double smoke_distance = 122;
@@ -92,7 +105,7 @@ void wep_shotgun::shoot(ShotKind kind, double aim_x, double aim_y) {
     image_index = t.anim_start;
     image_speed = t.anim_speed;
 
-    const double spread = accr + rec * rec_count / 15;
+    const double spread = this->spread();
     image_angle = direction_to(x, y, aim_x, aim_y);
     for (int i = 0; i <= static_cast<int>(multi_p); ++i) {
         sapma = w.random().real(spread) - spread / 2;
@@ -113,15 +126,11 @@ void wep_shotgun::shoot(ShotKind kind, double aim_x, double aim_y) {
         smoke.dy = d.smoke_dy;
         smoke.follow();
     }
+    muzzle_flash(d.flash);
     const double a = image_angle * deg;
-    auto& flash = w.create<muz_flash>(x + d.flash * std::cos(a), y - d.flash * std::sin(a));
-    flash.image_angle = image_angle;
     auto& cloud = w.create<blood1>(x + smoke_distance * std::cos(a), y - smoke_distance * std::sin(a));
     cloud.image_angle = image_angle;
-    const double ca = (image_angle + 2) * deg;
-    auto& shell =
-        w.create<kovan1>(x + t.cartridge_distance * std::cos(ca), y - t.cartridge_distance * std::sin(ca));
-    shell.launch(image_angle);
+    cartridge_case(t.cartridge_distance);
     mg -= 1;
     rec_count = std::min(rec_count + 20, 50.0);
 }
@@ -156,17 +165,16 @@ void wep_chaingun::shoot(ShotKind kind, double aim_x, double aim_y) {
 void wep_chaingun::on_global_press() {
     if (sel != 1) return;
     const platform::Pointer& touch = world().pointer();
-    if (touch.y >= touch_line) return;
-    pressed = 1;
-    if (reserve() <= 0) {
-        shared::play_sound(world(), snd::snd_empty);
-        snd = 0;
-        return;
-    }
-    if (en == 1 && redy == 1) {
+    const bool above = touch.y < touch_line;
+    if (above) pressed = 1;
+    if (above && en == 1 && redy == 1 && reserve() > 0) {
         shoot(ShotKind::press, touch.x, touch.y);
         snd = shared::play_sound(world(), snd::snd_chaingun_loop, 90);
+    } else {
+        // The spin sound is forgotten: the next held shot starts its own.
+        snd = 0;
     }
+    if (above && reserve() <= 0) shared::play_sound(world(), snd::snd_empty);
 }
 
 void wep_chaingun::on_begin_step() {
@@ -177,7 +185,9 @@ void wep_chaingun::on_begin_step() {
     if (held && redy == 1 && en == 1 && reserve() > 0) {
         shoot(ShotKind::held, touch.x, touch.y);
         heat_up = std::min(heat_up + heat_up_mod, 2.0);
-        if (snd == 0) snd = shared::play_sound(w, snd::snd_chaingun_loop);
+        // A sound that has played out counts as none, or an emptied and refilled belt would
+        // fire in silence.
+        if (snd == 0 || !w.audio().is_playing(snd)) snd = shared::play_sound(w, snd::snd_chaingun_loop);
         w.audio().set_position(snd, hold_position);
         image_speed = 60 / rpm / heat_up;
     }

@@ -24,6 +24,12 @@ constexpr int small_types[] = {ct::bug, ct::exploder, ct::ooze, ct::bugger, ct::
 }  // namespace
 
 bool hittable(const enemies::cr_par& e) { return e.alive == 1; }
+
+enemies::cr_par* hittable_enemy(platform::Instance& other) {
+    if (!other.is<enemies::cr_par>()) return nullptr;
+    auto* e = static_cast<enemies::cr_par*>(&other);
+    return hittable(*e) ? e : nullptr;
+}
 bool is_boss(const enemies::cr_par& e) { return e.type >= first_boss_type; }
 bool fixed_in_place(const enemies::cr_par& e) { return e.type == ct::castle || e.type == ct::egg; }
 bool small_creature(const enemies::cr_par& e) {

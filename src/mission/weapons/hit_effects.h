@@ -20,6 +20,8 @@ constexpr double knock_up = 33;
 
 // Only an enemy that is alive can be hit; one fading in or dying lets shots through.
 bool hittable(const enemies::cr_par& e);
+// The enemy a shot touched, when it can be hit; null for anything else.
+enemies::cr_par* hittable_enemy(platform::Instance& other);
 bool is_boss(const enemies::cr_par& e);
 // The castle and eggs: never pushed or thrown.
 bool fixed_in_place(const enemies::cr_par& e);

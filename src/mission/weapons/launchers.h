@@ -19,9 +19,17 @@ protected:
     void shoot(ShotKind kind, double aim_x, double aim_y) override;
 };
 
+// A large blade a shot, which sends rings of small blades out as it flies; its press also
+// drains energy, down to none, but never waits for it.
 class wep_bladeLauncher : public weapon {
     LH_OBJECT(wep_bladeLauncher, weapon)
     LH_WEAPON_CLASS(shared::weapon_class::blade_spray)
+public:
+    static constexpr double press_energy = 10;  // per blade
+
+protected:
+    const Traits& traits() const override;
+    void shoot(ShotKind kind, double aim_x, double aim_y) override;
 };
 
 }  // namespace mission

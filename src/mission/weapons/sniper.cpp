@@ -29,8 +29,10 @@ constexpr EffectDraw sniper_draws[] = {
     {&weapon::blind, &projectile::blind, 15, platform::c_green},
 };
 constexpr weapon::Traits sniper_traits{
-    {{0, 0, -20, 90}, {0, 0, -20, 90}, {0, 0, -20, 90}}, 30, snd::snd_sniper, true, 0, false, 3,
-    sniper_draws, {spr::spr_sniper_shd, 10, 5, false, 0, 0, 1}, false, false};
+    .distances = {{0, 0, -20, 90}, {0, 0, -20, 90}, {0, 0, -20, 90}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_sniper, .animates = true, .anim_start = 0, .anim_per_rpm = false,
+    .anim_speed = 3, .draws = sniper_draws, .shadow = weapon_parts::fixed_shadow(spr::spr_sniper_shd, 10, 5),
+    .dial_reserve = false, .dial_energy = false};
 
 }  // namespace
 

@@ -101,8 +101,10 @@ constexpr EffectDraw pistol_draws[] = {
 };
 
 constexpr weapon::Traits pistol_traits{
-    {{100, 0, -50, 80}, {85, 0, -55, 100}, {100, 0, -26, 100}}, 30, snd::snd_pistol, true, 0, true, 3,
-    pistol_draws, weapon_parts::pistol_shadow, false, false};
+    .distances = {{100, 0, -50, 80}, {85, 0, -55, 100}, {100, 0, -26, 100}},  // press, held, assist
+    .cartridge_distance = 30, .sound = snd::snd_pistol, .animates = true, .anim_start = 0, .anim_per_rpm = true,
+    .anim_speed = 3, .draws = pistol_draws, .shadow = weapon_parts::pistol_shadow, .dial_reserve = false,
+    .dial_energy = false};
 
 constexpr double projectile_speed = 40;
 
@@ -206,19 +208,27 @@ void weapon::empty_test() {
 
 const weapon::Traits& weapon::traits() const { return pistol_traits; }
 
-platform::Instance& weapon::shot_pictures(double smoke_dx, double smoke_dy, double flash_at, double cartridge) {
-    platform::World& w = world();
+void weapon::muzzle_flash(double distance) {
     const double a = image_angle * deg;
-    auto& smoke = w.create<muz1>(x, y);
+    auto& flash = world().create<muz_flash>(x + distance * std::cos(a), y - distance * std::sin(a));
+    flash.image_angle = image_angle;
+}
+
+void weapon::cartridge_case(double distance) {
+    // Thrown out just beside the line of the shot.
+    const double ca = (image_angle + 2) * deg;
+    auto& shell = world().create<kovan1>(x + distance * std::cos(ca), y - distance * std::sin(ca));
+    shell.launch(image_angle);
+}
+
+platform::Instance& weapon::shot_pictures(double smoke_dx, double smoke_dy, double flash_at, double cartridge) {
+    auto& smoke = world().create<muz1>(x, y);
     smoke.dt = id();
     smoke.dx = smoke_dx;
     smoke.dy = smoke_dy;
     smoke.follow();
-    auto& flash = w.create<muz_flash>(x + flash_at * std::cos(a), y - flash_at * std::sin(a));
-    flash.image_angle = image_angle;
-    const double ca = (image_angle + 2) * deg;
-    auto& shell = w.create<kovan1>(x + cartridge * std::cos(ca), y - cartridge * std::sin(ca));
-    shell.launch(image_angle);
+    muzzle_flash(flash_at);
+    cartridge_case(cartridge);
     return smoke;
 }
 
@@ -234,7 +244,7 @@ void weapon::shoot(ShotKind kind, double aim_x, double aim_y) {
         image_speed = t.anim_per_rpm ? std::max(50 / rpm, t.anim_speed) : t.anim_speed;
     }
 
-    const double spread = accr + rec * rec_count / 15;
+    const double spread = this->spread();
     for (int i = 0; i <= static_cast<int>(multi_p); ++i) {
         sapma = (w.random().real(spread) - spread / 2) / 2;
         image_angle = direction_to(x, y, aim_x, aim_y) + sapma;

@@ -78,6 +78,12 @@ protected:
     // Whether the bullet just made costs a cartridge of the magazine.
     virtual bool spends_cartridge() { return true; }
     virtual void shoot(ShotKind kind, double aim_x, double aim_y);
+    // The spread A of this moment: the base spread and the recoil.
+    double spread() const { return accr + rec * rec_count / 15; }
+    // The flash `distance` pixels out along the current angle, turned to it.
+    void muzzle_flash(double distance);
+    // The cartridge case thrown `distance` pixels out, beside the current angle.
+    void cartridge_case(double distance);
     // The smoke, the flash and the cartridge case of a shot at the current angle; returns the smoke.
     platform::Instance& shot_pictures(double smoke_dx, double smoke_dy, double flash, double cartridge);
     void empty_test();

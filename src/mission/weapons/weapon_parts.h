@@ -40,8 +40,18 @@ struct ShadowShape {
     double knee, long_base, long_div;  // x scale 2 (60 - f) / 60 below the knee, else 2 (base + f) / div
 };
 
-// The pistol's shadow, which several guns share; the other guns keep theirs with their traits.
-constexpr ShadowShape pistol_shadow{spr::spr_pistol_shd, 10, 5, true, 16, 75, 125};
+// A shadow of a fixed scale 2, and one that follows the kick: 2 (60 - f) / 60 below frame
+// `knee`, 2 (base + f) / div from it on.
+constexpr ShadowShape fixed_shadow(platform::SpriteId sprite, double dx, double dy) {
+    return {sprite, dx, dy, false, 0, 0, 1};
+}
+constexpr ShadowShape recoiling_shadow(platform::SpriteId sprite, double dx, double dy, double knee, double base,
+                                       double div) {
+    return {sprite, dx, dy, true, knee, base, div};
+}
+
+// The pistol's shadow, whose shape several guns share.
+constexpr ShadowShape pistol_shadow = recoiling_shadow(spr::spr_pistol_shd, 10, 5, 16, 75, 125);
 
 // The RAGE damage factor of this moment.
 double rage_dmg(const platform::World& w);
