@@ -8,9 +8,11 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "assets/assets.h"
 #include "support/mission_fixture.h"
 #include "tools/replay.h"
 
@@ -45,6 +47,28 @@ std::string read_text(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Pictures by name, not by their place in the asset table, so a picture added anywhere does not
+// move a replay that never shows it.
+std::string with_sprite_names(const std::string& text) {
+    static const std::regex sprite_field(R"re("(spr_[a-z_]+|sprite_index)":(-?[0-9]+)([,}]))re");
+    const auto& sprites = assets::tables().sprites;
+    std::string out;
+    auto at = text.cbegin();
+    for (std::sregex_iterator m(text.begin(), text.end(), sprite_field), end; m != end; ++m) {
+        out.append(at, (*m)[0].first);
+        const long id = std::stol((*m)[2].str());
+        out.append(1, '"').append((*m)[1].str()).append("\":");
+        if (id >= 0 && static_cast<std::size_t>(id) < sprites.size())
+            out.append(1, '"').append(sprites[static_cast<std::size_t>(id)].name).append(1, '"');
+        else
+            out.append((*m)[2].str());
+        out += (*m)[3].str();
+        at = (*m)[0].second;
+    }
+    out.append(at, text.cend());
+    return out;
+}
+
 std::string replay(const GoldenRun& r) {
     const test_support::TempFolder data;
     fs::copy_file(golden / "save.ini", data.path() / "save.ini");
@@ -53,7 +77,7 @@ std::string replay(const GoldenRun& r) {
     args.insert(args.end(), r.args.begin(), r.args.end());
     std::ostringstream out, err;
     EXPECT_EQ(tools::run_replay(args, out, err), 0) << err.str();
-    return out.str();
+    return with_sprite_names(out.str());
 }
 
 // The first line where two outputs part, for a message a reader can act on.
