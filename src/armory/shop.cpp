@@ -19,9 +19,11 @@ constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_dep
                  panel_depth = -20, flash_depth = -30;
 constexpr platform::Colour dollar_outline = platform::make_colour(0, 190, 0);
 
-template <class T>
-T* find(const platform::World& w) {
-    return w.find<T>();
+// "+" and a gain, or the (negative) loss.
+std::string change_text(double d) {
+    std::string t = shared::whole(d);
+    if (d > 0) t.insert(t.begin(), '+');
+    return t;
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ void shop_item::set_filled(bool filled) {
 }
 
 void shop_item::act() {
-    if (auto* c = find<shop_main>(world())) c->select(*this);
+    if (auto* c = world().find<shop_main>()) c->select(*this);
 }
 
 void shop_item::on_draw(platform::Canvas& canvas) {
@@ -117,7 +119,7 @@ bool shop_main::offer_affordable(const shop_item& offer) const {
     return shared::globals().pl_dol >= offer.it_price && wc < max_owned;
 }
 
-void shop_main::build(const shared::SaveKey& first_stock) {
+void shop_main::build() {
     platform::World& w = world();
     const shared::Globals& g = shared::globals();
     dol_t = g.pl_dol;
@@ -140,24 +142,28 @@ void shop_main::build(const shared::SaveKey& first_stock) {
                 first = false;
                 slot->sel = 1;
                 sel = slot->id();
-                if (auto* m = find<ic_glow>(w)) m->show_on(*slot);
-                if (auto* b = find<buy_button>(w)) b->set_enabled(slot->it_lvl < 3 && upgrade_affordable(*slot));
+                if (auto* m = w.find<ic_glow>()) m->show_on(*slot);
+                if (auto* b = w.find<buy_button>()) b->set_enabled(slot->it_lvl < 3 && upgrade_affordable(*slot));
             }
         }
     }
-    const auto offers = make_offers();
-    {
-        const auto save = shared::SaveFile::open(w);
-        for (shop_item* o : offers) {
-            if (save.fill(offer_section(o->no)) != 1) continue;
-            load(*o, save);
-            o->set_filled(true);
-        }
+    make_offers();
+    const auto save = shared::SaveFile::open(w);
+    for (int n = 1; n <= 3; ++n) {
+        shop_item* o = offer(n);
+        if (!o || save.fill(offer_section(n)) != 1) continue;
+        load(*o, save);
+        o->set_filled(true);
     }
-    auto save = shared::SaveFile::open(w);
-    if (save.get(first_stock) != 1) return;
-    save.set(first_stock, 0);
-    for (shop_item* o : offers) {
+}
+
+void shop_main::first_stock(const shared::SaveKey& flag) {
+    auto save = shared::SaveFile::open(world());
+    if (save.get(flag) != 1) return;
+    save.set(flag, 0);
+    for (int n = 1; n <= 3; ++n) {
+        shop_item* o = offer(n);
+        if (!o) continue;
         roll_offer(*o, Roll::first_stock, save);
         o->set_filled(true);
     }
@@ -177,21 +183,21 @@ std::array<shop_item*, 3> shop_main::make_offers(bool keep) {
 void shop_main::select(shop_item& item) {
     platform::World& w = world();
     shared::play_sound(w, snd::snd_shop_sel);
-    if (auto* q = find<info_button>(w)) {
+    if (auto* q = w.find<info_button>()) {
         q->visible = true;
         q->enable();
     }
     w.each<shop_item>([](shop_item& i) { i.sel = 0; });
     item.sel = 1;
     sel = item.id();
-    if (auto* m = find<ic_glow>(w)) m->show_on(item);
+    if (auto* m = w.find<ic_glow>()) m->show_on(item);
     refresh_buttons(item);
 }
 
 void shop_main::refresh_buttons(const shop_item& item) {
     platform::World& w = world();
-    auto* buy = find<buy_button>(w);
-    auto* sell = find<sell_button>(w);
+    auto* buy = w.find<buy_button>();
+    auto* sell = w.find<sell_button>();
     if (item.type == 1) {
         if (sell) sell->set_enabled(wc > 1);
         if (buy) {
@@ -209,7 +215,7 @@ void shop_main::refresh_buttons(const shop_item& item) {
 
 void shop_main::buy_or_upgrade() {
     shop_item* item = selected();
-    auto* button = find<buy_button>(world());
+    auto* button = world().find<buy_button>();
     if (!item || item->fill != 1 || !button) return;
     if (button->mode == 2 && item->type == 2) buy(*item);
     else if (button->mode == 1 && item->type == 1) upgrade(*item);
@@ -218,7 +224,7 @@ void shop_main::buy_or_upgrade() {
 void shop_main::buy(shop_item& offer) {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
-    auto* button = find<buy_button>(w);
+    auto* button = w.find<buy_button>();
     // What the button promised when the offer was selected may no longer hold.
     if (!offer_affordable(offer)) {
         if (button) button->disable();
@@ -258,16 +264,16 @@ void shop_main::buy(shop_item& offer) {
     w.each<shop_item>([](shop_item& i) { i.sel = 0; });
     target->sel = 1;
     sel = target->id();
-    if (auto* m = find<ic_glow>(w)) m->show_on(*target);
+    if (auto* m = w.find<ic_glow>()) m->show_on(*target);
     after_purchase(*target);
-    if (auto* s = find<sell_button>(w)) s->enable();
+    if (auto* s = w.find<sell_button>()) s->enable();
     if (button) button->set_enabled(upgrade_affordable(*target));
 }
 
 void shop_main::upgrade(shop_item& item) {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
-    auto* button = find<buy_button>(w);
+    auto* button = w.find<buy_button>();
     if (!upgrade_affordable(item)) {
         if (button) button->disable();
         return;
@@ -297,7 +303,7 @@ void shop_main::sell() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     shop_item* item = selected();
-    auto* button = find<sell_button>(w);
+    auto* button = w.find<sell_button>();
     if (!item || item->type != 1 || item->fill != 1) return;
     // The last item of a family is never sold.
     if (wc <= 1) {
@@ -319,23 +325,23 @@ void shop_main::sell() {
     item->set_filled(false);
     if (button) button->disable();
     wc -= 1;
-    if (auto* m = find<ic_glow>(w)) m->hide();
+    if (auto* m = w.find<ic_glow>()) m->hide();
     g.pl_dol = dollars;
-    if (auto* q = find<info_button>(w)) {
+    if (auto* q = w.find<info_button>()) {
         q->visible = false;
         q->disable();
     }
-    if (auto* b = find<buy_button>(w)) b->disable();
+    if (auto* b = w.find<buy_button>()) b->disable();
 }
 
 void shop_main::end_selection() {
     platform::World& w = world();
     if (shop_item* item = selected()) item->sel = 0;
     sel = 0;
-    if (auto* m = find<ic_glow>(w)) m->hide();
-    if (auto* b = find<buy_button>(w)) b->disable();
-    if (auto* s = find<sell_button>(w)) s->disable();
-    if (auto* q = find<info_button>(w)) {
+    if (auto* m = w.find<ic_glow>()) m->hide();
+    if (auto* b = w.find<buy_button>()) b->disable();
+    if (auto* s = w.find<sell_button>()) s->disable();
+    if (auto* q = w.find<info_button>()) {
         q->visible = false;
         q->disable();
     }
@@ -353,8 +359,7 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
     if (g.pl_dol != dol_t) {
         const double d = g.pl_dol - dol_t;
-        if (d > 0) write_down(w, std::string("+").append(shared::whole(d)), 20, 14 + 35, platform::c_green);
-        else write_down(w, shared::whole(d), 20, 14 + 35, platform::c_red);
+        write_down(w, change_text(d), 20, 14 + 35, d > 0 ? platform::c_green : platform::c_red);
     }
     header.halign = platform::HAlign::right;
     header.colour = platform::c_blue;
@@ -362,8 +367,7 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
     if (g.pl_cry != cry_t) {
         const double d = g.pl_cry - cry_t;
-        if (d > 0) write_down(w, std::string("+").append(shared::whole(d)), 700 - 50, 14 + 35, platform::c_cyan);
-        else write_down(w, shared::whole(d), 700 - 50, 14 + 35, platform::c_red);
+        write_down(w, change_text(d), 700 - 50, 14 + 35, d > 0 ? platform::c_cyan : platform::c_red);
     }
     dol_t = g.pl_dol;
     cry_t = g.pl_cry;
@@ -395,7 +399,7 @@ void buy_button::on_create() {
 }
 
 void buy_button::act() {
-    if (auto* c = find<shop_main>(world())) c->buy_or_upgrade();
+    if (auto* c = world().find<shop_main>()) c->buy_or_upgrade();
 }
 
 void buy_button::dump_fields(platform::FieldSink& out) const {
@@ -411,12 +415,12 @@ void sell_button::on_create() {
     image_speed = 0;
     image_xscale = image_yscale = 2;
     depth = button_depth;
-    const auto* c = find<shop_main>(world());
+    const auto* c = world().find<shop_main>();
     set_enabled(c && c->wc >= 2);
 }
 
 void sell_button::act() {
-    if (auto* c = find<shop_main>(world())) c->sell();
+    if (auto* c = world().find<shop_main>()) c->sell();
 }
 
 void info_button::on_create() {
@@ -429,7 +433,7 @@ void info_button::on_create() {
 }
 
 void info_button::act() {
-    auto* c = find<shop_main>(world());
+    auto* c = world().find<shop_main>();
     if (shop_item* item = c ? c->selected() : nullptr; item && item->fill == 1) show_panel(*item);
 }
 

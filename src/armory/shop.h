@@ -129,9 +129,12 @@ protected:
     // Writes the starter records still pending (the weapon shop all four, the others their own).
     virtual void write_starter() = 0;
 
-    // Building steps 4 to 9, for every family: the baseline, the slots, the starter records,
-    // the owned items and the offers, and the first stock while `first_stock` is pending.
-    void build(const shared::SaveKey& first_stock);
+    // Building steps 4 to 8, for every family: the baseline, the slots, the starter records,
+    // the owned items and the offers read from `save`.
+    void build();
+    // Step 9: while `flag` is pending, clears it and rolls the three offers (a family whose
+    // offers are rolled on every visit rolls them itself instead).
+    void first_stock(const shared::SaveKey& flag);
 
 private:
     void buy(shop_item& offer);

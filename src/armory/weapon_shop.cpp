@@ -144,24 +144,26 @@ void weapon_item::take(const shared::WeaponRecord& r) {
     it_color = rarity_colour(it_rare);
 }
 
-void weapon_item::take(const WeaponRoll& r) {
-    it_class = std::clamp(r.cls, 1, 13);
-    it_dmg = r.dmg;
-    it_rpm = r.rpm;
-    it_acc = r.acc;
-    it_rec = r.rec;
-    it_reload = r.reload;
-    it_mag = r.mag;
-    it_spc1 = r.spc1;
-    it_spc2 = r.spc2;
-    it_spc1_mod = r.spc1_mod;
-    it_spc2_mod = r.spc2_mod;
-    it_desc1 = r.desc1;
-    it_desc2 = r.desc2;
-    it_price = r.price;
-    it_rare = r.rare;
-    it_lvl = 0;
-    it_color = rarity_colour(it_rare);
+shared::WeaponRecord weapon_item::record() const {
+    shared::WeaponRecord r;
+    r.fill = 1;
+    r.spc1 = it_spc1;
+    r.spc2 = it_spc2;
+    r.spc1_mod = it_spc1_mod;
+    r.spc2_mod = it_spc2_mod;
+    r.cls = it_class;
+    r.dmg = it_dmg;
+    r.rpm = it_rpm;
+    r.acc = it_acc;
+    r.rec = it_rec;
+    r.reload = it_reload;
+    r.mag = it_mag;
+    r.sell = it_price;
+    r.rare = it_rare;
+    r.desc1 = it_desc1;
+    r.desc2 = it_desc2;
+    r.lvl = it_lvl;
+    return r;
 }
 
 void weapon_item::draw_item(platform::Canvas& canvas) {
@@ -244,7 +246,8 @@ void item_main1::on_create() {
     xp_next[0] = 0;
     for (int i = 1; i <= shared::max_level; ++i) xp_next[static_cast<std::size_t>(i)] = shared::xp_next(i);
     shared::load_shop_globals(w);
-    build(shared::key::fts1);
+    build();
+    first_stock(shared::key::fts1);
 }
 
 std::string item_main1::owned_section(int no) const { return shared::weapon_section(no); }
@@ -265,37 +268,15 @@ void item_main1::load(shop_item& item, const shared::SaveFile& save) {
 }
 
 void item_main1::write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) {
-    const auto& o = static_cast<const weapon_item&>(offer);
-    shared::WeaponRecord r;
-    r.fill = 1;
-    r.spc1 = o.it_spc1;
-    r.spc2 = o.it_spc2;
-    r.spc1_mod = o.it_spc1_mod;
-    r.spc2_mod = o.it_spc2_mod;
-    r.cls = o.it_class;
-    r.dmg = o.it_dmg;
-    r.rpm = o.it_rpm;
-    r.acc = o.it_acc;
-    r.rec = o.it_rec;
-    r.reload = o.it_reload;
-    r.mag = o.it_mag;
-    r.sell = sell_value(o.it_price);
-    r.rare = o.it_rare;
-    r.desc1 = o.it_desc1;
-    r.desc2 = o.it_desc2;
+    shared::WeaponRecord r = static_cast<const weapon_item&>(offer).record();
+    r.sell = sell_value(offer.it_price);
     save.write(section, r, false);
 }
 
 void item_main1::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {
-    auto& o = static_cast<weapon_item&>(offer);
     const WeaponRoll r = roll_weapon(shared::to_int(shared::globals().pl_level), roll, world().random());
-    o.take(r);
     shared::WeaponRecord rec;
     rec.fill = 1;
-    rec.spc1 = r.spc1;
-    rec.spc2 = r.spc2;
-    rec.spc1_mod = r.spc1_mod;
-    rec.spc2_mod = r.spc2_mod;
     rec.cls = r.cls;
     rec.dmg = r.dmg;
     rec.rpm = r.rpm;
@@ -303,11 +284,15 @@ void item_main1::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save)
     rec.rec = r.rec;
     rec.reload = r.reload;
     rec.mag = r.mag;
-    rec.sell = r.price;
-    rec.rare = r.rare;
+    rec.spc1 = r.spc1;
+    rec.spc2 = r.spc2;
+    rec.spc1_mod = r.spc1_mod;
+    rec.spc2_mod = r.spc2_mod;
     rec.desc1 = r.desc1;
     rec.desc2 = r.desc2;
-    rec.lvl = 0;
+    rec.sell = r.price;
+    rec.rare = r.rare;
+    static_cast<weapon_item&>(offer).take(rec);
     save.write(offer_section(offer.no), rec);
 }
 

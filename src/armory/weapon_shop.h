@@ -20,7 +20,8 @@ public:
     // Rarity prefix, class name and the first special's suffix.
     std::string name() const;
     void take(const shared::WeaponRecord& r);
-    void take(const WeaponRoll& r);
+    // The item as a whole record, its `sell` being `it_price`.
+    shared::WeaponRecord record() const;
 
     int it_class = 1;
     double it_dmg = 0, it_rpm = 0, it_acc = 0, it_rec = 0, it_reload = 0, it_mag = 0;

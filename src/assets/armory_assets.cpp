@@ -1,5 +1,5 @@
-// The shop screens, in the order of list_armory.h: the mission's dark glass and neon rims,
-// with the weapon shop's layout painted into one frame.
+// The shop screens, in the order of list_armory.h, painted at the density they are shown at:
+// the mission's dark glass and neon rims, with the weapon shop's layout painted into one frame.
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -168,7 +168,8 @@ void paint_ach_window(Image& image, int) {
     const double w = image.width(), h = image.height();
     const Rgba gold = rgba(255, 210, 90);
     const std::array<Point, 6> plate{{{14, 2}, {w - 14, 2}, {w - 2, h / 2}, {w - 14, h - 2}, {14, h - 2}, {2, h / 2}}};
-    fill_polygon(image, plate, rgba(24, 18, 6, 230));
+    // Opaque: a second banner shown in the same place hides the first.
+    fill_polygon(image, plate, rgba(24, 18, 6));
     for (std::size_t i = 0; i < plate.size(); ++i) glow_line(image, plate[i], plate[(i + 1) % 6], 3, fade(gold, 0.35));
     polyline(image, plate, 1.2, gold, true);
     line(image, {30, h * 0.52}, {w - 30, h * 0.52}, 0.8, fade(gold, 0.35));
@@ -176,22 +177,22 @@ void paint_ach_window(Image& image, int) {
 
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_shop_frame", 720, 1280, 0, 0, 1, {}, paint_shop_frame},
-    {"spr_slot", 60, 40, 30, 20, 1, whole_box(60, 40, 30, 20), paint_slot},
-    {"spr_buy_but", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::idle>},
-    {"spr_buy_pressed", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::pressed>},
-    {"spr_buy_disabled", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::disabled>},
-    {"spr_sell_but", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::idle>},
-    {"spr_sell_pressed", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::pressed>},
-    {"spr_sell_disabled", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::disabled>},
-    {"spr_cmd_glow", 110, 40, 55, 20, 1, {}, paint_cmd_glow},
-    {"spr_qm", 24, 24, 12, 12, 1, whole_box(24, 24, 12, 12), paint_qm},
-    {"spr_hud1", 360, 240, 0, 0, 1, {}, paint_hud1},
-    {"spr_ic_glow", 64, 44, 32, 22, 1, {}, paint_ic_glow},
-    {"spr_upg", 40, 40, 20, 20, 1, {}, paint_upg},
-    {"spr_pip", 7, 7, 3, 3, 1, {}, paint_pip},
-    {"spr_shop_refresh", 44, 44, 22, 22, 1, whole_box(44, 44, 22, 22), paint_shop_refresh},
-    {"spr_crystal", 16, 20, 8, 10, 1, {}, paint_crystal},
-    {"spr_ach_window", 300, 66, 125, 0, 1, {}, paint_ach_window},
+    {"spr_slot", 60, 40, 30, 20, 1, whole_box(60, 40, 30, 20), paint_slot, 2},
+    {"spr_buy_but", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::idle>, 2},
+    {"spr_buy_pressed", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::pressed>, 2},
+    {"spr_buy_disabled", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::disabled>, 2},
+    {"spr_sell_but", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::idle>, 2},
+    {"spr_sell_pressed", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::pressed>, 2},
+    {"spr_sell_disabled", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::disabled>, 2},
+    {"spr_cmd_glow", 110, 40, 55, 20, 1, {}, paint_cmd_glow, 2},
+    {"spr_qm", 24, 24, 12, 12, 1, whole_box(24, 24, 12, 12), paint_qm, 2},
+    {"spr_hud1", 360, 240, 0, 0, 1, {}, paint_hud1, 2},
+    {"spr_ic_glow", 64, 44, 32, 22, 1, {}, paint_ic_glow, 2},
+    {"spr_upg", 40, 40, 20, 20, 1, {}, paint_upg, 2},
+    {"spr_pip", 7, 7, 3, 3, 1, {}, paint_pip, 2},
+    {"spr_shop_refresh", 44, 44, 22, 22, 1, whole_box(44, 44, 22, 22), paint_shop_refresh, 2},
+    {"spr_crystal", 16, 20, 8, 10, 1, {}, paint_crystal, 2},
+    {"spr_ach_window", 300, 66, 125, 0, 1, {}, paint_ach_window, 2},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_ARMORY(LH_ASSET_NAME)};

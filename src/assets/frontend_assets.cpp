@@ -1,5 +1,6 @@
-// The title screen and the tab bar, in the order of list_frontend.h. Plates, rims and words
-// are the mission's: dark glass with neon edges, words in the banners' strokes.
+// The title screen and the tab bar, in the order of list_frontend.h, painted at the density they
+// are shown at. Plates, rims and words are the mission's: dark glass with neon edges, words in
+// the banners' strokes.
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -140,21 +141,21 @@ void paint_loadout_glow(Image& image, int) {
 }
 
 constexpr SpriteInfo sprite_rows[] = {
-    {"spr_play", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<0, false>},
-    {"spr_play_pressed", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<0, true>},
-    {"spr_exit", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<1, false>},
-    {"spr_exit_pressed", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<1, true>},
-    {"spr_title_deco", 300, 60, 150, 30, 1, {}, paint_title_deco},
-    {"spr_monitor", 360, 360, 0, 0, 1, {}, paint_monitor},
+    {"spr_play", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<0, false>, 2},
+    {"spr_play_pressed", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<0, true>, 2},
+    {"spr_exit", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<1, false>, 2},
+    {"spr_exit_pressed", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<1, true>, 2},
+    {"spr_title_deco", 300, 60, 150, 30, 1, {}, paint_title_deco, 2},
+    {"spr_monitor", 360, 360, 0, 0, 1, {}, paint_monitor, 2},
     {"spr_load", 240, 60, 120, 30, 1, {}, paint_load},
     {"spr_star", 9, 9, 4, 4, 1, {}, paint_star},
-    {"spr_planet", 70, 110, 35, 55, 1, {}, paint_planet},
-    {"spr_tab1", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<0>},
-    {"spr_tab2", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<1>},
-    {"spr_tab3", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<2>},
-    {"spr_tab4", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<3>},
-    {"spr_tab5", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<4>},
-    {"spr_loadout_but", 100, 40, 50, 20, 1, whole_box(100, 40, 50, 20), paint_loadout_but},
+    {"spr_planet", 70, 110, 35, 55, 1, {}, paint_planet, 2},
+    {"spr_tab1", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<0>, 2},
+    {"spr_tab2", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<1>, 2},
+    {"spr_tab3", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<2>, 2},
+    {"spr_tab4", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<3>, 2},
+    {"spr_tab5", 70, 32, 35, 16, 4, whole_box(70, 32, 35, 16), paint_tab<4>, 2},
+    {"spr_loadout_but", 100, 40, 50, 20, 1, whole_box(100, 40, 50, 20), paint_loadout_but, 2},
     {"spr_loadout_glow", 240, 160, 0, 0, 1, {}, paint_loadout_glow},
 };
 

@@ -15,7 +15,7 @@ void prepare_game(platform::World& world, std::string_view room) {
     shared::game_start(world);
     shared::load_title_globals(world);
     shared::load_shop_globals(world);
-    shared::globals().chp = shared::valid_mission(shared::open_tmp(world).read_real(shared::sec::gen, "chp", 1));
+    shared::globals().chp = shared::valid_mission(shared::open_tmp(world).read_real(shared::sec::gen, shared::tmp_key::chp, 1));
 }
 
 }  // namespace frontend

@@ -101,7 +101,7 @@ void object63::act() {
     // one, handed over in `tmp` as the mission expects it.
     shared::Globals& g = shared::globals();
     g.chp = shared::valid_mission(shared::SaveFile::open(w).get(shared::key::chp));
-    shared::open_tmp(w).write_real(shared::sec::gen, "chp", g.chp);
+    shared::open_tmp(w).write_real(shared::sec::gen, shared::tmp_key::chp, g.chp);
     w.goto_room("room101");
 }
 

@@ -96,10 +96,10 @@ void main::on_create() {
 
 void main::read_tmp() {
     auto tmp = shared::open_tmp(world());
-    tmp_mod = shared::valid_slot(tmp.read_real(shared::sec::it, "mod", 1));
-    tmp_arm = shared::valid_slot(tmp.read_real(shared::sec::it, "arm", 1));
-    tmp_gre = shared::valid_slot(tmp.read_real(shared::sec::it, "gre", 1));
-    chapter = shared::valid_mission(tmp.read_real(shared::sec::gen, "chp", 1));
+    tmp_mod = shared::valid_slot(tmp.read_real(shared::sec::it, shared::tmp_key::mod, 1));
+    tmp_arm = shared::valid_slot(tmp.read_real(shared::sec::it, shared::tmp_key::arm, 1));
+    tmp_gre = shared::valid_slot(tmp.read_real(shared::sec::it, shared::tmp_key::gre, 1));
+    chapter = shared::valid_mission(tmp.read_real(shared::sec::gen, shared::tmp_key::chp, 1));
 }
 
 void main::create_mode() {

@@ -55,7 +55,7 @@ public:
     int cl_chc = 1;  // 0 while a panel blocks the control
 
 protected:
-    // Pictures are drawn at the instance's scale; a control's mask is its idle sprite's.
+    // Looks are drawn at the instance's scale; presses hit the mask of `sprite_index`.
     ControlBehaviour behaviour;
     ControlLooks looks;
     // Called on an accepted press, before arming (sounds, pressed pictures of other kinds).

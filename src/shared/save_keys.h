@@ -22,6 +22,12 @@ constexpr std::string_view init = "init", stimpack = "stimpack", ammo = "ammo", 
 constexpr std::string_view it = "it", gen = "gen";
 }  // namespace sec
 
+// Keys of `tmp` (the loadout's weapon positions are weapon_position_key); `save`'s keys are
+// in save_schema.h.
+namespace tmp_key {
+constexpr std::string_view arm = "arm", mod = "mod", gre = "gre", chp = "chp";
+}  // namespace tmp_key
+
 // `weapon1`..`weapon5`, `armor1`.., `chip1`.., `gre1`.., `chr1`..`chr8`, offers `weapons1`..
 std::string weapon_section(int slot);
 std::string armor_section(int slot);

@@ -298,6 +298,47 @@ TEST_F(WeaponShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
     EXPECT_TRUE(shows("Could not save: nothing was changed"));
 }
 
+TEST_F(WeaponShopTest, AFailedSaleOrRestockChangesNothingEither) {
+    career(owned(2, 300) + offer(1, 900), 2000);
+    set_save("init", "wc", 2);
+    open_shop();
+    const int first_offer = shop().sh[1];
+    select_owned(2);
+    const std::string before = file_text(save_path());
+    platform::IniFile::set_fail_before_rename_for_testing(true);
+    press_sell();
+    tap(armory::layout::restock_x, armory::layout::restock_y);
+    platform::IniFile::set_fail_before_rename_for_testing(false);
+    EXPECT_EQ(file_text(save_path()), before);
+    EXPECT_EQ(globals().pl_dol, 2000);
+    EXPECT_EQ(globals().srr, 3);
+    EXPECT_EQ(shop().wc, 2);
+    EXPECT_EQ(shop().sh[1], first_offer);
+    EXPECT_EQ(world().count<sh_w1>(), 3);
+    EXPECT_EQ(world().get<wep_slot1>(shop().sel)->fill, 1);
+}
+
+TEST_F(WeaponShopTest, TheHeaderShowsWhatChangedAndTheInfoPanelLastsWhileHeld) {
+    career(offer(1, 999), 2000);
+    open_shop();
+    select_offer(1);
+    press_buy();
+    step();
+    std::vector<std::string> changes;
+    world().each<armory::obj_text_down>([&](armory::obj_text_down& t) { changes.push_back(t.txt); });
+    EXPECT_EQ(changes, (std::vector<std::string>{"-999"}));
+
+    const double qx = armory::layout::qm_x, qy = armory::layout::qm_y;
+    world().push_pointer({platform::PointerKind::press, qx, qy});
+    step();
+    world().push_pointer({platform::PointerKind::move, 100, 700});
+    step();
+    EXPECT_EQ(world().count<armory::obj_hud1>(), 1);
+    world().push_pointer({platform::PointerKind::release, 100, 700});
+    step();
+    EXPECT_EQ(world().count<armory::obj_hud1>(), 0);
+}
+
 TEST_F(WeaponShopTest, ABoughtFireWeaponShowsItsBurnUntilTheNextBuild) {
     career("[weapons1]\nfill=1\nspc1=4\nspc2=0\nspc1_mod=0\nspc2_mod=0\nclass=1\ndmg=31\nrpm=100\nacc=12\nrec=3\n"
            "reload=3\nmag=6\nsell=700\nrare=2\ndesc1=20% chance to ignite enemy\nlvl=0\n",

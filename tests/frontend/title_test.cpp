@@ -102,6 +102,16 @@ TEST_F(TitleTest, ExitAndTheBackKeyEndTheGame) {
     world().push_back_key();
     step();
     EXPECT_TRUE(world().game_ended());
+
+    // Exit stays live while the title closes after Play.
+    start("room0");
+    step(settled + 60);
+    press(play().x, play().y);
+    release(play().x, play().y);
+    step(10);
+    press(exit_button().x, exit_button().y);
+    release(exit_button().x, exit_button().y);
+    EXPECT_TRUE(world().game_ended());
 }
 
 TEST_F(TitleTest, TheShopsBackKeyLeadsToTheTitle) {
