@@ -321,6 +321,9 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
                     err << "linehold-replay: cannot write " << it->second.string() << "\n";
                     return 2;
                 }
+            for (const auto& fault : picture->take_text_faults())
+                err << "linehold-replay: frame " << f << ": " << fault.font << " has no glyph for \"" << fault.missing
+                    << "\" in \"" << fault.text << "\"\n";
         } else {
             world.step(null_canvas);
         }

@@ -25,4 +25,12 @@ class shop_refresh1 : public restock_button {
     LH_OBJECT(shop_refresh1, restock_button)
 };
 
+class shop_refresh2 : public restock_button {
+    LH_OBJECT(shop_refresh2, restock_button)
+};
+
+class shop_refresh3 : public restock_button {
+    LH_OBJECT(shop_refresh3, restock_button)
+};
+
 }  // namespace armory

@@ -40,6 +40,10 @@ std::string_view rarity_prefix(int rare) {
     return prefixes[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
 }
 
+platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h) {
+    return platform::TextStyle{fnt::font0, c, 1, h, platform::VAlign::top};
+}
+
 void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
                   platform::Colour outline) {
     static constexpr std::array<std::array<int, 2>, 8> offsets = {
@@ -87,6 +91,57 @@ void shop_item::on_draw(platform::Canvas& canvas) {
     if (sel == 1) draw_sheet(canvas);
 }
 
+void shop_item::draw_marks(platform::Canvas& canvas, bool pips) const {
+    if (pips) {
+        for (int k = 0; k < std::clamp(it_lvl, 0, 3); ++k)
+            canvas.draw_sprite(spr::spr_pip, 0, x - 14 + 14 * k, y + 26, 2, 2, 0, platform::c_white, 1);
+        return;
+    }
+    const bool affordable = shared::globals().pl_dol >= it_price;
+    canvas.draw_rect(x + 34, y + 20, x + 46, y + 32, false, affordable ? platform::c_green : platform::c_red, 1);
+}
+
+void shop_item::draw_sheet_head(platform::Canvas& canvas, const std::string& name, bool owned_by_dollars) const {
+    // A long name shrinks so as to stay clear of the price.
+    const double fit = std::min(1.0, 25.0 / static_cast<double>(std::max<std::size_t>(name.size(), 1)));
+    const platform::TextStyle title{fnt::font1, it_color, 1, platform::HAlign::center, platform::VAlign::top, fit, fit};
+    canvas.draw_text(330, 462 + 14 * (1 - fit), name, title);
+    const bool yellow = (type == 1 && !owned_by_dollars) || shared::globals().pl_dol >= it_price;
+    canvas.draw_text(640, 468, shared::whole(it_price) + " $",
+                     sheet_text(yellow ? platform::c_yellow : platform::c_red, platform::HAlign::right));
+}
+
+shop_item::Caption shop_item::buy_caption() const {
+    const shared::Globals& g = shared::globals();
+    const auto* shop = world().find<shop_main>();
+    if (!shop) return {};
+    if (type == 2) {
+        const bool money = g.pl_dol >= it_price, room = shop->wc < shop_main::max_owned;
+        if (money && room) return {"BUY", platform::c_green};
+        if (room) return {"MONEY?", platform::c_grey};
+        if (money) return {"No Slot", platform::c_grey};
+        return {};
+    }
+    if (!shop->upgradable() || it_lvl >= 3) return {};
+    if (it_lvl < 2) {
+        const std::string cost = shared::whole(shop->upgrade_cost(*this));
+        if (shop->upgrade_affordable(*this)) return {cost + " $-UPGRADE", platform::c_green};
+        return {cost + " $-MONEY?", platform::c_grey};
+    }
+    if (g.pl_cry >= shop_main::crystal_upgrade) return {"15Cr-UPGRADE", platform::c_cyan};
+    return {"15Cr-CRYSTAL?", platform::c_grey};
+}
+
+void shop_item::draw_captions(platform::Canvas& canvas, platform::Colour sell_colour) const {
+    const Caption buy = buy_caption();
+    platform::TextStyle label{fnt::font0, buy.colour, 1, platform::HAlign::center, platform::VAlign::middle, 1.15, 1.15};
+    if (!buy.text.empty()) canvas.draw_text(layout::buy_x, layout::buy_y, buy.text, label);
+    if (type == 1) {
+        label.colour = sell_colour;
+        canvas.draw_text(layout::sell_x, layout::sell_y, "SELL", label);
+    }
+}
+
 void shop_item::dump_fields(platform::FieldSink& out) const {
     out.field("no", no);
     out.field("type", type);
@@ -110,10 +165,13 @@ double shop_main::upgrade_cost(const shop_item& item) const {
 
 bool shop_main::upgrade_affordable(const shop_item& item) const {
     const shared::Globals& g = shared::globals();
+    if (!upgradable()) return false;
     if (item.it_lvl < 2) return g.pl_dol >= upgrade_share * item.it_price;
     if (item.it_lvl == 2) return g.pl_cry >= crystal_upgrade;
     return false;
 }
+
+double shop_main::sell_value(double price) const { return shared::round_half_even(price / 8); }
 
 bool shop_main::offer_affordable(const shop_item& offer) const {
     return shared::globals().pl_dol >= offer.it_price && wc < max_owned;
@@ -147,6 +205,12 @@ void shop_main::build() {
             }
         }
     }
+    // An edited file may leave nothing owned: the info button then has nothing to show.
+    if (sel == 0)
+        if (auto* q = w.find<info_button>()) {
+            q->visible = false;
+            q->disable();
+        }
     make_offers();
     const auto save = shared::SaveFile::open(w);
     for (int n = 1; n <= 3; ++n) {
@@ -167,6 +231,15 @@ void shop_main::first_stock(const shared::SaveKey& flag) {
         roll_offer(*o, Roll::first_stock, save);
         o->set_filled(true);
     }
+}
+
+void shop_main::build_screen(const shared::SaveKey& flag) {
+    depth = -5;
+    shared::reseed(world());
+    counter = 0;
+    sel = 0;
+    build();
+    first_stock(flag);
 }
 
 std::array<shop_item*, 3> shop_main::make_offers(bool keep) {
@@ -218,7 +291,7 @@ void shop_main::buy_or_upgrade() {
     auto* button = world().find<buy_button>();
     if (!item || item->fill != 1 || !button) return;
     if (button->mode == 2 && item->type == 2) buy(*item);
-    else if (button->mode == 1 && item->type == 1) upgrade(*item);
+    else if (button->mode == 1 && item->type == 1 && upgradable()) upgrade(*item);
 }
 
 void shop_main::buy(shop_item& offer) {
@@ -242,10 +315,7 @@ void shop_main::buy(shop_item& offer) {
     {
         auto save = shared::SaveFile::open(w);
         save.set(shared::key::pl_dol, dollars);
-        write_owned(save, owned_section(slot), offer);
-        save.set_fill(offer_section(offer.no), 0);
-        save.set_level(owned_section(slot), 0);
-        save.set(count_key(), wc + 1);
+        write_purchase(save, slot, offer);
         if (!save.close()) {
             save_failed();
             return;
@@ -437,7 +507,30 @@ void info_button::act() {
     if (shop_item* item = c ? c->selected() : nullptr; item && item->fill == 1) show_panel(*item);
 }
 
+void info_panel::on_create() {
+    sprite_index = spr::spr_hud1;
+    image_speed = 0;
+    image_xscale = image_yscale = 2;
+    depth = panel_depth;
+}
+
+void info_panel::draw_head(platform::Canvas& canvas, const std::string& title, platform::Colour colour) {
+    draw_self(canvas);
+    canvas.draw_text(360, y + 22, title,
+                     platform::TextStyle{fnt::font1, colour, 1, platform::HAlign::center, platform::VAlign::top});
+}
+
 void info_panel::dump_fields(platform::FieldSink& out) const { out.field("tx", tx); }
+
+void info_panel::draw_upgrade_lines(platform::Canvas& canvas, const shop_item& item,
+                                    std::span<const std::string_view, 3> texts) const {
+    for (int level = 1; level <= 3; ++level) {
+        const bool reached = item.type == 1 && item.it_lvl >= level;
+        const std::string line = "-Upgrade " + std::to_string(level) + ": " +
+                                 std::string(texts[static_cast<std::size_t>(level - 1)]);
+        canvas.draw_text(40, y + 40 + 36.0 * level, line, sheet_text(reached ? platform::c_green : platform::c_silver));
+    }
+}
 
 // --- marker, change texts, flash, notice, frame ---
 

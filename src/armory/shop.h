@@ -13,11 +13,14 @@
 // Every command writes `save` in one opening and changes the screen only once the file has
 // taken the change; a write that fails changes nothing and says so with obj_save_failed.
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "armory/weapon_generator.h"
 #include "platform/canvas.h"
 #include "platform/instance.h"
+#include "platform/world.h"
 #include "shared/control.h"
 #include "shared/save_schema.h"
 
@@ -33,6 +36,9 @@ void write_down(platform::World& world, std::string text, double x, double y, pl
 platform::Colour rarity_colour(int rare);
 std::string_view rarity_prefix(int rare);
 
+// The style of a stat sheet's and an info panel's lines.
+platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h = platform::HAlign::left);
+
 class shop_main;
 
 // An owned slot (type 1) or an offer (type 2) of any family. A press on a filled one selects
@@ -46,6 +52,13 @@ public:
 
     // Shows or empties the slot.
     void set_filled(bool filled);
+
+    // The caption over the buy button: why it buys, upgrades or cannot (empty for none).
+    struct Caption {
+        std::string text;
+        platform::Colour colour = platform::c_green;
+    };
+    Caption buy_caption() const;
 
     int no = 0;
     int type = 1;  // 1 owned slot, 2 offer
@@ -61,6 +74,15 @@ protected:
     virtual void draw_item(platform::Canvas& canvas) = 0;
     // The stat sheet, drawn while selected.
     virtual void draw_sheet(platform::Canvas& canvas) = 0;
+
+    // Under an owned item's picture its upgrade pips; at an offer's lower right the square
+    // that says whether the dollars reach its price.
+    void draw_marks(platform::Canvas& canvas, bool pips) const;
+    // The sheet's first line: the name centred in its colour and the price at the right,
+    // yellow when the dollars reach it (always for an owned item unless `owned_by_dollars`).
+    void draw_sheet_head(platform::Canvas& canvas, const std::string& name, bool owned_by_dollars) const;
+    // The captions over the command buttons: buy_caption() and, for an owned item, "SELL".
+    void draw_captions(platform::Canvas& canvas, platform::Colour sell_colour) const;
 
 private:
     void act() override;
@@ -111,14 +133,18 @@ public:
     virtual shop_item& make_item(int no, int type, double x, double y) = 0;
     // Loads an item's fields from its record.
     virtual void load(shop_item& item, const shared::SaveFile& save) = 0;
-    // Writes the owned record of a purchase from the offer, all but `lvl`.
-    virtual void write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) = 0;
+    // What a purchase writes after the dollars, in the family's order: the owned record in
+    // slot `slot`, the new count (wc + 1) and the emptied offer.
+    virtual void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) = 0;
     // Rolls an offer into the instance and writes its record.
     virtual void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) = 0;
-    // The sell value of an item bought for `price`.
-    virtual double sell_value(double price) const = 0;
+    // The sell value of an item bought for `price`: an eighth, rounded half to even (weapons
+    // round down).
+    virtual double sell_value(double price) const;
     // Called on the owned slot after its purchase has been loaded.
     virtual void after_purchase(shop_item&) {}
+    // Modules have no upgrades: their buy button only buys.
+    virtual bool upgradable() const { return true; }
 
     // Creates the three offer instances at their places; `keep` makes them the controller's.
     std::array<shop_item*, 3> make_offers(bool keep = true);
@@ -135,6 +161,29 @@ protected:
     // Step 9: while `flag` is pending, clears it and rolls the three offers (a family whose
     // offers are rolled on every visit rolls them itself instead).
     void first_stock(const shared::SaveKey& flag);
+    // A purchase of a family whose record ends in a text written after the count (armour,
+    // modules): the record, the count, the text, the emptied offer.
+    template <class Record>
+    void write_purchase_with_text(shared::SaveFile& save, int slot, const shop_item& offer, Record r) {
+        r.sell = sell_value(offer.it_price);
+        const std::string section = owned_section(slot);
+        save.write(section, r, false);
+        save.set(count_key(), wc + 1);
+        save.write_text(section, r);
+        save.set_fill(offer_section(offer.no), 0);
+    }
+    // The whole build of a shop other than the weapon shop: a new seed, no selection, build(),
+    // then the first stock while `flag` is pending.
+    void build_screen(const shared::SaveKey& flag);
+    // A family's owned slot (type 1) or offer (type 2), numbered.
+    template <class Owned, class Offer>
+    shop_item& make(int no, int type, double x, double y) {
+        shop_item& i = type == 1 ? static_cast<shop_item&>(world().create<Owned>(x, y))
+                                 : static_cast<shop_item&>(world().create<Offer>(x, y));
+        i.no = no;
+        i.type = type;
+        return i;
+    }
 
 private:
     void buy(shop_item& offer);
@@ -181,9 +230,25 @@ private:
 class info_panel : public platform::Instance {
     LH_OBJECT(info_panel, platform::Instance)
 public:
+    // The panel's background picture, over everything of the screen but the flash.
+    void on_create() override;
     void on_global_release() override { destroy(); }
     void dump_fields(platform::FieldSink& out) const override;
     int tx = 0;  // the item it describes
+
+protected:
+    // The background and the title line across its top.
+    void draw_head(platform::Canvas& canvas, const std::string& title, platform::Colour colour);
+    // The item it describes; none once that has gone, and the panel then removes itself.
+    template <class T>
+    const T* described() {
+        const T* item = world().get<T>(tx);
+        if (!item) destroy();
+        return item;
+    }
+    // "-Upgrade 1: " .. "-Upgrade 3: " with their texts, green once the item has reached them.
+    void draw_upgrade_lines(platform::Canvas& canvas, const shop_item& item,
+                            std::span<const std::string_view, 3> texts) const;
 };
 
 // The selection marker.
@@ -248,5 +313,23 @@ constexpr double buy_x = 230, buy_y = 960, sell_x = 530, sell_y = 960;
 constexpr double qm_x = 684, qm_y = 476;
 constexpr double restock_x = 470, restock_y = 1150;
 }  // namespace layout
+
+// A shop screen without its tab bar (the front end adds it). The marker and the buy button
+// stand before the controller, which sets them; the sell button after it, reading its count.
+template <class Main, class Buy, class Sell, class Info, class Restock>
+platform::RoomDef shop_room(std::string name) {
+    using platform::place;
+    platform::RoomDef r;
+    r.name = std::move(name);
+    r.background = "bg1";
+    r.instances.push_back(place<bg_shop>(0, 0));
+    r.instances.push_back(place<ic_glow>(-1000, -1000));
+    r.instances.push_back(place<Buy>(layout::buy_x, layout::buy_y));
+    r.instances.push_back(place<Info>(layout::qm_x, layout::qm_y));
+    r.instances.push_back(place<Main>(0, 0));
+    r.instances.push_back(place<Sell>(layout::sell_x, layout::sell_y));
+    r.instances.push_back(place<Restock>(layout::restock_x, layout::restock_y));
+    return r;
+}
 
 }  // namespace armory

@@ -80,10 +80,6 @@ constexpr int fire = 4;
 
 std::size_t class_index(int c) { return static_cast<std::size_t>(std::clamp(c, 1, 13)); }
 
-TextStyle sheet_text(platform::Colour c, platform::HAlign h = platform::HAlign::left) {
-    return TextStyle{fnt::font0, c, 1, h, platform::VAlign::top};
-}
-
 // The stat lines shared by both sheets, from the top of the rows.
 void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
     using shared::number_text;
@@ -105,12 +101,9 @@ void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
     if (w.it_spc2 > 0) canvas.draw_text(60, y, "Special: " + w.it_desc2, sheet_text(platform::c_cyan));
 }
 
-struct Label {
-    std::string text;
-    platform::Colour colour = platform::c_green;
-};
-
 }  // namespace
+
+platform::SpriteId weapon_class_picture(int weapon_class) { return class_pictures[class_index(weapon_class)]; }
 
 std::string_view weapon_upgrade_text(int weapon_class, int level) {
     if (level >= 3) return "Fully Upgraded";
@@ -169,51 +162,19 @@ shared::WeaponRecord weapon_item::record() const {
 void weapon_item::draw_item(platform::Canvas& canvas) {
     // The pictures hold the gun by its grip, 8 pixels left of their middle.
     canvas.draw_sprite(class_pictures[class_index(it_class)], 0, x - 16, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
-    if (type == 1) {
-        for (int k = 0; k < std::clamp(it_lvl, 0, 3); ++k)
-            canvas.draw_sprite(spr::spr_pip, 0, x - 14 + 14 * k, y + 26, 2, 2, 0, platform::c_white, 1);
-    } else {
-        const bool affordable = shared::globals().pl_dol >= it_price;
-        canvas.draw_rect(x + 34, y + 20, x + 46, y + 32, false, affordable ? platform::c_green : platform::c_red, 1);
-    }
+    draw_marks(canvas, type == 1);
 }
 
 void weapon_item::draw_sheet(platform::Canvas& canvas) {
-    const shared::Globals& g = shared::globals();
     const auto* shop = world().find<shop_main>();
     if (!shop) return;
     canvas.set_blend(platform::BlendMode::additive);
-    TextStyle title{fnt::font1, it_color, 1, platform::HAlign::center, platform::VAlign::top};
-    canvas.draw_text(330, 462, name(), title);
-    const bool owned_item = type == 1;
-    const platform::Colour price_colour = owned_item || g.pl_dol >= it_price ? platform::c_yellow : platform::c_red;
-    canvas.draw_text(640, 468, shared::whole(it_price) + " $", sheet_text(price_colour, platform::HAlign::right));
+    draw_sheet_head(canvas, name(), false);
     draw_stats(canvas, *this, 530);
-    if (owned_item)
+    if (type == 1)
         canvas.draw_text(60, 820, "Upgrade: " + std::string(weapon_upgrade_text(it_class, it_lvl)),
                          sheet_text(platform::c_green));
-
-    Label buy;
-    const bool room = shop->wc < shop_main::max_owned;
-    if (!owned_item) {
-        const bool money = g.pl_dol >= it_price;
-        if (money && room) buy = {"BUY", platform::c_green};
-        else if (!money && room) buy = {"MONEY?", platform::c_grey};
-        else if (money) buy = {"No Slot", platform::c_grey};
-    } else if (it_lvl < 2) {
-        const std::string cost = shared::whole(shop->upgrade_cost(*this));
-        if (shop->upgrade_affordable(*this)) buy = {cost + " $-UPGRADE", platform::c_green};
-        else buy = {cost + " $-MONEY?", platform::c_grey};
-    } else if (it_lvl == 2) {
-        if (g.pl_cry >= shop_main::crystal_upgrade) buy = {"15Cr-UPGRADE", platform::c_cyan};
-        else buy = {"15Cr-CRYSTAL?", platform::c_grey};
-    }
-    TextStyle label{fnt::font0, buy.colour, 1, platform::HAlign::center, platform::VAlign::middle, 1.15, 1.15};
-    if (!buy.text.empty()) canvas.draw_text(layout::buy_x, layout::buy_y, buy.text, label);
-    if (owned_item) {
-        label.colour = shop->wc > 1 ? platform::c_green : platform::c_red;
-        canvas.draw_text(layout::sell_x, layout::sell_y, "SELL", label);
-    }
+    draw_captions(canvas, shop->wc > 1 ? platform::c_green : platform::c_red);
     canvas.set_blend(platform::BlendMode::normal);
 }
 
@@ -267,10 +228,13 @@ void item_main1::load(shop_item& item, const shared::SaveFile& save) {
     w.take(save.weapon(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
 }
 
-void item_main1::write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) {
+void item_main1::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
     shared::WeaponRecord r = static_cast<const weapon_item&>(offer).record();
     r.sell = sell_value(offer.it_price);
-    save.write(section, r, false);
+    save.write(owned_section(slot), r, false);
+    save.set_fill(offer_section(offer.no), 0);
+    save.set_level(owned_section(slot), 0);
+    save.set(count_key(), wc + 1);
 }
 
 void item_main1::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {
@@ -320,28 +284,11 @@ void obj_qm::show_panel(shop_item& item) {
     p.tx = item.id();
 }
 
-void obj_hud1::on_create() {
-    sprite_index = spr::spr_hud1;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = -20;
-}
-
 void obj_hud1::on_draw(platform::Canvas& canvas) {
-    const auto* w = world().get<weapon_item>(tx);
-    if (!w) {
-        destroy();
-        return;
-    }
-    draw_self(canvas);
-    canvas.draw_text(360, y + 22, w->name(),
-                     TextStyle{fnt::font1, w->it_color, 1, platform::HAlign::center, platform::VAlign::top});
-    for (int level = 1; level <= 3; ++level) {
-        const bool reached = w->type == 1 && w->it_lvl >= level;
-        const std::string line = "-Upgrade " + std::to_string(level) + ": " +
-                                 std::string(upg_txt[class_index(w->it_class)][static_cast<std::size_t>(level - 1)]);
-        canvas.draw_text(40, y + 40 + 36.0 * level, line, sheet_text(reached ? platform::c_green : platform::c_silver));
-    }
+    const auto* w = described<weapon_item>();
+    if (!w) return;
+    draw_head(canvas, w->name(), w->it_color);
+    draw_upgrade_lines(canvas, *w, upg_txt[class_index(w->it_class)]);
     canvas.draw_text(40, y + 210, std::string(class_descriptions[class_index(w->it_class)]),
                      sheet_text(platform::c_yellow));
     canvas.draw_sprite_stretched(class_pictures[class_index(w->it_class)], 0, 580, y + 70, 100, 100, w->it_color, 1);
@@ -349,21 +296,6 @@ void obj_hud1::on_draw(platform::Canvas& canvas) {
 
 // --- the room ---
 
-platform::RoomDef room1_def() {
-    using platform::place;
-    platform::RoomDef r;
-    r.name = "room1";
-    r.background = "bg1";
-    r.instances.push_back(place<bg_shop>(0, 0));
-    // The marker and the buy button stand before the controller, which sets them; the sell
-    // button after it, reading its count.
-    r.instances.push_back(place<ic_glow>(-1000, -1000));
-    r.instances.push_back(place<buy_but>(layout::buy_x, layout::buy_y));
-    r.instances.push_back(place<obj_qm>(layout::qm_x, layout::qm_y));
-    r.instances.push_back(place<item_main1>(0, 0));
-    r.instances.push_back(place<sell_but>(layout::sell_x, layout::sell_y));
-    r.instances.push_back(place<shop_refresh1>(layout::restock_x, layout::restock_y));
-    return r;
-}
+platform::RoomDef room1_def() { return shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>("room1"); }
 
 }  // namespace armory

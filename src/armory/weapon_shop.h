@@ -55,7 +55,7 @@ public:
     const shared::SaveKey& count_key() const override;
     shop_item& make_item(int no, int type, double x, double y) override;
     void load(shop_item& item, const shared::SaveFile& save) override;
-    void write_owned(shared::SaveFile& save, const std::string& section, const shop_item& offer) override;
+    void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
     double sell_value(double price) const override;
     void after_purchase(shop_item& item) override;
@@ -81,12 +81,14 @@ protected:
 class obj_hud1 : public info_panel {
     LH_OBJECT(obj_hud1, info_panel)
 public:
-    void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
 };
 
 // The upgrade text of a class at a level (0..2 the next upgrade, 3 fully upgraded).
 std::string_view weapon_upgrade_text(int weapon_class, int level);
+
+// The shop picture of a weapon class (1..13; others are clamped into it).
+platform::SpriteId weapon_class_picture(int weapon_class);
 
 // The weapon shop's room without its tab bar (the front end adds it).
 platform::RoomDef room1_def();

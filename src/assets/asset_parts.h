@@ -21,6 +21,7 @@ std::span<const platform::SpriteInfo> screen_sprites();
 std::span<const platform::SpriteInfo> hud_sprites();
 std::span<const platform::SpriteInfo> frontend_sprites();
 std::span<const platform::SpriteInfo> armory_sprites();
+std::span<const platform::SpriteInfo> shop_item_sprites();
 std::span<const platform::SpriteInfo> loading_sprites();
 std::span<const platform::SpriteInfo> tip_sprites();
 std::span<const platform::SoundInfo> core_sounds();

@@ -44,10 +44,11 @@ Point polar(Point c, double r, double a) { return {c.x + r * std::cos(a), c.y + 
 
 // --- shots ---
 
+// Drawn at alpha 0.6 over the darkest field, so the head and its tail are painted bold.
 void paint_prj_pistol(Image& image, int) {
-    glow_line(image, {4, 3}, {21, 3}, 3, fade(white, 0.55));
-    line(image, {9, 3}, {21, 3}, 1.2, white);
-    fill_circle(image, {21, 3}, 1.3, white);
+    glow_line(image, {1, 3}, {22, 3}, 3, fade(white, 0.8), 1.5);
+    line(image, {6, 3}, {21, 3}, 2, white);
+    fill_circle(image, {21, 3}, 2, white);
 }
 
 void paint_prj_blaster(Image& image, int) {
@@ -80,11 +81,11 @@ void streak(Image& image, double mid, double width) {
     for (int k = 0; k < pieces; ++k) {
         const double x0 = w * k / pieces, x1 = w * (k + 1) / pieces;
         const double t = (k + 1.0) / pieces;
-        line(image, {x0, mid}, {x1, mid}, width, fade(white, 0.15 + 0.85 * t * t));
+        line(image, {x0, mid}, {x1, mid}, width, fade(white, 0.3 + 0.7 * t * t));
     }
 }
 
-void paint_pistol_trail(Image& image, int) { streak(image, 2, 2); }
+void paint_pistol_trail(Image& image, int) { streak(image, 2, 3); }
 void paint_shotgun_trail(Image& image, int) { streak(image, 1.5, 1.5); }
 
 void paint_blaster_trail(Image& image, int) {
@@ -358,7 +359,9 @@ void paint_gre_bh(Image& image, int frame) {
     ring(image, c, 14, 2, mix(purple, white, 0.5));
 }
 
+// Drawn with the brightening blend: opaque black around the light.
 void paint_gre_glow(Image& image, int) {
+    fill(image, rgba(0, 0, 0));
     const Point c = centre(image);
     glow(image, c, c.x, white, 1.6);
 }

@@ -78,6 +78,10 @@ void plot_pixel(Image& image, int x, int y, Rgba c, double coverage) {
     d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), to_byte(out * 255)};
 }
 
+void fill(Image& image, Rgba c) {
+    shade_each(image, [c](double, double) { return c; });
+}
+
 void fill_circle(Image& image, Point p, double radius, Rgba c) {
     const double e = radius + 1;
     shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c,

@@ -59,6 +59,9 @@ void shade_each(Image& image, Colour colour) {
         for (int x = 0; x < image.pixel_width(); ++x) plot_pixel(image, x, y, colour((x + 0.5) / d, (y + 0.5) / d));
 }
 
+// Blends `c` over the whole picture. Pictures for the brightening factor-pair blend start
+// with opaque black: under that blend it leaves the field unchanged.
+void fill(Image& image, Rgba c);
 void fill_circle(Image& image, Point centre, double radius, Rgba c);
 // A ring of the given line width centred on `radius`.
 void ring(Image& image, Point centre, double radius, double width, Rgba c);

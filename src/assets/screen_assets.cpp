@@ -104,10 +104,6 @@ void neon_outline(Image& image, std::span<const Point> points, Rgba colour, doub
     polyline(image, points, 1, colour, true);
 }
 
-void fill_all(Image& image, Rgba c) {
-    shade_each(image, [&](double, double) { return c; });
-}
-
 // --- banners ---
 
 struct BannerStyle {
@@ -190,7 +186,7 @@ void paint_stimpack_icon(Image& image, int) {
 // --- pause ---
 
 void paint_pause_cover(Image& image, int) {
-    fill_all(image, rgba(0, 4, 12, 185));
+    fill(image, rgba(0, 4, 12, 185));
     vignette(image, rgba(0, 0, 0, 200), 0.5, 1.4);
 }
 

@@ -25,7 +25,9 @@ void paint_muzzle_smoke(Image& image, int frame) {
     }
 }
 
+// Drawn with the brightening blend: opaque black around the light.
 void paint_muzzle_flash(Image& image, int) {
+    fill(image, rgba(0, 0, 0));
     // A star of light thrown forward from the muzzle at the origin (8, 16).
     glow(image, {12, 16}, 14, rgba(255, 220, 140, 230));
     const Point tip[] = {{8, 10}, {62, 16}, {8, 22}};

@@ -66,12 +66,17 @@ void drum(Image& image, Point c, double r, int chambers, Rgba accent) {
 
 }  // namespace
 
+// Seen from the side, the one gun everybody knows by its outline: slide, grip, trigger guard.
 void paint_wep_pistol(Image& image, int) {
-    const Rgba a = rgba(255, 228, 140);
-    rounded(image, 6, 7.5, 16, 16.5, 3, a);
-    part(image, {{10, 9}, {34, 9}, {36, 10.5}, {36, 13.5}, {34, 15}, {10, 15}}, a);
-    stripe(image, {14, 12}, {31, 12}, a);
-    light(image, {36, 12}, 0.9, a);
+    const Rgba a = rgba(255, 214, 90);
+    part(image, {{14, 12}, {21, 12}, {18, 22}, {10, 22}, {9, 20.5}}, a);  // grip, raked back
+    ring(image, {22.5, 14.5}, 3, 1.2, mix(a, white, 0.2));              // trigger guard
+    box(image, 37, 8.5, 41, 11, a);                                       // muzzle
+    part(image, {{8, 6}, {37, 6}, {38.5, 7.5}, {38.5, 12}, {8, 12}}, a);  // slide
+    for (double x : {10.5, 12.5, 14.5}) line(image, {x, 7}, {x, 11}, 0.8, fade(a, 0.7));  // slide serrations
+    fill_round_rect(image, {24, 7.5}, {30, 10}, 1, hole);                                   // ejection port
+    fill_circle(image, {36.5, 5.4}, 0.9, mix(a, white, 0.4));                              // front sight
+    light(image, {41, 9.75}, 0.9, a);
 }
 
 void paint_wep_magnum(Image& image, int) {

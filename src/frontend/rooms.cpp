@@ -1,5 +1,7 @@
 #include "frontend/rooms.h"
 
+#include "armory/armour_shop.h"
+#include "armory/module_shop.h"
 #include "armory/weapon_shop.h"
 #include "frontend/loading.h"
 #include "frontend/tabs.h"
@@ -40,9 +42,12 @@ platform::RoomDef room101() {
 
 void add_rooms(platform::World& world) {
     world.add_room(room0_def());
-    platform::RoomDef shop = armory::room1_def();
-    place_tabs(shop, 1);
-    world.add_room(std::move(shop));
+    // The tab screens, each with the bar marking its own tab.
+    platform::RoomDef shops[] = {armory::room1_def(), armory::room2_def(), armory::room3_def()};
+    for (int n = 1; platform::RoomDef& shop : shops) {
+        place_tabs(shop, n++);
+        world.add_room(std::move(shop));
+    }
     world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());

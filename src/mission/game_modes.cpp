@@ -242,13 +242,26 @@ void game_mode4::dump_fields(platform::FieldSink& out) const {
 
 // --- pictures ---
 
-void obj_warning::on_create() { set_timer(0, 180); }
+void obj_warning::on_create() {
+    depth = -10;  // over the enemies, like the banners
+    set_timer(0, 180);
+}
 void obj_warning::on_step() { y -= 1; }
 void obj_warning::on_timer(int n) {
     if (n == 0) destroy();
 }
 void obj_warning::on_draw(platform::Canvas& canvas) {
-    canvas.draw_text(x - 88, y, "Incoming Boss!", platform::TextStyle{fnt::font2, platform::c_red, alpha});
+    // Red on the dark field reads only with a dark edge under it and a hot core on top.
+    const platform::TextStyle red{fnt::font2, platform::c_red, alpha};
+    platform::TextStyle edge = red, core = red;
+    edge.colour = platform::c_black;
+    core.colour = platform::make_colour(255, 150, 130);
+    core.alpha = alpha * 0.45;
+    canvas.draw_text(x - 88 + 3, y + 3, "Incoming Boss!", edge);
+    canvas.draw_text(x - 88, y, "Incoming Boss!", red);
+    canvas.set_blend(platform::BlendMode::additive);
+    canvas.draw_text(x - 88, y, "Incoming Boss!", core);
+    canvas.set_blend(platform::BlendMode::normal);
     alpha = std::max(0.0, alpha - 0.004);
 }
 

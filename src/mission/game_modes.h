@@ -11,6 +11,11 @@ namespace mission {
 class game_mode : public platform::Instance {
     LH_OBJECT(game_mode, platform::Instance)
 public:
+    // The counters draw over their frame, the top panels and every enemy (the castle's top
+    // reaches up to them).
+    static constexpr double counter_depth = -101;
+    game_mode() { depth = counter_depth; }
+
     void on_step() override;
     void dump_fields(platform::FieldSink& out) const override;
 

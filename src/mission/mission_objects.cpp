@@ -1,6 +1,7 @@
 #include "mission/mission_objects.h"
 
 #include "assets/assets.h"
+#include "mission/game_modes.h"
 #include "mission/hud.h"
 #include "mission/main.h"
 #include "mission/weapons/weapon.h"
@@ -20,8 +21,8 @@ void show_lamp(const main& m, int position, platform::SpriteId picture) {
 }  // namespace
 
 void hud_ust_orta::on_create() {
-    // Behind the counter the mode draws into it.
-    depth = 1;
+    // With the top panels, over every enemy and behind the counter the mode draws into it.
+    depth = game_mode::counter_depth + 1;
     sprite_index = spr::spr_hud_ust_orta;
     image_xscale = image_yscale = 2;
     image_speed = 0;

@@ -185,7 +185,7 @@ void pgs_but::on_draw(platform::Canvas& canvas) {
     if (en == 1) {
         platform::TextStyle label = tally_text();
         label.halign = platform::HAlign::center;
-        canvas.draw_text(x + 15, y - 65, "continue", label);
+        canvas.draw_text(x, y - 65, "continue", label);
     }
 }
 

@@ -186,7 +186,7 @@ void Mixer::mix(float* out, int frames) {
         if (!v.loop && v.position >= data.size()) v = Voice{};
     }
 
-    for (std::size_t i = 0; i < 2 * count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    limiter_.process(out, count);
 }
 
 void Mixer::advance(int frames) {

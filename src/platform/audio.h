@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/asset_tables.h"
+#include "platform/limiter.h"
 
 namespace platform {
 
@@ -58,7 +59,8 @@ public:
     double position(SoundHandle handle) const override;
     void set_position(SoundHandle handle, double seconds) override;
 
-    // Mixes `frames` stereo frames (interleaved L, R) at sound_rate into `out`.
+    // Mixes `frames` stereo frames (interleaved L, R) at sound_rate into `out`, through the
+    // master bus's limiter: never at or above full scale.
     void mix(float* out, int frames);
     // Advances every voice as if `frames` had been mixed, without producing output.
     void advance(int frames);
@@ -86,6 +88,7 @@ private:
     SoundHandle next_handle_ = 1;
     std::uint64_t started_ = 0;
     mutable std::mutex mutex_;
+    Limiter limiter_;  // the master bus
 };
 
 }  // namespace platform

@@ -11,7 +11,10 @@ namespace platform {
 
 enum class BlendMode { normal, additive, subtract, max };
 
-// Factor-pair blending, mapped by each backend onto the nearest mode it supports.
+// Factor-pair blending, mapped by each backend onto the nearest mode it supports. The pair
+// (dest_colour, src_alpha) brightens what lies below: pictures drawn with it are opaque black
+// where they leave the field unchanged, and their drawing alpha scales the light they add
+// (it does not weigh the destination, which would darken the field as they fade).
 enum class BlendFactor { zero, one, src_colour, inv_src_colour, src_alpha, inv_src_alpha, dest_alpha, inv_dest_alpha, dest_colour, inv_dest_colour };
 
 enum class HAlign { left, center, right };

@@ -209,8 +209,8 @@ ArmorRecord SaveFile::armor(std::string_view s) const {
     return r;
 }
 
-// The order of the starter armour.
-void SaveFile::write(std::string_view s, const ArmorRecord& r) {
+// The order of the starter armour and of a roll, the text last.
+void SaveFile::write(std::string_view s, const ArmorRecord& r, bool with_text) {
     put(s, rk::fill, r.fill);
     put(s, spc_key(1), r.spc1);
     put(s, rk::hp, r.hp);
@@ -223,8 +223,12 @@ void SaveFile::write(std::string_view s, const ArmorRecord& r) {
     put(s, rk::shen, r.shen);
     put(s, rk::sell, r.sell);
     put(s, rk::rare, r.rare);
-    if (r.spc1 > 0) put(s, desc_key(1), std::string_view(r.desc1));
     put(s, rk::lvl, r.lvl);
+    if (with_text) write_text(s, r);
+}
+
+void SaveFile::write_text(std::string_view s, const ArmorRecord& r) {
+    if (r.spc1 > 0) put(s, desc_key(1), std::string_view(r.desc1));
 }
 
 // --- modules ---
@@ -247,18 +251,21 @@ ChipRecord SaveFile::chip(std::string_view s) const {
     return r;
 }
 
-void SaveFile::write(std::string_view s, const ChipRecord& r) {
+// The order of a roll and of a purchase.
+void SaveFile::write(std::string_view s, const ChipRecord& r, bool with_text) {
     put(s, rk::fill, r.fill);
     for (int n = 1; n <= 4; ++n) put(s, spc_key(n), r.spc[n - 1]);
-    for (int n = 1; n <= 4; ++n) put(s, spc_mod_key(n), r.spc_mod[n - 1]);
     put(s, rk::cls, r.cls);
     put(s, rk::class_mod, r.class_mod);
+    for (int n = 1; n <= 4; ++n) put(s, spc_mod_key(n), r.spc_mod[n - 1]);
     put(s, rk::sell, r.sell);
     put(s, rk::rare, r.rare);
     for (int n = 1; n <= 4; ++n)
         if (r.spc[n - 1] > 0) put(s, desc_key(n), std::string_view(r.desc[n - 1]));
-    put(s, rk::class_txt, std::string_view(r.class_txt));
+    if (with_text) write_text(s, r);
 }
+
+void SaveFile::write_text(std::string_view s, const ChipRecord& r) { put(s, rk::class_txt, std::string_view(r.class_txt)); }
 
 // --- grenade types ---
 

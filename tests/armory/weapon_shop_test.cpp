@@ -15,7 +15,7 @@
 #include "platform/headless/recording_canvas.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
-#include "support/mission_fixture.h"
+#include "armory/shop_fixture.h"
 
 namespace {
 
@@ -40,74 +40,15 @@ std::string owned(int n, double sell, int lvl = 0, int cls = 1) {
     return s.str();
 }
 
-// The file's sections and keys, as written.
-std::map<std::string, std::map<std::string, std::string>> read_ini(const std::filesystem::path& path) {
-    std::map<std::string, std::map<std::string, std::string>> out;
-    std::ifstream in(path);
-    std::string line, section;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        if (line.front() == '[') {
-            section = line.substr(1, line.find(']') - 1);
-            out[section];
-        } else if (const auto eq = line.find('='); eq != std::string::npos) {
-            out[section][line.substr(0, eq)] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
+using test_support::file_text;
+using test_support::read_ini;
 
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class WeaponShopTest : public test_support::MissionFixture {
+class WeaponShopTest : public test_support::ShopFixture {
 protected:
-    // A career that has finished its first visit: the starter kit and its flags.
-    void career(const std::string& extra, double dollars, double crystals = 10) {
-        std::ostringstream s;
-        s << test_support::starter_save << extra;
-        write_save(s.str());
-        set_save("init", "fts1", 0);
-        set_save("init", "ft2", 0);
-        set_save("init", "ft3", 0);
-        set_save("init", "ft4", 0);
-        set_save("init", "pl_dol", dollars);
-        set_save("init", "pl_cry", crystals);
-    }
-    void open_shop() {
-        start("room1");
-        step();
-    }
-    void tap(double x, double y) {
-        world().push_pointer({platform::PointerKind::press, x, y});
-        world().push_pointer({platform::PointerKind::release, x, y});
-        step();
-    }
-    void select_offer(int n) { tap(armory::layout::offer_x[n - 1], armory::layout::offer_y[n - 1]); }
-    void select_owned(int n) { tap(armory::layout::slot_x[n - 1], armory::layout::slot_y[n - 1]); }
-    void press_buy() { tap(armory::layout::buy_x, armory::layout::buy_y); }
-    void press_sell() { tap(armory::layout::sell_x, armory::layout::sell_y); }
+    void open_shop() { open("room1"); }
     armory::buy_but& buy() { return *world().find<armory::buy_but>(); }
     armory::sell_but& sell() { return *world().find<armory::sell_but>(); }
     item_main1& shop() { return *world().find<item_main1>(); }
-    // The texts drawn in one frame.
-    std::vector<std::string> texts() {
-        platform::RecordingCanvas rec;
-        world().step(rec);
-        std::vector<std::string> out;
-        for (const auto& op : rec.ops())
-            if (op.kind == platform::DrawKind::text) out.push_back(op.text);
-        return out;
-    }
-    bool shows(const std::string& text) {
-        const auto all = texts();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
-    std::filesystem::path save_path() const { return folder_.path() / "save.ini"; }
 };
 
 TEST_F(WeaponShopTest, ANewGameWritesTheStarterKitAndTheFirstStockAndNothingElse) {
@@ -247,10 +188,7 @@ TEST_F(WeaponShopTest, APurchaseWritesInItsOrder) {
     career(offer(2, 800), 2000);
     open_shop();
     select_offer(2);
-    std::vector<std::string> journal;
-    shared::SaveFile::set_journal_for_testing(&journal);
-    press_buy();
-    shared::SaveFile::set_journal_for_testing(nullptr);
+    const std::vector<std::string> journal = writes_of([&] { press_buy(); });
     const std::vector<std::string> expected = {
         "init/pl_dol",      "weapon2/fill", "weapon2/spc1", "weapon2/spc2", "weapon2/spc1_mod", "weapon2/spc2_mod",
         "weapon2/class",    "weapon2/dmg",  "weapon2/rpm",  "weapon2/acc",  "weapon2/rec",      "weapon2/reload",
@@ -369,9 +307,7 @@ TEST_F(WeaponShopTest, EditedFilesOpenTheTitleAndTheShop) {
     for (const auto& e : edits) {
         SCOPED_TRACE(std::string(e[0]) + "/" + e[1] + "=" + e[2]);
         career(offer(1, 900), 5000);
-        auto f = platform::IniFile::open(save_path());
-        f.write_string(e[0], e[1], e[2]);
-        f.close();
+        edit_save(e[0], e[1], e[2]);
         start("room0");
         step(2);
         world().goto_room("room1");

@@ -126,19 +126,56 @@ TEST_F(TitleTest, TabsWithoutTheirScreenAreInactiveAndTheOwnTabIsActive) {
     start("room1");
     step();
     auto* weapons = world().find<frontend::object10>();
-    auto* armour = world().find<frontend::object11>();
-    ASSERT_TRUE(weapons && armour);
+    auto* skills = world().find<frontend::object14>();
+    ASSERT_TRUE(weapons && skills);
     EXPECT_EQ(weapons->active, 1);
     EXPECT_EQ(weapons->en, 0);
-    EXPECT_EQ(armour->active, 0);
-    EXPECT_EQ(armour->en, 0);
-    for (auto* tab : {static_cast<frontend::screen_tab*>(weapons), static_cast<frontend::screen_tab*>(armour)}) {
+    EXPECT_EQ(skills->active, 0);
+    EXPECT_EQ(skills->en, 0);
+    for (auto* tab : {static_cast<frontend::screen_tab*>(weapons), static_cast<frontend::screen_tab*>(skills)}) {
         press(tab->x, tab->y);
         release(tab->x, tab->y);
     }
     step();
     EXPECT_EQ(world().room(), "room1");
     EXPECT_EQ(plays_of(snd::snd_shop_main), 0);
+}
+
+// Weapons to armour to modules and back by the tabs; each screen marks its own tab, and its
+// back key leads to the title.
+TEST_F(TitleTest, TheShopTabsLeadToTheirScreens) {
+    start("room1");
+    step();
+    auto tab = [&](int n) -> frontend::screen_tab* {
+        switch (n) {
+            case 1: return world().find<frontend::object10>();
+            case 2: return world().find<frontend::object11>();
+            default: return world().find<frontend::object12>();
+        }
+    };
+    struct Hop {
+        int tab;
+        const char* room;
+    };
+    for (const Hop& hop : {Hop{2, "room2"}, Hop{3, "room3"}, Hop{1, "room1"}, Hop{3, "room3"}}) {
+        SCOPED_TRACE(hop.room);
+        frontend::screen_tab* target = tab(hop.tab);
+        ASSERT_NE(target, nullptr);
+        press(target->x, target->y);
+        release(target->x, target->y);
+        step();
+        ASSERT_EQ(world().room(), hop.room);
+        int active = 0;
+        world().each<frontend::screen_tab>([&](frontend::screen_tab& t) { active += t.active; });
+        EXPECT_EQ(active, 1);
+        EXPECT_EQ(tab(hop.tab)->active, 1);
+        EXPECT_EQ(tab(hop.tab)->en, 0);
+    }
+    const int sounds = plays_of(snd::snd_shop_main);
+    EXPECT_EQ(sounds, 4);
+    world().push_back_key();
+    step();
+    EXPECT_EQ(world().room(), "room0");
 }
 
 TEST_F(TitleTest, TheLoadoutButtonStartsTheHighestOpenMission) {

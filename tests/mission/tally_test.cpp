@@ -307,7 +307,9 @@ TEST_F(TallyTest, DrawsItsLinesPhaseByPhaseEachInItsOwnFont) {
         EXPECT_EQ(op.style.colour, platform::c_green) << op.text;
     }
     const platform::DrawOp* label = canvas.find_text("continue");
-    EXPECT_EQ(label->x, but_x + 15);
+    // Centred over the button.
+    EXPECT_EQ(label->x, but_x);
+    EXPECT_EQ(label->style.halign, platform::HAlign::center);
     EXPECT_EQ(label->y, but_y - 65);
     EXPECT_EQ(canvas.find_text("Cash Earned: 263")->y, 420);
     EXPECT_EQ(canvas.find_text("XP Earned: 80")->y, 480);

@@ -316,18 +316,38 @@ TEST(MixerGain, SoundGainReachesPlayingAndFutureVoices) {
     expect_all(mixed(mixer, 8), 0.75f);  // 2 * 0.25 * 0.5 + 0.5
 }
 
-TEST(MixerGain, OutputIsClamped) {
+// Three voices at 0.8 sum to 2.4: the limiter holds them at its ceiling, on either side.
+TEST(MixerGain, ThePileUpIsLimitedUnderFullScale) {
     struct Case {
         int sound;
         float expected;
     };
-    constexpr Case cases[] = {{s_loud, 1.0f}, {s_loud_negative, -1.0f}};
+    constexpr Case cases[] = {{s_loud, platform::Limiter::ceiling}, {s_loud_negative, -platform::Limiter::ceiling}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
         Mixer mixer(sounds);
         for (int i = 0; i < 3; ++i) mixer.play(c.sound, 0, false);
-        expect_all(mixed(mixer, 8), c.expected);
+        for (float s : mixed(mixer, 200)) ASSERT_NEAR(s, c.expected, 1e-6);
     }
+}
+
+// A lone sound under the ceiling passes untouched, also after a pile-up once the limiter has
+// let go again; while it lets go, the mix stays under the ceiling and rises smoothly.
+TEST(MixerGain, ALoneSoundKeepsItsLoudness) {
+    Mixer mixer(sounds);
+    mixer.play(s_loud, 0, false);
+    expect_all(mixed(mixer, 100), 0.8f);
+
+    for (int i = 0; i < 3; ++i) mixer.play(s_loud, 0, false);
+    mixed(mixer, 1000);  // the pile-up runs out
+    const SoundHandle lone = mixer.play(s_one_second, 0, true);
+    mixer.set_gain(lone, 3.6);  // 0.9, just under the ceiling
+    const std::vector<float> recovering = mixed(mixer, 3 * platform::sound_rate / 2);
+    for (std::size_t i = 2; i < recovering.size(); i += 2) {
+        ASSERT_LE(recovering[i], platform::Limiter::ceiling);
+        ASSERT_GE(recovering[i], recovering[i - 2]);
+    }
+    expect_all(mixed(mixer, 100), 0.9f);
 }
 
 // ---- log ------------------------------------------------------------------------------

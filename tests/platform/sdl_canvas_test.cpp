@@ -22,6 +22,7 @@ void fill(Image& image, Rgba colour) {
 void paint_red(Image& image, int) { fill(image, {255, 0, 0, 255}); }
 void paint_white(Image& image, int) { fill(image, {255, 255, 255, 255}); }
 void paint_by_frame(Image& image, int frame) { fill(image, frame == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}); }
+void paint_black(Image& image, int) { fill(image, {0, 0, 0, 255}); }
 void paint_halves(Image& image, int) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.at(x, y) = x < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
@@ -34,14 +35,15 @@ void paint_dense_halves(Image& image, int) {
             image.at(x, y) = x < image.pixel_width() / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
 }
 
-enum : SpriteId { red_sprite, bar_sprite, frames_sprite, unpainted_sprite, halves_sprite, dense_sprite };
-constexpr std::array<SpriteInfo, 6> sprites = {{
+enum : SpriteId { red_sprite, bar_sprite, frames_sprite, unpainted_sprite, halves_sprite, dense_sprite, black_sprite };
+constexpr std::array<SpriteInfo, 7> sprites = {{
     {"red", 4, 4, 2, 2, 1, {}, paint_red},
     {"bar", 8, 2, 0, 1, 1, {}, paint_white},
     {"frames", 2, 2, 0, 0, 2, {}, paint_by_frame},
     {"unpainted", 4, 4, 0, 0, 1, {}, nullptr},
     {"halves", 4, 4, 0, 0, 1, {}, paint_halves},
     {"dense", 4, 4, 2, 2, 1, {}, paint_dense_halves, 4},
+    {"black", 4, 4, 0, 0, 1, {}, paint_black},
 }};
 
 enum : FontId { sans_font, missing_font };
@@ -202,6 +204,35 @@ TEST_F(SdlCanvasTest, FactorPairsFallBackToTheNearestBuiltInMode) {
     canvas.draw_sprite(red_sprite, 0, 30, 30, 1, 1, 0, c_white, 1);
     EXPECT_GT(canvas.pixel(30, 30).r, 250);
     EXPECT_NEAR(canvas.pixel(30, 30).g, 200, 2);
+}
+
+// Source x destination colour + destination x source alpha only ever brightens: opaque black
+// leaves the field as it was, at any alpha, and a fading picture fades towards unchanged.
+TEST_F(SdlCanvasTest, TheBrighteningPairNeverDarkens) {
+    const Colour grey = make_colour(120, 120, 120);
+    for (double alpha : {1.0, 0.5, 0.05}) {
+        SCOPED_TRACE(alpha);
+        canvas.clear(grey);
+        canvas.set_blend_factors(BlendFactor::dest_colour, BlendFactor::src_alpha);
+        canvas.draw_sprite(black_sprite, 0, 10, 10, 1, 1, 0, c_white, alpha);
+        canvas.draw_sprite(red_sprite, 0, 32, 32, 1, 1, 0, c_white, alpha);
+        EXPECT_NEAR(canvas.pixel(11, 11).r, 120, 1);
+        EXPECT_NEAR(canvas.pixel(11, 11).g, 120, 1);
+        const Rgba lit_red = canvas.pixel(32, 32);
+        EXPECT_GE(lit_red.r, 120);
+        EXPECT_NEAR(lit_red.g, 120, 1);
+        if (alpha == 1.0) {
+            EXPECT_GT(lit_red.r, 200);
+        }
+        if (alpha < 0.1) {
+            EXPECT_LT(lit_red.r, 140);
+        }
+    }
+    // Plain modes take the alpha as before.
+    canvas.clear(grey);
+    canvas.set_blend(BlendMode::normal);
+    canvas.draw_sprite(black_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas.pixel(11, 11).r, 0);
 }
 
 TEST_F(SdlCanvasTest, FramesAndMissingSprites) {

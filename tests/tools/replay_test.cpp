@@ -6,6 +6,7 @@
 
 #include "enemies/registry.h"
 #include "platform/ini.h"
+#include "shared/rounding.h"
 #include "shared/progress.h"
 #include "support/mission_fixture.h"
 #include "tools/replay.h"
@@ -344,6 +345,57 @@ TEST_F(ReplayEnemiesTest, EachBossMissionsBossesCarryTheirRows) {
             EXPECT_EQ(std::stod(field(out[1], "hp")), enemies::boss_kind(b.c_boss2)->stats.hp_base);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A career by scripted taps: from the weapon shop to the armour shop, buy its first offer and
+// restock; then the module shop, the same.
+TEST(ReplayShopsTest, TheArmourAndModuleShopsBuyAndRestockByTaps) {
+    TempFolder dir;
+    std::ofstream(dir.path() / "save.ini") << "[init]\npl_dol=60000\n";
+    std::ofstream(dir.path() / "script.txt") << "5 press 216 104\n6 release 216 104\n"    // the armour tab
+                                                "15 press 58 1150\n16 release 58 1150\n"  // offer 1
+                                                "20 press 230 960\n21 release 230 960\n"  // buy
+                                                "25 press 470 1150\n26 release 470 1150\n"  // restock
+                                                "30 press 360 104\n31 release 360 104\n"  // the module tab
+                                                "40 press 58 1150\n41 release 58 1150\n"
+                                                "45 press 230 960\n46 release 230 960\n"
+                                                "50 press 470 1150\n51 release 470 1150\n";
+    const ReplayResult r = replay({"--data", dir.path().string(), "--room", "room1", "--frames", "60", "--input",
+                                   (dir.path() / "script.txt").string(), "--dump", "14=sh_arm", "--dump", "39=sh_chip"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The price of offer 1 as the screen showed it before the purchase.
+    auto price_of_first = [&](const std::string& object) {
+        for (const std::string& line : lines(r.out)) {
+            if (line.find("\"object\":\"" + object + "\"") == std::string::npos ||
+                line.find("\"no\":1,") == std::string::npos)
+                continue;
+            const auto at = line.find("\"it_price\":") + 11;
+            return std::stod(line.substr(at));
+        }
+        return -1.0;
+    };
+    const double armour = price_of_first("sh_arm"), module = price_of_first("sh_chip");
+    ASSERT_GT(armour, 0);
+    ASSERT_GT(module, 0);
+    EXPECT_EQ(lines(r.out).back(), "{\"frame\":60,\"room\":\"room3\"}");
+    auto saved = [&](const char* section, const char* key) {
+        return platform::IniFile::open(dir.path() / "save.ini").read_real(section, key, -1);
+    };
+    EXPECT_EQ(saved("init", "pl_dol"), 60000 - armour - module);
+    EXPECT_EQ(saved("armor2", "fill"), 1);
+    EXPECT_EQ(saved("armor2", "sell"), shared::round_half_even(armour / 8));
+    EXPECT_EQ(saved("init", "ac"), 2);
+    EXPECT_EQ(saved("chip2", "fill"), 1);
+    EXPECT_EQ(saved("chip2", "sell"), shared::round_half_even(module / 8));
+    EXPECT_EQ(saved("init", "cc"), 2);
+    // Two restocks: the bought offers are back.
+    EXPECT_EQ(saved("init", "srr"), 1);
+    EXPECT_EQ(saved("armors1", "fill"), 1);
+    EXPECT_EQ(saved("chips1", "fill"), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -105,6 +106,8 @@ constexpr std::array<BuiltinPair, 2> builtin_pairs = {{
 // When the renderer cannot compose a pair (the software renderer never can), the first rule
 // that fits picks the nearest built-in mode:
 //   src          dest              nearest   why
+//   dest_colour  src_alpha         ADD       destination x (1 + source): only brightens, and
+//                                            opaque black leaves it unchanged in both
 //   src_alpha    inv_src_colour    ADD       "max" only brightens
 //   any          one               ADD       adds onto what is there
 //   dest_colour  any               MOD       multiplies by the destination
@@ -115,13 +118,19 @@ struct FallbackRule {
     std::optional<BlendFactor> src, dest;
     SDL_BlendMode mode;
 };
-constexpr std::array<FallbackRule, 5> fallback_rules = {{
+constexpr std::array<FallbackRule, 6> fallback_rules = {{
+    {BlendFactor::dest_colour, BlendFactor::src_alpha, SDL_BLENDMODE_ADD},
     {BlendFactor::src_alpha, BlendFactor::inv_src_colour, SDL_BLENDMODE_ADD},
     {std::nullopt, BlendFactor::one, SDL_BLENDMODE_ADD},
     {BlendFactor::dest_colour, std::nullopt, SDL_BLENDMODE_MOD},
     {BlendFactor::zero, std::nullopt, SDL_BLENDMODE_MOD},
     {std::nullopt, BlendFactor::src_colour, SDL_BLENDMODE_MOD},
 }};
+
+// The brightening pair: source x destination colour + destination x source alpha. Its
+// pictures are opaque black where they add nothing, so the drawing alpha must not reach the
+// source alpha (a fading picture would darken the field); it scales the colour added instead.
+bool brightening(FactorPair p) { return p.src == BlendFactor::dest_colour && p.dest == BlendFactor::src_alpha; }
 
 SDL_BlendMode nearest_builtin(FactorPair p) {
     for (const FallbackRule& rule : fallback_rules)
@@ -222,11 +231,28 @@ void bleed_edges(Image& image) {
 // RendererCanvas
 // =====================================================================================
 
+// The characters of a UTF-8 line that `font` has no glyph for, each once.
+std::string missing_glyphs(TTF_Font* font, std::string_view line) {
+    std::string missing;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        Uint32 cp = n == 1 ? lead : lead & (0x3F >> (n - 1));
+        for (std::size_t k = 1; k < n && i + k < line.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        const std::string_view ch = line.substr(i, n);
+        if (!TTF_GlyphIsProvided32(font, cp) && missing.find(ch) == std::string::npos) missing.append(ch);
+        i += n;
+    }
+    return missing;
+}
+
 struct RendererCanvas::Impl {
     struct TextLine {
         std::string key;
         TexturePtr texture;
         int w = 0, h = 0;
+        std::string missing;  // characters drawn as boxes
     };
     struct FontSlot {
         bool tried = false;
@@ -239,6 +265,7 @@ struct RendererCanvas::Impl {
     bool ttf_ready = false;
     double view_x = 0, view_y = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool alpha_into_colour = false;  // the brightening pair is in use
     int segments = 24;
 
     std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
@@ -250,6 +277,7 @@ struct RendererCanvas::Impl {
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<TextFault> text_faults;
 
     Impl(const AssetTables& a, SDL_Renderer* r) : assets(a), renderer(r) {
         ttf_ready = TTF_Init() == 0;
@@ -309,6 +337,14 @@ struct RendererCanvas::Impl {
 
     void prepare(SDL_Texture* texture, Colour colour, double alpha) const {
         SDL_SetTextureBlendMode(texture, blend);
+        if (alpha_into_colour) {
+            const double a = std::clamp(alpha, 0.0, 1.0);
+            auto scaled = [a](Uint8 c) { return static_cast<Uint8>(std::lround(c * a)); };
+            SDL_SetTextureColorMod(texture, scaled(colour_red(colour)), scaled(colour_green(colour)),
+                                   scaled(colour_blue(colour)));
+            SDL_SetTextureAlphaMod(texture, 255);
+            return;
+        }
         SDL_SetTextureColorMod(texture, colour_red(colour), colour_green(colour), colour_blue(colour));
         SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
     }
@@ -354,6 +390,13 @@ struct RendererCanvas::Impl {
         quad(vertex(x1, y1, c), vertex(x2, y1, c), vertex(x2, y2, c), vertex(x1, y2, c));
     }
 
+    void note_fault(FontId id, std::string_view line, const std::string& missing) {
+        TextFault fault{std::string(assets.fonts[static_cast<std::size_t>(id)].name), std::string(line), missing};
+        for (const TextFault& f : text_faults)
+            if (f.font == fault.font && f.text == fault.text) return;
+        text_faults.push_back(std::move(fault));
+    }
+
     FontSlot* font(FontId id) {
         if (!ttf_ready || id < 0 || static_cast<std::size_t>(id) >= fonts.size()) return nullptr;
         FontSlot& slot = fonts[static_cast<std::size_t>(id)];
@@ -395,7 +438,7 @@ struct RendererCanvas::Impl {
             text_index.erase(text_lines.back().key);
             text_lines.pop_back();
         }
-        text_lines.push_front(TextLine{key, std::move(texture), surface->w, surface->h});
+        text_lines.push_front(TextLine{key, std::move(texture), surface->w, surface->h, missing_glyphs(f, line)});
         text_index.emplace(std::move(key), text_lines.begin());
         return &text_lines.front();
     }
@@ -410,6 +453,7 @@ void RendererCanvas::begin_frame(double view_x, double view_y) {
     impl_->view_x = view_x;
     impl_->view_y = view_y;
     impl_->blend = SDL_BLENDMODE_BLEND;
+    impl_->alpha_into_colour = false;
 }
 
 void RendererCanvas::end_frame() {}
@@ -575,6 +619,7 @@ void RendererCanvas::draw_text(double x, double y, std::string_view text, const 
         if (lines[i].empty()) continue;
         const Impl::TextLine* line = impl_->text_line(style.font, slot->font.get(), lines[i]);
         if (!line) continue;
+        if (!line->missing.empty()) impl_->note_fault(style.font, lines[i], line->missing);
         const double lx = -h_factor[static_cast<std::size_t>(style.halign)] * line->w;
         const double ly = block_top + static_cast<double>(i) * skip;
         impl_->prepare(line->texture.get(), style.colour, style.alpha);
@@ -585,9 +630,13 @@ void RendererCanvas::draw_text(double x, double y, std::string_view text, const 
 
 void RendererCanvas::set_blend(BlendMode mode) {
     impl_->blend = impl_->resolve(mode_factors[static_cast<std::size_t>(mode)]);
+    impl_->alpha_into_colour = false;
 }
 
-void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->blend = impl_->resolve({src, dest}); }
+void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) {
+    impl_->blend = impl_->resolve({src, dest});
+    impl_->alpha_into_colour = brightening({src, dest});
+}
 
 void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
 
@@ -596,6 +645,8 @@ void RendererCanvas::free_textures() {
     impl_->text_index.clear();
     impl_->text_lines.clear();
 }
+
+std::vector<TextFault> RendererCanvas::take_text_faults() { return std::exchange(impl_->text_faults, {}); }
 
 // =====================================================================================
 // SoftwareCanvas
@@ -682,6 +733,9 @@ void SoftwareCanvas::set_blend(BlendMode mode) { impl_->target().set_blend(mode)
 void SoftwareCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->target().set_blend_factors(src, dest); }
 void SoftwareCanvas::set_circle_segments(int segments) { impl_->target().set_circle_segments(segments); }
 void SoftwareCanvas::free_textures() { impl_->target().free_textures(); }
+std::vector<TextFault> SoftwareCanvas::take_text_faults() {
+    return impl_->canvas ? impl_->canvas->take_text_faults() : std::vector<TextFault>{};
+}
 
 // =====================================================================================
 // SdlSystem and WindowApp

@@ -3,7 +3,9 @@
 // forward-declared), so tools and tests can hold these classes without SDL's headers.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset_tables.h"
 #include "platform/canvas.h"
@@ -13,6 +15,13 @@
 struct SDL_Renderer;
 
 namespace platform::sdl {
+
+// A text drawn with characters its font has no glyph for: they show as boxes.
+struct TextFault {
+    std::string font;     // the font's asset name
+    std::string text;     // the line drawn
+    std::string missing;  // the characters without a glyph, in order, once each
+};
 
 // Draws on an SDL renderer owned by someone else. Coordinates are room coordinates; the view
 // offset given to begin_frame is taken off. Sprite frames are painted on first use and kept as
@@ -44,6 +53,9 @@ public:
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
     void free_textures() override;
+
+    // The texts drawn with missing glyphs since the last call, each line once.
+    std::vector<TextFault> take_text_faults();
 
 private:
     struct Impl;
@@ -85,6 +97,7 @@ public:
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
     void free_textures() override;
+    std::vector<TextFault> take_text_faults();
 
 private:
     struct Impl;

@@ -1,0 +1,90 @@
+#pragma once
+// The module shop (`room3`): five owned modules and three offers, purchase, sale and restock
+// on the shop machinery. Modules have no upgrades.
+#include <array>
+#include <string>
+
+#include "armory/module_generator.h"
+#include "armory/restock.h"
+#include "armory/shop.h"
+#include "platform/world.h"
+
+namespace armory {
+
+// What a module slot or offer mirrors of its record.
+class module_item : public shop_item {
+    LH_OBJECT(module_item, shop_item)
+public:
+    void dump_fields(platform::FieldSink& out) const override;
+
+    // The module's name without and with its rarity prefix; an owned Electro Gun module is
+    // an "Electro Module".
+    std::string module_title() const;
+    std::string name() const;
+    // A rarity-1 offer read back from `save` shows white, one just rolled or owned silver.
+    void take(const shared::ChipRecord& r, bool offer_from_save);
+    void take(const ModuleRoll& r);
+    shared::ChipRecord record() const;
+
+    int it_class = 1;
+    double it_class_mod = 0;
+    std::string it_class_txt;
+    std::array<int, module_positions> it_spc{};
+    std::array<double, module_positions> it_spc_mod{};
+    std::array<std::string, module_positions> it_desc{};
+
+protected:
+    void draw_item(platform::Canvas& canvas) override;
+    void draw_sheet(platform::Canvas& canvas) override;
+};
+
+class chip_slot : public module_item {
+    LH_OBJECT(chip_slot, module_item)
+};
+
+class sh_chip : public module_item {
+    LH_OBJECT(sh_chip, module_item)
+};
+
+class item_main3 : public shop_main {
+    LH_OBJECT(item_main3, shop_main)
+public:
+    void on_create() override;
+
+    std::string owned_section(int no) const override;
+    std::string offer_section(int no) const override;
+    const shared::SaveKey& count_key() const override;
+    shop_item& make_item(int no, int type, double x, double y) override;
+    void load(shop_item& item, const shared::SaveFile& save) override;
+    void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
+    void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
+    bool upgradable() const override { return false; }
+    void write_starter() override;
+};
+
+class buy_but3 : public buy_button {
+    LH_OBJECT(buy_but3, buy_button)
+};
+
+class sell_but3 : public sell_button {
+    LH_OBJECT(sell_but3, sell_button)
+};
+
+class obj_qm3 : public info_button {
+    LH_OBJECT(obj_qm3, info_button)
+
+protected:
+    void show_panel(shop_item& item) override;
+};
+
+// The module's name, that modules have no upgrades, and what a module does.
+class obj_hud3 : public info_panel {
+    LH_OBJECT(obj_hud3, info_panel)
+public:
+    void on_draw(platform::Canvas& canvas) override;
+};
+
+// The module shop's room without its tab bar.
+platform::RoomDef room3_def();
+
+}  // namespace armory

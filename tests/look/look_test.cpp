@@ -1,0 +1,238 @@
+// What a player sees: runner screenshots of busy mission frames, a grenade blast, fireworks,
+// the pause screen and the tally, checked for the faults that show at a glance rather than
+// pixel by pixel. The backgrounds are dark but never pure black, and only thin things are
+// drawn black on purpose (the health bars' backing), so a patch of pure black on the field is
+// a picture drawn as an artefact of its blend; a character its font lacks shows as a box, and
+// the runner names every such text.
+//
+// Set LINEHOLD_LOOK_DIR to keep the screenshots in that folder.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "support/mission_fixture.h"
+#include "tools/replay.h"
+
+namespace {
+
+using platform::Rgba;
+using test_support::TempFolder;
+
+// Blends gone wrong paint whole boxes.
+constexpr int black_allowed = 40;
+// A pixel counts when everything within this distance is pure black too (wider than a health
+// bar's backing), or when it is part of a black column this tall (the backings are at most 11
+// high; a muzzle flash's dark sides are long and thin).
+constexpr int black_reach = 4, black_column = 13;
+
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return;
+        surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_FreeSurface(loaded);
+    }
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    Rgba at(int x, int y) const {
+        Rgba p;
+        SDL_memcpy(&p, static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4, sizeof p);
+        return p;
+    }
+    // Pure black pixels in [x0, x1) x [y0, y1) that lie inside a black patch, or in a column
+    // of black taller than any health bar's backing.
+    int black_patch(int x0, int y0, int x1, int y1) const {
+        auto black = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= width() || y >= height()) return false;
+            const Rgba p = at(x, y);
+            return p.r == 0 && p.g == 0 && p.b == 0;
+        };
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = y0; y < y1;) {
+                int run = 0;
+                while (y + run < y1 && black(x, y + run)) ++run;
+                if (run >= black_column) {
+                    n += run;
+                } else {
+                    for (int k = 0; k < run; ++k) {
+                        bool patch = true;
+                        for (int dy = -black_reach; patch && dy <= black_reach; dy += black_reach)
+                            for (int dx = -black_reach; patch && dx <= black_reach; dx += black_reach)
+                                patch = black(x + dx, y + k + dy);
+                        n += patch;
+                    }
+                }
+                y += std::max(run, 1);
+            }
+        return n;
+    }
+    template <class Test>
+    int count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(at(x, y));
+        return n;
+    }
+
+private:
+    struct Free {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, Free> surface_;
+};
+
+bool red_digit(Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
+bool label_green(Rgba p) { return p.g > 180 && p.r < 120 && p.b < 120; }
+
+struct Shot {
+    long frame;
+    std::string name;
+};
+
+struct Scene {
+    const char* name;
+    int mission;
+    int weapon_class;  // of the single loadout weapon
+    int magazine;
+    const char* room;
+    long frames;
+    const char* script;  // input lines
+    std::vector<Shot> shots;
+};
+
+class LookTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    std::string shot_path(const std::string& name) const {
+        const char* keep = std::getenv("LINEHOLD_LOOK_DIR");
+        return ((keep && *keep ? std::filesystem::path(keep) : dir.path()) / (name + ".png")).string();
+    }
+
+    // Runs the scene with the bot playing; returns the runner's complaints.
+    std::string run(const Scene& s) {
+        // An armour that outlasts any mission, so the late missions stay on the field, with the
+        // energy for the energy weapons.
+        std::string save = test_support::save_with_weapon(s.weapon_class, s.magazine);
+        save.replace(save.find("\nhp=100\n"), 8, "\nhp=90000\n");
+        save.replace(save.find("\nenergy=100\n"), 12, "\nenergy=90000\n");
+        std::ofstream(dir.path() / "save.ini") << save;
+        std::ofstream(dir.path() / "tmp.ini") << "[gen]\nchp=" << s.mission << "\n[it]\nw1=1\nw2=0\nw3=0\narm=1\nmod=1\ngre=1\n";
+        std::ofstream(dir.path() / "script.txt") << s.script;
+        std::vector<std::string> args = {"--data", dir.path().string(), "--room", s.room, "--frames",
+                                         std::to_string(s.frames), "--bot", "--input", (dir.path() / "script.txt").string()};
+        for (const Shot& shot : s.shots) {
+            args.push_back("--shot");
+            args.push_back(std::to_string(shot.frame) + "=" + shot_path(shot.name));
+        }
+        std::ostringstream out, err;
+        EXPECT_EQ(tools::run_replay(args, out, err), 0) << err.str();
+        // Still where the scene is meant to be seen: no defeat has cut it short.
+        EXPECT_NE(out.str().find("\"room\":\"" + std::string(s.room) + "\"}"), std::string::npos) << out.str();
+        return err.str();
+    }
+
+    // No glyph boxes, no black boxes on the field; the pictures for further checks.
+    std::vector<Picture> look_at(const Scene& s) {
+        const std::string complaints = run(s);
+        EXPECT_EQ(complaints, "") << s.name;
+        std::vector<Picture> pictures;
+        for (const Shot& shot : s.shots) {
+            SCOPED_TRACE(shot.name);
+            Picture p(shot_path(shot.name));
+            EXPECT_TRUE(p.ok());
+            if (!p.ok()) continue;
+            const int black = p.black_patch(0, 0, p.width(), p.height());
+            RecordProperty(shot.name + "_black", black);
+            EXPECT_LE(black, black_allowed) << "a patch of pure black";
+            pictures.push_back(std::move(p));
+        }
+        return pictures;
+    }
+
+    TempFolder dir;
+};
+
+// Survival with the SMG: a grenade at once, a busy frame with muzzle flashes, RAGE ready ("XX"),
+// and the fireworks after the victory.
+TEST_F(LookTest, SurvivalGrenadeSmgRageAndFireworks) {
+    const Scene s{"mission 1", 1, 3, 30, "room101", 7490,
+                  "30 press 200 600\n40 release 200 600\n100 press 640 1170\n110 move 360 500\n120 release 360 500\n",
+                  {{32, "m1_smg_shot"}, {193, "m1_grenade"}, {1203, "m1_busy"}, {3620, "m1_rage_ready"},
+                   {7452, "m1_fireworks"}, {7482, "m1_fireworks2"}}};
+    look_at(s);
+}
+
+// Siege: the castle's health must be readable over the castle.
+TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
+    const Scene s{"mission 2", 2, 1, 6, "room101", 1210, "", {{1200, "m2_busy"}}};
+    const auto pictures = look_at(s);
+    ASSERT_EQ(pictures.size(), 1u);
+    const int digits = pictures[0].count(325, 10, 440, 42, red_digit);
+    RecordProperty("counter_red_pixels", digits);
+    EXPECT_GT(digits, 150) << "the counter's digits are hidden";
+}
+
+// Hunter: the egg counter "n/18" has its slash.
+TEST_F(LookTest, HunterCounter) {
+    look_at({"mission 3", 3, 1, 6, "room101", 1410, "", {{1400, "m3_busy"}}});
+}
+
+// The rail gun's wake uses the brightening blend too; the Siege field is the busiest behind it.
+TEST_F(LookTest, RailGunWake) {
+    look_at({"rail gun", 2, 11, 0, "room101", 920, "", {{905, "m2_rail"}, {912, "m2_rail2"}}});
+}
+
+// The first boss arrives with its warning.
+TEST_F(LookTest, BossArrival) {
+    look_at({"mission 4", 4, 1, 6, "room101", 7460, "", {{7420, "m4_warning"}, {7455, "m4_boss"}}});
+}
+
+TEST_F(LookTest, LateMissionAndPause) {
+    look_at({"mission 40", 40, 3, 30, "room101", 1520, "1505 back\n", {{1500, "m40_busy"}, {1510, "m40_pause"}}});
+}
+
+// The tally: "continue" sits centred over its button.
+TEST_F(LookTest, TallyLabelIsCentredOnItsButton) {
+    const auto pictures = look_at({"tally", 1, 1, 6, "room9", 480, "", {{470, "tally"}}});
+    ASSERT_EQ(pictures.size(), 1u);
+    const Picture& p = pictures[0];
+    // The button stands at (360, 780) in the post-game room; its label is the green above it.
+    long sum = 0, n = 0;
+    for (int y = 700; y < 745; ++y)
+        for (int x = 200; x < 520; ++x)
+            if (label_green(p.at(x, y))) sum += x, ++n;
+    ASSERT_GT(n, 100);
+    RecordProperty("label_centre_x", std::to_string(static_cast<double>(sum) / n));
+    EXPECT_NEAR(static_cast<double>(sum) / n, 360, 4);
+}
+
+// The digital fonts draw words too ("XX" for RAGE, the pause line, the egg counter), so they
+// must hold every character the game draws in them; a missing one comes out as a box.
+TEST(LookFonts, DigitalFontsHoldEveryCharacterTheGameDrawsInThem) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto& tables = assets::tables();
+    const char* texts[] = {"Press back to continue. Double tap to exit.", "XX", "88888", "0123456789", "05:07", "3/18"};
+    for (int font : {fnt::font3, fnt::font_rage}) {
+        SCOPED_TRACE(std::string(tables.fonts[static_cast<std::size_t>(font)].name));
+        platform::sdl::SoftwareCanvas canvas(tables, 720, 100);
+        canvas.begin_frame(0, 0);
+        for (const char* text : texts) canvas.draw_text(0, 0, text, platform::TextStyle{.font = font});
+        for (const auto& fault : canvas.take_text_faults()) ADD_FAILURE() << "no glyph for \"" << fault.missing << "\" in " << fault.text;
+    }
+}
+
+}  // namespace
