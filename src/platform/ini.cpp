@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <map>
-#include <set>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,9 +114,6 @@ Prepared prepare(std::string_view data) {
     Prepared prepared;
     std::string& out = prepared.text;
     out.reserve(data.size() + data.size() / 8 + 16);
-    std::string section;                       // current section, as name_key names it
-    std::set<std::string> keys;                // section + '\n' + key seen so far
-    bool in_broken = false;                    // after a header without "]"
     auto& repeats = prepared.repeats;
     repeats[""] = 0;  // the keys before any header
     auto keep = [&](std::string_view line) {
@@ -125,18 +122,47 @@ Prepared prepare(std::string_view data) {
         out += '\n';
     };
 
-    std::string line;
-    std::size_t at = 0;
-    while (at < data.size()) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < data.size();) {
         std::size_t end = data.find_first_of("\r\n", at);
         if (end == std::string_view::npos) end = data.size();
-        line.clear();
+        std::string& line = lines.emplace_back();
         for (char c : data.substr(at, end - at)) {
             if (!is_control(c)) line.push_back(c);
         }
         at = end;
         if (at < data.size()) at += (data[at] == '\r' && at + 1 < data.size() && data[at + 1] == '\n') ? 2 : 1;
+    }
 
+    // The key each line sets, as section + '\n' + key, or empty for a line that sets none.
+    std::vector<std::string> sets(lines.size());
+    {
+        std::string section;
+        bool in_broken = false;  // after a header without "]"
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view body = trim(lines[i], " \t");
+            if (body.empty() || body.front() == ';' || body.front() == '#') continue;
+            if (body.front() == '[') {
+                const std::size_t close = body.find(']');
+                // The parser would read the next line into a header without "]". The keys
+                // below it belong to no section we can name, so they are kept as they stand.
+                in_broken = close == std::string_view::npos;
+                if (!in_broken) section = name_key(trim(body.substr(1, close - 1), " \t"));
+                continue;
+            }
+            const std::size_t equals = body.find('=');
+            if (in_broken || equals == std::string_view::npos) continue;
+            const std::string_view key = trim(body.substr(0, equals), " \t");
+            if (!key.empty()) sets[i] = section + '\n' + name_key(key);
+        }
+    }
+    // Of the copies of a key, the last is read, as the parser would by itself.
+    std::map<std::string, std::size_t> last;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!sets[i].empty()) last[sets[i]] = i;
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         const std::string_view body = trim(line, " \t");
         if (body.empty() || body.front() == ';' || body.front() == '#') {
             out += line;
@@ -146,16 +172,11 @@ Prepared prepare(std::string_view data) {
         if (body.front() == '[') {
             const std::size_t close = body.find(']');
             if (close == std::string_view::npos) {
-                // The parser would read the next line into its name. The keys below it
-                // belong to no section we can name, so they are kept as they stand too.
                 keep(line);
-                in_broken = true;
                 continue;
             }
-            in_broken = false;
             const std::string_view name = trim(body.substr(1, close - 1), " \t");
-            section = name_key(name);
-            const auto [seen, first] = repeats.try_emplace(section, 0);
+            const auto [seen, first] = repeats.try_emplace(name_key(name), 0);
             std::string given(name);
             if (!first) {
                 given += repeat_mark;
@@ -168,10 +189,8 @@ Prepared prepare(std::string_view data) {
             if (!rest.empty()) prepared.tails[name_key(given)] = std::string(rest);
             continue;
         }
-        const std::size_t equals = body.find('=');
-        const std::string_view key = equals == std::string_view::npos ? std::string_view{} : trim(body.substr(0, equals), " \t");
-        // A line without a key, or a second copy of a key: the first copy is the one read.
-        if (in_broken || key.empty() || !keys.insert(section + '\n' + name_key(key)).second) {
+        // A line without a key, or a copy of a key that a later line sets again.
+        if (sets[i].empty() || last[sets[i]] != i) {
             keep(line);
             continue;
         }

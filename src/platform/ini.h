@@ -7,8 +7,9 @@
 //
 // What a damaged file holds is kept: control bytes (a NUL included) are dropped from the
 // line they stand in and the rest of the file is still read; a line the store does not
-// understand (a header without "]", a line without "=", a second copy of a key) is written
-// back as it stood, and never grows. A byte-order mark counts only at the very start.
+// understand (a header without "]", a line without "=", an earlier copy of a key that a later
+// line sets again) is written back as it stood, and never grows. A header seen before keeps its
+// place; its keys read as the section's. A byte-order mark counts only at the very start.
 //
 // The file itself: a symbolic link is written through to the file it names, so a link the
 // player made on purpose (to a synced folder, say) keeps working and its target stays current.
