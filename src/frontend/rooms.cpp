@@ -4,6 +4,8 @@
 #include "armory/module_shop.h"
 #include "armory/weapon_shop.h"
 #include "frontend/loading.h"
+#include "frontend/loadout.h"
+#include "frontend/mission_select.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
@@ -48,6 +50,8 @@ void add_rooms(platform::World& world) {
         place_tabs(shop, n++);
         world.add_room(std::move(shop));
     }
+    world.add_room(room6_def());
+    world.add_room(room7_def());
     world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());
