@@ -282,17 +282,19 @@ GrenadeRecord SaveFile::grenade(std::string_view s) const {
     return r;
 }
 
-// The order of the starter grenade.
-void SaveFile::write(std::string_view s, const GrenadeRecord& r) {
+// The starter grenade writes its text after `class`, a purchase last of all.
+void SaveFile::write(std::string_view s, const GrenadeRecord& r, bool with_text) {
     put(s, rk::fill, r.fill);
     put(s, rk::dmg, r.dmg);
     put(s, rk::radius, r.radius);
     put(s, rk::class_mod, r.class_mod);
     put(s, rk::cls, r.cls);
-    put(s, desc_key(1), std::string_view(r.desc1));
+    if (with_text) write_text(s, r);
     put(s, rk::sell, r.sell);
     put(s, rk::lvl, r.lvl);
 }
+
+void SaveFile::write_text(std::string_view s, const GrenadeRecord& r) { put(s, desc_key(1), std::string_view(r.desc1)); }
 
 // --- the starter kit ---
 

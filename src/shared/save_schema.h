@@ -146,14 +146,15 @@ public:
     // parameters, the stats, sell, rarity, the texts of the present specials, then `lvl`
     // unless `with_level` is false (a purchase writes it after emptying the offer).
     void write(std::string_view section, const WeaponRecord& r, bool with_level = true);
-    // Armour writes `lvl` before its text, modules their specials' texts before `class_txt`;
-    // a purchase writes the count between the two, so `with_text` false leaves the last
-    // text to write_text().
+    // Armour writes `lvl` before its text, modules their specials' texts before `class_txt`,
+    // grenade types `lvl` before `desc1`; a purchase writes the count between the two, so
+    // `with_text` false leaves the last text to write_text().
     void write(std::string_view section, const ArmorRecord& r, bool with_text = true);
     void write(std::string_view section, const ChipRecord& r, bool with_text = true);
+    void write(std::string_view section, const GrenadeRecord& r, bool with_text = true);
     void write_text(std::string_view section, const ArmorRecord& r);
     void write_text(std::string_view section, const ChipRecord& r);
-    void write(std::string_view section, const GrenadeRecord& r);
+    void write_text(std::string_view section, const GrenadeRecord& r);
     void set_level(std::string_view section, int lvl);
 
     // Stores the writes and reports a failure on screen and in the log. False when they could
