@@ -364,6 +364,15 @@ std::string replace_file(const std::filesystem::path& target, const std::string&
 
 }  // namespace
 
+bool replace_file_atomically(const std::filesystem::path& path, const std::string& text) {
+    try {
+        const auto target = resolve(path);
+        return target && replace_file(*target, text).empty();
+    } catch (...) {
+        return false;
+    }
+}
+
 struct IniFile::State {
     std::filesystem::path target;  // the file written: the path with its links followed
     CSimpleIniA ini{/*utf8*/ true, /*multi_key*/ false, /*multi_line*/ false};
@@ -386,6 +395,23 @@ struct IniFile::State {
             if (ini.GetValue(repeat.c_str(), key.c_str(), nullptr)) return repeat;
         }
         return section;
+    }
+
+    // Reads `data`, the file's text, into the parser, keeping what the parser would lose.
+    void take(std::string_view data) {
+        had_bom = data.starts_with(bom);
+        if (had_bom) data.remove_prefix(bom.size());
+        ini.SetSpaces(false);
+        Prepared prepared = prepare(data);
+        std::string& text = prepared.text;
+        repeats = std::move(prepared.repeats);
+        tails = std::move(prepared.tails);
+        // A leading line break keeps the parser from taking a mark off the start itself (one
+        // left there was part of a key), and from treating the first comment as the file's
+        // own, which it would write back in another place.
+        text = std::string("\n").append(text);
+        // A failed parse keeps whatever came before the fault; the rest reads as defaults.
+        ini.LoadData(text.data(), text.size());
     }
 
     const char* find(std::string_view section, std::string_view key) const {
@@ -449,21 +475,7 @@ IniFile IniFile::open(const std::filesystem::path& path) {
         state->target = *target;
         Loaded loaded = load(*target);
         state->refusal = std::move(loaded.refusal);
-        std::string_view data = loaded.data;
-        state->had_bom = data.starts_with(bom);
-        if (state->had_bom) data.remove_prefix(bom.size());
-        state->ini.SetSpaces(false);
-        Prepared prepared = prepare(data);
-        std::string& text = prepared.text;
-        state->repeats = std::move(prepared.repeats);
-        state->tails = std::move(prepared.tails);
-        // A leading line break keeps the parser from taking a mark off the start itself (one
-        // left there was part of a key), and from treating the first comment as the file's
-        // own, which it would write back in another place.
-        text = std::string("\n").append(text);
-        loaded.data = std::string();
-        // A failed parse keeps whatever came before the fault; the rest reads as defaults.
-        state->ini.LoadData(text.data(), text.size());
+        state->take(loaded.data);
     } catch (...) {
         if (state) {
             state->ini.Reset();
@@ -472,6 +484,42 @@ IniFile IniFile::open(const std::filesystem::path& path) {
         }
     }
     return IniFile(std::move(state));
+}
+
+IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view text) {
+    std::unique_ptr<State> state;
+    try {
+        state = std::make_unique<State>();
+        state->target = resolve(path).value_or(path);
+        state->take(text);
+    } catch (...) {
+        if (state) {
+            state->ini.Reset();
+            state->refusal = describe(state->target, "cannot be read (out of memory)");
+        }
+    }
+    return IniFile(std::move(state));
+}
+
+std::optional<std::string> IniFile::take_written() {
+    if (!state_ || !state_->dirty) return std::nullopt;
+    state_->dirty = false;
+    try {
+        state_->error.clear();
+        if (!state_->refusal.empty()) {
+            state_->error = state_->refusal;
+            return std::nullopt;
+        }
+        std::string text;
+        if (state_->ini.Save(text, /*add_signature*/ false) < 0) {
+            state_->error = describe(state_->target, "cannot be written (out of memory)");
+            return std::nullopt;
+        }
+        return finish(text, state_->had_bom, state_->tails);
+    } catch (...) {
+        state_->error = describe(state_->target, "cannot be written (out of memory)");
+        return std::nullopt;
+    }
 }
 
 bool IniFile::remove(const std::filesystem::path& path) {

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     static constexpr std::size_t max_file_bytes = 4u << 20;
 
     static IniFile open(const std::filesystem::path& path);
+    // A file whose current contents are `text` rather than what is on disk (a version still
+    // waiting in a FileWriter).
+    static IniFile open_text(const std::filesystem::path& path, std::string_view text);
     // Deletes the file; a missing file is not an error.
     static bool remove(const std::filesystem::path& path);
 
@@ -62,6 +66,9 @@ public:
     // Takes back writes that a failed close() left unstored: they read as written and are
     // listed by written(), and go out with the next write. By themselves they write nothing.
     void restore(const std::vector<Entry>& entries);
+    // The file's new text if anything was written since it was opened, for a writer that
+    // puts it on disk elsewhere; the file then counts as closed.
+    std::optional<std::string> take_written();
 
     // For tests: the step between writing the temporary file and renaming it.
     static void set_fail_before_rename_for_testing(bool fail);
@@ -71,6 +78,10 @@ private:
     explicit IniFile(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
+
+// Replaces `target` with `text`: a temporary file in the same folder, written, synced and
+// renamed over it. False when that could not be done (the old file then stands unchanged).
+bool replace_file_atomically(const std::filesystem::path& target, const std::string& text);
 
 // The shortest decimal text that reads back as exactly `value` ("2.5", "32.55", "1e-07").
 std::string format_real(double value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_writer.h"
 #include "platform/world.h"
 #include "shared/globals.h"
 #include "shared/write_notice.h"
@@ -75,11 +76,14 @@ SaveKey skill_level_key(int skill) {
 }
 
 SaveFile SaveFile::open(const platform::World& world) {
-    SaveFile save(open_save(world));
+    SaveFile save(open_save(world), world);
     const auto& kept = globals().save_retry;
     if (!kept.empty()) save.file_.restore(kept);
     return save;
 }
+
+SaveFile::SaveFile(platform::IniFile file, const platform::World& world)
+    : file_(std::move(file)), writer_(world.file_writer()), path_(world.data_file(save_file)) {}
 
 SaveFile::~SaveFile() {
     if (!wrote_) return;
@@ -90,6 +94,21 @@ SaveFile::~SaveFile() {
 bool SaveFile::store(Failure on_failure) {
     if (!wrote_) return true;
     wrote_ = false;
+    if (writer_) {
+        auto text = file_.take_written();
+        if (!text) return file_.error().empty();
+        if (on_failure == Failure::retry) {
+            // The writer tries again with this version; what it reports is the last one's fate.
+            const bool ok = !writer_->failing(path_);
+            writer_->write(path_, std::move(*text));
+            return ok;
+        }
+        // Behind every earlier version, so the order of writes holds.
+        writer_->write(path_, std::move(*text));
+        if (writer_->flush(path_)) return true;
+        writer_->discard(path_);
+        return false;
+    }
     auto& kept = globals().save_retry;
     if (file_.close()) {
         kept.clear();  // the kept writes went out with these

@@ -7,6 +7,7 @@
 // A read never hands out a value that could index a table out of range: numbers are clamped
 // into their key's range, and a record's codes (class, rarity, specials, level) into theirs.
 // Writes go through SaveFile, which can record their order for the tests.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shared/save_keys.h"
 
 namespace platform {
+class FileWriter;
 class World;
 }
 
@@ -126,8 +128,13 @@ enum class Failure {
 class SaveFile {
 public:
     static SaveFile open(const platform::World& world);
-    SaveFile(SaveFile&& other) noexcept : file_(std::move(other.file_)), wrote_(other.wrote_) { other.wrote_ = false; }
+    SaveFile(SaveFile&& other) noexcept
+        : file_(std::move(other.file_)), wrote_(other.wrote_), writer_(other.writer_), path_(std::move(other.path_)) {
+        other.wrote_ = false;
+    }
     SaveFile& operator=(SaveFile&&) = delete;
+    // Stores what was written (through the world's writer when it has one), keeping it for a
+    // retry if that fails.
     ~SaveFile();
 
     double get(const SaveKey& k) const;
@@ -160,7 +167,8 @@ public:
     // Stores the writes and reports a failure on screen and in the log. False when they could
     // not be stored: `save` then stands as it was, and `on_failure` says what became of them.
     bool commit(platform::World& world, Failure on_failure);
-    // The same without a report: false when the changes could not be stored; nothing is kept.
+    // Stores the changes now and waits for them, without a report. False when they could not
+    // be stored: `save` then stands as it was, and nothing is kept.
     bool close();
     // Why the last commit or close failed.
     const std::string& error() const { return file_.error(); }
@@ -171,7 +179,7 @@ public:
 private:
     friend void write_starter_block(const platform::World& world, int family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
-    explicit SaveFile(platform::IniFile file) : file_(std::move(file)) {}
+    SaveFile(platform::IniFile file, const platform::World& world);
     bool store(Failure on_failure);
     double real(std::string_view section, std::string_view name, double fallback, ValueRange range) const;
     int code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const;
@@ -179,6 +187,9 @@ private:
     void put(std::string_view section, std::string_view name, std::string_view text);
     platform::IniFile file_;
     bool wrote_ = false;
+    // With a writer, what was written goes to it when the file is stored.
+    platform::FileWriter* writer_ = nullptr;
+    std::filesystem::path path_;
 };
 
 // --- the starter kit ---
