@@ -24,6 +24,7 @@ std::span<const platform::SpriteInfo> armory_sprites();
 std::span<const platform::SpriteInfo> shop_item_sprites();
 std::span<const platform::SpriteInfo> loading_sprites();
 std::span<const platform::SpriteInfo> tip_sprites();
+std::span<const platform::SpriteInfo> supply_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();
 std::span<const platform::SoundInfo> creature_sounds();

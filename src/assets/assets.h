@@ -14,12 +14,14 @@
 #include "assets/list_loading.h"
 #include "assets/list_screens.h"
 #include "assets/list_shop_items.h"
+#include "assets/list_supply.h"
 #include "assets/list_tips.h"
 
 // Each family of assets keeps its own list and table rows; the tables are their concatenation.
 #define LH_SPRITES(X) LH_SPRITES_CORE(X) LH_SPRITES_ENEMIES(X) LH_SPRITES_CREATURES(X) LH_SPRITES_BOSSES(X) \
     LH_SPRITES_COMBAT(X) LH_SPRITES_SCREENS(X) LH_SPRITES_HUD(X) LH_SPRITES_FRONTEND(X) LH_SPRITES_ARMORY(X) \
-    LH_SPRITES_LOADING(X) LH_SPRITES_TIPS(X) LH_SPRITES_SHOP_ITEMS(X)
+    LH_SPRITES_LOADING(X) LH_SPRITES_TIPS(X) LH_SPRITES_SHOP_ITEMS(X) \
+    LH_SPRITES_SUPPLY(X)
 #define LH_SOUNDS(X) LH_SOUNDS_CORE(X) LH_SOUNDS_ENEMIES(X) LH_SOUNDS_CREATURES(X) LH_SOUNDS_COMBAT(X) LH_SOUNDS_SCREENS(X) \
     LH_SOUNDS_HUD(X) LH_SOUNDS_FRONTEND(X) LH_SOUNDS_ARMORY(X) LH_SOUNDS_LOADING(X) \
     LH_SOUNDS_TIPS(X)
