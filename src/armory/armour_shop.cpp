@@ -42,6 +42,8 @@ std::size_t special_index(int s) {
 }  // namespace
 
 std::string_view armour_upgrade_text(int level) { return upg_txt[static_cast<std::size_t>(std::clamp(level, 0, 3))]; }
+platform::SpriteId armour_class_picture(int armour_class) { return class_pictures[class_index(armour_class)]; }
+
 std::string_view armour_class_text(int armour_class) { return class_texts[class_index(armour_class)]; }
 
 // --- slots and offers ---

@@ -5,6 +5,8 @@
 #include "armory/weapon_shop.h"
 #include "frontend/credits.h"
 #include "frontend/loading.h"
+#include "frontend/loadout.h"
+#include "frontend/mission_select.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
@@ -49,6 +51,8 @@ void add_rooms(platform::World& world) {
         place_tabs(shop, n++);
         world.add_room(std::move(shop));
     }
+    world.add_room(room6_def());
+    world.add_room(room7_def());
     world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());

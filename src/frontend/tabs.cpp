@@ -97,12 +97,7 @@ void object63::act() {
     platform::World& w = world();
     w.create<load_obj>(360, 500);
     disable();
-    // The mission select's part, until it exists: the highest open mission becomes the chosen
-    // one, handed over in `tmp` as the mission expects it.
-    shared::Globals& g = shared::globals();
-    g.chp = shared::valid_mission(shared::SaveFile::open(w).get(shared::key::chp));
-    shared::open_tmp(w).write_real(shared::sec::gen, shared::tmp_key::chp, g.chp);
-    w.goto_room("room101");
+    w.goto_room("room6");
 }
 
 void object63::on_draw(platform::Canvas& canvas) {

@@ -52,8 +52,7 @@ class object14 : public screen_tab {
     int number() const override { return 5; }
 };
 
-// The loadout button: the way toward a mission. Until the loadout and mission select screens
-// exist it starts the highest open mission at once, with the loadout `tmp` names.
+// The loadout button: the way toward a mission.
 class object63 : public shared::control {
     LH_OBJECT(object63, shared::control)
 public:

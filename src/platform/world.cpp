@@ -258,6 +258,8 @@ void World::step(Canvas& canvas) {
         const double px = e.x + frame_view_x, py = e.y + frame_view_y;
         pointer_.x = px;
         pointer_.y = py;
+        pointer_.screen_x = e.x;
+        pointer_.screen_y = e.y;
         update_hover(px, py);
         if (e.kind == PointerKind::press) {
             pointer_.down = true;

@@ -57,6 +57,8 @@ public:
 struct Pointer {
     double x = 0, y = 0;
     bool down = false;
+    // Where it is on the screen: a held finger's room position moves with the view.
+    double screen_x = 0, screen_y = 0;
 };
 
 // A timeline: moments at whole frames, each running its code on the instance that runs it.

@@ -183,9 +183,8 @@ TEST_F(TitleTest, TheShopTabsLeadToTheirScreens) {
     EXPECT_EQ(world().room(), "room0");
 }
 
-TEST_F(TitleTest, TheLoadoutButtonStartsTheHighestOpenMission) {
+TEST_F(TitleTest, TheLoadoutButtonLeadsToTheLoadout) {
     write_save(test_support::starter_save);
-    set_save("init", "chp", 3);
     start("room1");
     step();
     auto& b = *world().find<frontend::object63>();
@@ -198,9 +197,8 @@ TEST_F(TitleTest, TheLoadoutButtonStartsTheHighestOpenMission) {
     EXPECT_EQ(world().room(), "room1");
     press(b.x, b.y);
     release(b.x, b.y);
-    EXPECT_EQ(world().room(), "room101");
-    EXPECT_EQ(globals().chp, 3);
-    EXPECT_EQ(world().find<mission::main>() ? world().find<mission::main>()->chapter : 0, 3);
+    EXPECT_EQ(world().room(), "room6");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "tmp.ini"));
 }
 
 }  // namespace
