@@ -38,6 +38,8 @@ std::span<const platform::SoundInfo> select_sounds();
 std::span<const platform::PathInfo> core_paths();
 std::span<const platform::PathInfo> combat_paths();
 std::span<const platform::PathInfo> frontend_paths();
+std::span<const platform::PathInfo> supply_paths();
+std::span<const platform::SoundInfo> supply_sounds();
 std::span<const platform::FontInfo> font_table();
 
 // True when a family's rows carry, in order, the names of its list.

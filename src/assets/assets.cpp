@@ -26,8 +26,8 @@ const platform::AssetTables& tables() {
     static const std::vector<platform::SoundInfo> sounds =
         join({detail::core_sounds(), detail::enemy_sounds(), detail::creature_sounds(), detail::combat_sounds(),
               detail::screen_sounds(), detail::hud_sounds(), detail::frontend_sounds(), detail::armory_sounds(),
-              detail::select_sounds()});
-    static const std::vector<platform::PathInfo> paths = join({detail::core_paths(), detail::combat_paths(), detail::frontend_paths()});
+              detail::select_sounds(), detail::supply_sounds()});
+    static const std::vector<platform::PathInfo> paths = join({detail::core_paths(), detail::combat_paths(), detail::frontend_paths(), detail::supply_paths()});
     static const platform::AssetTables all{sprites, sounds, detail::font_table(), paths};
     return all;
 }
