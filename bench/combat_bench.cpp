@@ -2,12 +2,16 @@
 // blasts; and the same fight with a rail-gun volley in flight, three slugs 30 frames out with
 // the wakes they have left (about 360 pictures). Goal: under 3 % of a 60 fps frame
 // (500 microseconds) on one core.
+// And a crowd alone, 150, 300 and 600 creatures walking and pushing each other apart: the
+// cost per creature at 600 should stay within 1.5 times that at 150.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "bench/fixed_iterations.h"
 #include "assets/assets.h"
 #include "enemies/cr_par.h"
 #include "frontend/game_start.h"
@@ -40,10 +44,10 @@ public:
     }
 
     // The crowd: creatures past their birth, alive and too strong to die.
-    void creatures() {
+    void creatures(int count = 150) {
         platform::Random& r = world_.random();
         mission::main* m = world_.find<mission::main>();
-        while (world_.count<enemies::cr_par>() < 150) {
+        while (world_.count<enemies::cr_par>() < count) {
             auto& c = world_.create<enemies::cre_bug>(30 + r.real(660), 100 + r.real(800));
             c.hp = c.hp_max = 1e12;
             if (m) platform::list_add(m->lst_cre_alive, c.id());
@@ -89,7 +93,10 @@ public:
         }
     }
 
-    [[gnu::noinline]] void frame() { world_.step(canvas_); }
+    void frame() { world_.step(canvas_); }
+    // The frames measured; bench/callgrind counts the instructions inside this one.
+    [[gnu::noinline]] void timed_frame() { world_.step(canvas_); }
+    int creature_count() const { return world_.count<enemies::cr_par>(); }
 
 private:
     std::filesystem::path folder_;
@@ -109,10 +116,34 @@ void BM_FightFrame(benchmark::State& state) {
         state.PauseTiming();
         fight.moment();
         state.ResumeTiming();
-        fight.frame();
+        fight.timed_frame();
     }
 }
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Apply(bench::fixed_iterations);
+
+// A frame of a crowd that walks down the field, nothing drawn. The crowd is built afresh
+// now and then, so that it never settles into a line at the bottom.
+void BM_CrowdFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::optional<Fight> fight;
+    int left = 0;
+    for (auto _ : state) {
+        if (left == 0) {
+            state.PauseTiming();
+            fight.emplace();
+            fight->creatures(count);
+            left = 300;
+            state.ResumeTiming();
+        }
+        fight->timed_frame();
+        --left;
+    }
+    state.counters["creatures"] = count;
+    // Seconds of frame per creature.
+    state.counters["per_creature"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CrowdFrame)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Apply(bench::fixed_iterations);
 
 // The argument is the number of slugs; 0 gives the same fight 30 frames on, to compare with.
 void BM_FightFrameWithRailVolley(benchmark::State& state) {
@@ -132,9 +163,9 @@ void BM_FightFrameWithRailVolley(benchmark::State& state) {
         fight.rail_volley(slugs, 30);
         fight.moment(true);
         state.ResumeTiming();
-        fight.frame();
+        fight.timed_frame();
     }
 }
-BENCHMARK(BM_FightFrameWithRailVolley)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameWithRailVolley)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond)->Apply(bench::fixed_iterations);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with the rest. Goal: under 2 % of a 60 fps frame (333 microseconds) on one core.
 #include <benchmark/benchmark.h>
 
+#include "bench/fixed_iterations.h"
 #include "platform/world.h"
 
 namespace {
@@ -33,6 +34,8 @@ public:
     void on_collision(platform::Instance&) override { ++hits; }
 };
 
+[[gnu::noinline]] void timed_frame(platform::World& world, platform::Canvas& canvas) { world.step(canvas); }
+
 void BM_FrameWith1000MovingInstances(benchmark::State& state) {
     platform::AssetTables tables;
     tables.sprites = sprites;
@@ -48,11 +51,11 @@ void BM_FrameWith1000MovingInstances(benchmark::State& state) {
         inst.motion_set(r.real(360), 1 + r.real(3));
     }
     platform::NullCanvas canvas;
-    for (auto _ : state) world.step(canvas);
+    for (auto _ : state) timed_frame(world, canvas);
     int hits = 0;
     world.each<seeker>([&](seeker& s) { hits += s.hits; });
     state.counters["hits_per_frame"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FrameWith1000MovingInstances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith1000MovingInstances)->Unit(benchmark::kMicrosecond)->Apply(bench::fixed_iterations);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "mission/main.h"
 #include "frontend/game_start.h"
 #include "platform/audio.h"
+#include "platform/file_writer.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/world.h"
 #include "shared/globals.h"
@@ -218,7 +219,9 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
 
     const auto& tables = assets::tables();
+    platform::FileWriter writer;
     platform::World world(tables, o.data);
+    world.set_file_writer(&writer);
     platform::Mixer mixer(tables.sounds);
     mixer.set_logging(false);
     world.set_audio(&mixer);
@@ -271,6 +274,8 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
         mixer.advance(platform::sound_rate / std::max(1, world.frame_rate()));
         for (auto [it, end] = o.dumps.equal_range(f); it != end; ++it) dump(world, f, it->second, out);
     }
+    if (!writer.flush() || writer.failures() > 0)
+        err << "linehold-replay: " << writer.failures() << " writes of save failed\n";
     out << "{\"frame\":" << ran << ",\"room\":" << json_string(world.room()) << "}\n";
     return 0;
 }

@@ -1,25 +1,40 @@
 // The game: a window over the field, sound, and the first room.
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <random>
 
 #include "assets/assets.h"
 #include "frontend/game_start.h"
 #include "platform/audio.h"
+#include "platform/file_writer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_paths.h"
 #include "platform/world.h"
 
 int main() {
+    const auto launch = platform::FrameTimes::Clock::now();
     const auto& tables = assets::tables();
+    // Saves are written on a thread of their own, so no frame waits for the disk; made
+    // before the world so that it outlives it.
+    platform::FileWriter writer;
     platform::World world(tables, platform::sdl::data_folder());
-    platform::Mixer mixer(tables.sounds);
+    world.set_file_writer(&writer);
+    // Sounds are made on a worker while the game runs; one played before it is made sounds
+    // as silence for its length, so no frame waits for the synthesis.
+    platform::SoundBank bank(tables.sounds);
+    bank.make_all_in_background();
+    platform::Mixer mixer(tables.sounds, 32, &bank);
     mixer.set_logging(false);
     world.set_audio(&mixer);
     platform::sdl::AudioDevice device(mixer);
     device.open();  // without a sound device the game runs silent
 
     platform::sdl::WindowApp app(tables, world);
+    // LINEHOLD_FRAME_TIMES=1 prints the frame times at exit.
+    if (const char* want = std::getenv("LINEHOLD_FRAME_TIMES"); want && *want && std::string_view(want) != "0")
+        app.report_frame_times(launch);
     // A new career rolls its own offers.
     world.random().set_seed(std::random_device{}());
     frontend::prepare_game(world, frontend::first_room);
@@ -27,5 +42,8 @@ int main() {
         std::fprintf(stderr, "linehold: no room %s\n", frontend::first_room.data());
         return 1;
     }
-    return app.run();
+    const int status = app.run();
+    if (!writer.flush() || writer.failures() > 0)
+        std::fprintf(stderr, "linehold: %d writes of the saved game failed\n", writer.failures());
+    return status;
 }

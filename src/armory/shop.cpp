@@ -425,13 +425,14 @@ void shop_main::end_selection() {
     }
 }
 
-void shop_main::save_failed() {
-    world().each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
-    world().create<obj_save_failed>(360, 1040);
+void show_save_failed(platform::World& world) {
+    world.each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
+    world.create<obj_save_failed>(360, 1040);
 }
 
-void shop_main::on_draw(platform::Canvas& canvas) {
-    platform::World& w = world();
+void shop_main::save_failed() { show_save_failed(world()); }
+
+void draw_currency_header(platform::Canvas& canvas, platform::World& w, double& dol_t, double& cry_t) {
     const shared::Globals& g = shared::globals();
     platform::TextStyle header{fnt::font1, platform::c_black, 1};
     text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
@@ -450,6 +451,8 @@ void shop_main::on_draw(platform::Canvas& canvas) {
     dol_t = g.pl_dol;
     cry_t = g.pl_cry;
 }
+
+void shop_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
 
 void shop_main::on_back() { world().goto_room("room0"); }
 

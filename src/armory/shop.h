@@ -32,6 +32,12 @@ void text_outline(platform::Canvas& canvas, double x, double y, std::string_view
 // A falling change text for the currency header.
 void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour);
 
+// The currency header: dollars and crystals, and a falling change text for each that moved
+// since the baseline `dol_t`, `cry_t`, which then takes the values drawn.
+void draw_currency_header(platform::Canvas& canvas, platform::World& world, double& dol_t, double& cry_t);
+// Says that a change could not be saved (one notice at a time).
+void show_save_failed(platform::World& world);
+
 // The rarity colours and name prefixes by item_rarity (1..5; others are clamped into it).
 platform::Colour rarity_colour(int rare);
 std::string_view rarity_prefix(int rare);

@@ -37,11 +37,6 @@ constexpr std::array<int, 8> row_class = {shared::weapon_class::pistol,   shared
                                           shared::weapon_class::autogun,  shared::weapon_class::chain_gun,
                                           shared::weapon_class::sniper_rifle, shared::weapon_class::launcher};
 
-// A change the file refused: the screen stays as it was and says so.
-void show_save_failed(platform::World& w) {
-    if (auto* c = w.find<shop_main>()) c->save_failed();
-}
-
 // Dollars the panel spent may leave the shop's buy button promising what it can no longer pay.
 void funds_spent(platform::World& w) {
     if (auto* c = w.find<shop_main>()) c->funds_changed();

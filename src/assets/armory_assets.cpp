@@ -231,7 +231,10 @@ std::vector<float> synth_shp_refresh() {
     return finish(std::move(v), 0.7);
 }
 
-constexpr SoundInfo sound_rows[] = {{"snd_buy", synth_buy}, {"snd_shp_refresh", synth_shp_refresh}};
+constexpr SoundInfo sound_rows[] = {
+    {"snd_buy", synth_buy, samples(0.35)},
+    {"snd_shp_refresh", synth_shp_refresh, samples(0.45)},
+};
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_ARMORY(LH_ASSET_NAME)};
 static_assert(rows_follow(std::span<const SoundInfo>(sound_rows), std::span<const std::string_view>(sound_names)),

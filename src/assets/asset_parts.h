@@ -25,6 +25,7 @@ std::span<const platform::SpriteInfo> shop_item_sprites();
 std::span<const platform::SpriteInfo> loading_sprites();
 std::span<const platform::SpriteInfo> tip_sprites();
 std::span<const platform::SpriteInfo> select_sprites();
+std::span<const platform::SpriteInfo> character_sprites();
 std::span<const platform::SpriteInfo> supply_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();

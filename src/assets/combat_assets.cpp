@@ -684,9 +684,14 @@ std::vector<float> synth_electrohit2() {
 }
 
 constexpr SoundInfo sound_rows[] = {
-    {"snd_hit1", synth_hit1},   {"snd_ooze_gulp", synth_ooze_gulp}, {"snd_rocket_exp", synth_rocket_exp},
-    {"snd_BH1", synth_bh1},     {"snd_BH2", synth_bh2},             {"snd_freeze1", synth_freeze1},
-    {"snd_freeze2", synth_freeze2}, {"snd_electrohit2", synth_electrohit2},
+    {"snd_hit1", synth_hit1, samples(0.12)},
+    {"snd_ooze_gulp", synth_ooze_gulp, samples(0.45)},
+    {"snd_rocket_exp", synth_rocket_exp, samples(0.9)},
+    {"snd_BH1", synth_bh1, samples(0.8)},
+    {"snd_BH2", synth_bh2, samples(0.95)},
+    {"snd_freeze1", synth_freeze1, samples(0.5)},
+    {"snd_freeze2", synth_freeze2, samples(0.85)},
+    {"snd_electrohit2", synth_electrohit2, samples(1.25)},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_COMBAT(LH_ASSET_NAME)};

@@ -298,7 +298,10 @@ std::vector<float> synth_beholder() {
     return synth::finish(std::move(v));
 }
 
-constexpr SoundInfo sound_rows[] = {{"snd_catapult_throw", synth_catapult_throw}, {"snd_beholder", synth_beholder}};
+constexpr SoundInfo sound_rows[] = {
+    {"snd_catapult_throw", synth_catapult_throw, synth::samples(0.45)},
+    {"snd_beholder", synth_beholder, synth::samples(0.5)},
+};
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_CREATURES(LH_ASSET_NAME)};
 static_assert(rows_follow(std::span<const SoundInfo>(sound_rows), std::span<const std::string_view>(sound_names)),

@@ -858,11 +858,11 @@ std::vector<float> synth_catapult_exp() {
 }
 
 constexpr SoundInfo sound_rows[] = {
-    {"snd_bug_at2", synth_bug_at2},
-    {"snd_exploder", synth_exploder},
-    {"snd_mechflyer", synth_mechflyer},
-    {"snd_ooze", synth_ooze},
-    {"snd_catapult_exp", synth_catapult_exp},
+    {"snd_bug_at2", synth_bug_at2, synth::samples(0.24)},
+    {"snd_exploder", synth_exploder, synth::samples(1.0)},
+    {"snd_mechflyer", synth_mechflyer, synth::samples(0.3)},
+    {"snd_ooze", synth_ooze, synth::samples(0.32)},
+    {"snd_catapult_exp", synth_catapult_exp, synth::samples(0.5)},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_ENEMIES(LH_ASSET_NAME)};

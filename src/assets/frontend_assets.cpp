@@ -190,7 +190,10 @@ std::vector<float> synth_shop_main() {
     return finish(std::move(v), 0.6);
 }
 
-constexpr SoundInfo sound_rows[] = {{"snd_main_menu", synth_main_menu}, {"snd_shop_main", synth_shop_main}};
+constexpr SoundInfo sound_rows[] = {
+    {"snd_main_menu", synth_main_menu, samples(0.3)},
+    {"snd_shop_main", synth_shop_main, samples(0.08)},
+};
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_FRONTEND(LH_ASSET_NAME)};
 static_assert(rows_follow(std::span<const SoundInfo>(sound_rows), std::span<const std::string_view>(sound_names)),

@@ -398,8 +398,12 @@ std::vector<float> synth_lvlup() {
 }
 
 constexpr SoundInfo sound_rows[] = {
-    {"snd_s_mis_success", synth_mis_success}, {"snd_s_mis_fail", synth_mis_fail}, {"snd_defeat", synth_defeat},
-    {"snd_click", synth_click},               {"snd_swich", synth_swich},         {"snd_lvlup", synth_lvlup},
+    {"snd_s_mis_success", synth_mis_success, samples(1.0)},
+    {"snd_s_mis_fail", synth_mis_fail, samples(1.0)},
+    {"snd_defeat", synth_defeat, samples(1.0)},
+    {"snd_click", synth_click, samples(0.045)},
+    {"snd_swich", synth_swich, samples(0.11)},
+    {"snd_lvlup", synth_lvlup, samples(1.0)},
 };
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_SCREENS(LH_ASSET_NAME)};

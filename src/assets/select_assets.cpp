@@ -224,7 +224,11 @@ std::vector<float> synth_lock() {
 }
 
 constexpr SoundInfo sound_rows[] = {
-    {"snd_sel_row", synth_sel_row}, {"snd_wep_sel", synth_wep_sel}, {"snd_wep_des", synth_wep_des}, {"snd_lock", synth_lock}};
+    {"snd_sel_row", synth_sel_row, samples(0.25)},
+    {"snd_wep_sel", synth_wep_sel, samples(0.18)},
+    {"snd_wep_des", synth_wep_des, samples(0.18)},
+    {"snd_lock", synth_lock, samples(0.2)},
+};
 
 constexpr std::string_view sound_names[] = {LH_SOUNDS_SELECT(LH_ASSET_NAME)};
 static_assert(rows_follow(std::span<const SoundInfo>(sound_rows), std::span<const std::string_view>(sound_names)),

@@ -106,9 +106,11 @@ static_assert(rows_follow(std::span<const SpriteInfo>(sprite_rows), std::span<co
 
 using namespace synth;
 
+constexpr double popup_seconds = 0.55, ammo_buy_seconds = 0.25;
+
 // The panel's slide: a soft rising whoosh after a short silence the game skips.
 std::vector<float> synth_popup() {
-    std::vector<double> v(samples(0.55));
+    std::vector<double> v(samples(popup_seconds));
     double low = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double t = time_of(i), u = t - 0.2;
@@ -121,7 +123,7 @@ std::vector<float> synth_popup() {
 
 // Rounds into a box: three quick metallic clicks.
 std::vector<float> synth_ammo_buy() {
-    std::vector<double> v(samples(0.25));
+    std::vector<double> v(samples(ammo_buy_seconds));
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double t = time_of(i);
         double s = 0;
@@ -135,7 +137,8 @@ std::vector<float> synth_ammo_buy() {
     return finish(std::move(v), 0.7);
 }
 
-constexpr platform::SoundInfo sound_rows[] = {{"snd_popup", synth_popup}, {"snd_ammo_buy", synth_ammo_buy}};
+constexpr platform::SoundInfo sound_rows[] = {{"snd_popup", synth_popup, samples(popup_seconds)},
+                                              {"snd_ammo_buy", synth_ammo_buy, samples(ammo_buy_seconds)}};
 constexpr std::string_view sound_names[] = {LH_SOUNDS_SUPPLY(LH_ASSET_NAME)};
 static_assert(rows_follow(std::span<const platform::SoundInfo>(sound_rows), std::span<const std::string_view>(sound_names)),
               "rows must follow LH_SOUNDS_SUPPLY");

@@ -14,7 +14,8 @@ namespace assets::synth {
 constexpr double rate = platform::sound_rate;
 constexpr double two_pi = 2 * std::numbers::pi;
 
-inline std::size_t samples(double seconds) { return static_cast<std::size_t>(seconds * rate); }
+// constexpr so that the sound table can give each sound's length without making it.
+constexpr std::size_t samples(double seconds) { return static_cast<std::size_t>(seconds * rate); }
 inline double time_of(std::size_t i) { return static_cast<double>(i) / rate; }
 // The frequency of a MIDI note.
 inline double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }

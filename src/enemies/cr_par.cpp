@@ -446,12 +446,19 @@ std::span<const platform::ObjectType* const> cr_walker::collision_types() const 
     return types;
 }
 
-// One step away from the other walker: up to 5 px sideways and 1 px up or down.
+// Each walker steps away from the other: up to 5 px sideways and 1 px up or down, along the
+// unit vector from the other to itself (straight right from a walker on the same spot). Both
+// walkers of a touching pair hear of it; the earlier-made one moves both, from where they
+// stood, and the later one lets it pass.
 void cr_walker::on_collision(platform::Instance& other) {
+    if (other.id() < id()) return;
     const double dx = x - other.x, dy = y - other.y;
-    const double theta = std::atan2(-dy, dx);
-    x += 5 * std::cos(theta);
-    y += -std::sin(theta);
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double ux = r > 0 ? dx / r : 1, uy = r > 0 ? dy / r : 0;
+    x += 5 * ux;
+    y += uy;
+    other.x -= 5 * ux;
+    other.y -= uy;
 }
 
 }  // namespace enemies

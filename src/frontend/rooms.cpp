@@ -1,6 +1,8 @@
 #include "frontend/rooms.h"
 
 #include "armory/armour_shop.h"
+#include "armory/character.h"
+#include "armory/grenade_shop.h"
 #include "armory/module_shop.h"
 #include "armory/weapon_shop.h"
 #include "frontend/credits.h"
@@ -46,7 +48,8 @@ platform::RoomDef room101() {
 void add_rooms(platform::World& world) {
     world.add_room(room0_def());
     // The tab screens, each with the bar marking its own tab.
-    platform::RoomDef shops[] = {armory::room1_def(), armory::room2_def(), armory::room3_def()};
+    platform::RoomDef shops[] = {armory::room1_def(), armory::room2_def(), armory::room3_def(), armory::room4_def(),
+                                 armory::room5_def()};
     for (int n = 1; platform::RoomDef& shop : shops) {
         place_tabs(shop, n++);
         world.add_room(std::move(shop));

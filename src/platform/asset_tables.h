@@ -1,6 +1,7 @@
 #pragma once
 // The shape of the game's asset tables. The engine knows assets only through these
 // descriptions; the game fills them (src/assets) and hands them to the world and backends.
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ using SoundSynth = std::vector<float> (*)();
 struct SoundInfo {
     std::string_view name;
     SoundSynth synth = nullptr;
+    // The number of samples `synth` makes. The mixer plays by length alone, so a sound's
+    // timing never waits for its samples, and a silent mixer never makes them.
+    std::size_t length = 0;
 };
 
 struct FontInfo {

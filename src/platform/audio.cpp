@@ -16,7 +16,7 @@ struct Mixer::Voice {
     std::size_t position = 0;
     double gain = 1;
     std::uint64_t order = 0;
-    const std::vector<float>* samples = nullptr;
+    std::size_t length = 0;
 };
 
 namespace {
@@ -37,20 +37,75 @@ bool step(std::size_t& position, std::size_t length, bool loop, std::size_t fram
 
 }  // namespace
 
-Mixer::Mixer(std::span<const SoundInfo> sounds, int voices)
-    : sounds_(sounds), cache_(sounds.size()), sound_gain_(sounds.size(), 1.0),
-      voices_(static_cast<std::size_t>(std::max(voices, 0))) {}
+// --- the bank ---
 
-Mixer::~Mixer() = default;
+SoundBank::SoundBank(std::span<const SoundInfo> sounds)
+    : sounds_(sounds), slots_(std::make_unique<Slot[]>(sounds.size())) {}
 
-const std::vector<float>& Mixer::samples(SoundId sound) {
+SoundBank::~SoundBank() {
+    stop_.store(true);
+    if (worker_.joinable()) worker_.join();
+}
+
+// Whoever moves a slot from pending to making makes it; everyone else waits on its state.
+bool SoundBank::claim_and_make(std::size_t index) {
+    Slot& slot = slots_[index];
+    int expected = pending;
+    if (!slot.state.compare_exchange_strong(expected, making, std::memory_order_acq_rel)) return false;
+    if (sounds_[index].synth) slot.samples = sounds_[index].synth();
+    slot.state.store(made, std::memory_order_release);
+    slot.state.notify_all();
+    return true;
+}
+
+void SoundBank::make_all_in_background() {
+    if (worker_.joinable()) return;
+    std::vector<std::size_t> order(sounds_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // The longest take longest to make and are the worst to miss: the music comes first.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sounds_[a].length > sounds_[b].length; });
+    worker_ = std::thread([this, order = std::move(order)] {
+        for (std::size_t i : order) {
+            if (stop_.load(std::memory_order_relaxed)) return;
+            claim_and_make(i);
+        }
+    });
+}
+
+void SoundBank::make_all_now() {
+    for (std::size_t i = 0; i < sounds_.size(); ++i) wait(static_cast<SoundId>(i));
+}
+
+const std::vector<float>* SoundBank::ready(SoundId sound) const {
+    if (!valid_sound(sounds_, sound)) return nullptr;
+    const Slot& slot = slots_[static_cast<std::size_t>(sound)];
+    return slot.state.load(std::memory_order_acquire) == made ? &slot.samples : nullptr;
+}
+
+const std::vector<float>& SoundBank::wait(SoundId sound) {
     static const std::vector<float> silence;
     if (!valid_sound(sounds_, sound)) return silence;
     const auto index = static_cast<std::size_t>(sound);
-    if (!sounds_[index].synth) return silence;
-    auto& slot = cache_[index];
-    if (!slot) slot = std::make_unique<std::vector<float>>(sounds_[index].synth());
-    return *slot;
+    Slot& slot = slots_[index];
+    claim_and_make(index);
+    for (int s = slot.state.load(std::memory_order_acquire); s != made; s = slot.state.load(std::memory_order_acquire))
+        slot.state.wait(s, std::memory_order_acquire);
+    return slot.samples;
+}
+
+// --- the mixer ---
+
+Mixer::Mixer(std::span<const SoundInfo> sounds, int voices, const SoundBank* bank)
+    : sounds_(sounds), bank_(bank), sound_gain_(sounds.size(), 1.0),
+      voices_(static_cast<std::size_t>(std::max(voices, 0))), lowest_busy_(voices > 0 ? INT_MIN : INT_MAX) {}
+
+Mixer::~Mixer() = default;
+
+std::size_t Mixer::length(SoundId sound) const {
+    if (!valid_sound(sounds_, sound)) return 0;
+    const SoundInfo& info = sounds_[static_cast<std::size_t>(sound)];
+    return info.synth ? info.length : 0;
 }
 
 Mixer::Voice* Mixer::find(SoundHandle handle) {
@@ -66,47 +121,70 @@ const Mixer::Voice* Mixer::find(SoundHandle handle) const {
 }
 
 SoundHandle Mixer::play(SoundId sound, int priority, bool loop) {
+    // Most hit sounds lose to a full set of louder voices: they are turned away before the
+    // lock. The log wants every request, so it takes the long way.
+    const std::size_t samples = length(sound);
+    if (!logging_ && (samples == 0 || priority < lowest_busy_.load(std::memory_order_relaxed))) return 0;
+
     std::lock_guard lock(mutex_);
     PlayRecord scratch{sound, priority, loop, 0};
     PlayRecord& record = logging_ ? log_.emplace_back(scratch) : scratch;
+    if (samples == 0) return 0;
 
-    const std::vector<float>& data = samples(sound);
-    if (data.empty()) return 0;
-
-    Voice* slot = nullptr;
+    // One scan: the first free voice, or else the lowest-priority one (the oldest among
+    // equals), with the lowest priority of the rest, which decides lowest_busy_ afterwards.
+    Voice* free_slot = nullptr;
+    int free_count = 0;
+    Voice* victim = nullptr;
+    int rest_lowest = INT_MAX;
     for (Voice& v : voices_) {
         if (v.handle == 0) {
-            slot = &v;
-            break;
+            if (!free_slot) free_slot = &v;
+            ++free_count;
+        } else if (!victim || v.priority < victim->priority || (v.priority == victim->priority && v.order < victim->order)) {
+            if (victim) rest_lowest = std::min(rest_lowest, victim->priority);
+            victim = &v;
+        } else {
+            rest_lowest = std::min(rest_lowest, v.priority);
         }
     }
-    if (!slot) {
-        for (Voice& v : voices_) {
-            if (!slot || v.priority < slot->priority || (v.priority == slot->priority && v.order < slot->order))
-                slot = &v;
-        }
-        if (!slot || slot->priority > priority) return 0;
+    Voice* slot = free_slot;
+    int lowest_after = INT_MIN;
+    if (slot) {
+        if (free_count == 1) lowest_after = std::min(priority, victim ? victim->priority : INT_MAX);
+    } else {
+        if (!victim || victim->priority > priority) return 0;
+        slot = victim;
+        lowest_after = std::min(priority, rest_lowest);
     }
 
-    *slot = Voice{next_handle_++, sound, priority, loop, 0, 1.0, started_++, &data};
+    *slot = Voice{next_handle_++, sound, priority, loop, 0, 1.0, started_++, samples};
+    lowest_busy_.store(lowest_after, std::memory_order_relaxed);
     record.handle = slot->handle;
     return slot->handle;
 }
 
 void Mixer::stop(SoundHandle handle) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = find(handle)) *v = Voice{};
+    if (Voice* v = find(handle)) {
+        *v = Voice{};
+        voice_freed();
+    }
 }
 
 void Mixer::stop_sound(SoundId sound) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_)
-        if (v.handle != 0 && v.sound == sound) v = Voice{};
+        if (v.handle != 0 && v.sound == sound) {
+            v = Voice{};
+            voice_freed();
+        }
 }
 
 void Mixer::stop_all() {
     std::lock_guard lock(mutex_);
     std::fill(voices_.begin(), voices_.end(), Voice{});
+    if (!voices_.empty()) voice_freed();
 }
 
 bool Mixer::is_playing(SoundHandle handle) const {
@@ -145,7 +223,7 @@ void Mixer::set_position(SoundHandle handle, double seconds) {
     std::lock_guard lock(mutex_);
     Voice* v = find(handle);
     if (!v) return;
-    const auto length = static_cast<double>(v->samples->size());
+    const auto length = static_cast<double>(v->length);
     double target = std::isfinite(seconds) ? std::round(seconds * sound_rate) : 0.0;
     if (v->loop) {
         target = std::fmod(target, length);
@@ -155,7 +233,7 @@ void Mixer::set_position(SoundHandle handle, double seconds) {
         target = std::clamp(target, 0.0, length);
     }
     v->position = static_cast<std::size_t>(target);
-    if (v->loop && v->position >= v->samples->size()) v->position = 0;
+    if (v->loop && v->position >= v->length) v->position = 0;
 }
 
 void Mixer::mix(float* out, int frames) {
@@ -166,14 +244,22 @@ void Mixer::mix(float* out, int frames) {
 
     for (Voice& v : voices_) {
         if (v.handle == 0) continue;
-        const std::vector<float>& data = *v.samples;
+        // A sound whose samples are not made yet plays as silence for its length.
+        const std::vector<float>* data = bank_ ? bank_->ready(v.sound) : nullptr;
+        if (!data || data->size() != v.length) {
+            if (!step(v.position, v.length, v.loop, count)) {
+                v = Voice{};
+                voice_freed();
+            }
+            continue;
+        }
         const auto gain = static_cast<float>(v.gain * sound_gain_[static_cast<std::size_t>(v.sound)] * master_);
         std::size_t done = 0;
         // Copy in runs up to the end of the sample data, wrapping for loops.
-        while (done < count && v.position < data.size()) {
-            const std::size_t run = std::min(count - done, data.size() - v.position);
+        while (done < count && v.position < data->size()) {
+            const std::size_t run = std::min(count - done, data->size() - v.position);
             float* dst = out + 2 * done;
-            const float* src = data.data() + v.position;
+            const float* src = data->data() + v.position;
             for (std::size_t i = 0; i < run; ++i) {
                 const float s = src[i] * gain;
                 dst[2 * i] += s;
@@ -181,9 +267,12 @@ void Mixer::mix(float* out, int frames) {
             }
             done += run;
             v.position += run;
-            if (v.loop && v.position == data.size()) v.position = 0;
+            if (v.loop && v.position == data->size()) v.position = 0;
         }
-        if (!v.loop && v.position >= data.size()) v = Voice{};
+        if (!v.loop && v.position >= data->size()) {
+            v = Voice{};
+            voice_freed();
+        }
     }
 
     limiter_.process(out, count);
@@ -194,7 +283,10 @@ void Mixer::advance(int frames) {
     if (frames <= 0) return;
     for (Voice& v : voices_) {
         if (v.handle == 0) continue;
-        if (!step(v.position, v.samples->size(), v.loop, static_cast<std::size_t>(frames))) v = Voice{};
+        if (!step(v.position, v.length, v.loop, static_cast<std::size_t>(frames))) {
+            v = Voice{};
+            voice_freed();
+        }
     }
 }
 

@@ -3,10 +3,13 @@
 // The mixer is plain code: the SDL backend pulls samples from it on the audio thread, the
 // headless loop advances it by one frame's worth of samples per frame and keeps a log of
 // what was played.
+#include <atomic>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "platform/asset_tables.h"
@@ -35,6 +38,40 @@ public:
     virtual void set_position(SoundHandle handle, double seconds) = 0;
 };
 
+// The samples of a sound table, made ahead of use: all of them on one worker thread, or one
+// at a time on demand. Once made, a sound's samples never change or move, so any thread may
+// read them through ready() without a lock.
+class SoundBank {
+public:
+    explicit SoundBank(std::span<const SoundInfo> sounds);
+    ~SoundBank();  // stops the worker after the sound it is making
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // Starts making every sound on a worker thread, the longest (the music) first.
+    void make_all_in_background();
+    // Makes every sound not yet made, on this thread.
+    void make_all_now();
+    // The samples if they are made, else null. Never blocks.
+    const std::vector<float>* ready(SoundId sound) const;
+    // The samples, made now on this thread unless they are made or being made already, in
+    // which case this waits for that one sound only. Empty for an unknown sound.
+    const std::vector<float>& wait(SoundId sound);
+
+private:
+    enum State : int { pending, making, made };
+    struct Slot {
+        std::atomic<int> state{pending};
+        std::vector<float> samples;
+    };
+    bool claim_and_make(std::size_t index);
+
+    std::span<const SoundInfo> sounds_;
+    std::unique_ptr<Slot[]> slots_;
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
+};
+
 struct PlayRecord {
     SoundId sound;
     int priority;
@@ -44,7 +81,9 @@ struct PlayRecord {
 
 class Mixer : public Audio {
 public:
-    explicit Mixer(std::span<const SoundInfo> sounds, int voices = 32);
+    // Samples come from `bank`; with none, the mixer is silent but keeps every sound's
+    // timing (the headless runner needs only the lengths).
+    explicit Mixer(std::span<const SoundInfo> sounds, int voices = 32, const SoundBank* bank = nullptr);
     ~Mixer() override;
 
     SoundHandle play(SoundId sound, int priority, bool loop) override;
@@ -74,12 +113,13 @@ public:
 
 private:
     struct Voice;
-    const std::vector<float>& samples(SoundId sound);
+    std::size_t length(SoundId sound) const;
     Voice* find(SoundHandle handle);
     const Voice* find(SoundHandle handle) const;
+    void voice_freed() { lowest_busy_.store(INT_MIN, std::memory_order_relaxed); }
 
     std::span<const SoundInfo> sounds_;
-    std::vector<std::unique_ptr<std::vector<float>>> cache_;
+    const SoundBank* bank_;
     std::vector<double> sound_gain_;
     std::vector<Voice> voices_;
     std::vector<PlayRecord> log_;
@@ -87,6 +127,9 @@ private:
     bool logging_ = true;
     SoundHandle next_handle_ = 1;
     std::uint64_t started_ = 0;
+    // While every voice is busy, the lowest priority among them; INT_MIN while one is free.
+    // play() reads it before taking the lock, so a sound that would lose costs no lock.
+    std::atomic<int> lowest_busy_;
     mutable std::mutex mutex_;
     Limiter limiter_;  // the master bus
 };

@@ -102,7 +102,10 @@ void sync_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-bool replace_file(const std::filesystem::path& target, const std::string& text) {
+
+}  // namespace
+
+bool replace_file_atomically(const std::filesystem::path& target, const std::string& text) {
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -121,7 +124,6 @@ bool replace_file(const std::filesystem::path& target, const std::string& text) 
     return true;
 }
 
-}  // namespace
 
 struct IniFile::State {
     std::filesystem::path path;
@@ -178,6 +180,31 @@ IniFile IniFile::open(const std::filesystem::path& path) {
     return IniFile(std::move(state));
 }
 
+IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view text) {
+    std::unique_ptr<State> state;
+    try {
+        state = std::make_unique<State>();
+        state->path = path;
+        state->ini.SetSpaces(false);
+        state->ini.LoadData(text.data(), text.size());
+    } catch (...) {
+        if (state) state->ini.Reset();
+    }
+    return IniFile(std::move(state));
+}
+
+std::optional<std::string> IniFile::take_written() {
+    if (!state_ || !state_->dirty) return std::nullopt;
+    state_->dirty = false;
+    try {
+        std::string text;
+        if (state_->ini.Save(text) < 0) return std::nullopt;
+        return text;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 bool IniFile::remove(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
@@ -225,7 +252,7 @@ bool IniFile::close() {
     try {
         std::string text;
         if (state_->ini.Save(text) < 0) return false;
-        return replace_file(state_->path, text);
+        return replace_file_atomically(state_->path, text);
     } catch (...) {
         return false;
     }

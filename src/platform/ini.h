@@ -6,6 +6,7 @@
 // caller's default; nothing here throws.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace platform {
 class IniFile {
 public:
     static IniFile open(const std::filesystem::path& path);
+    // A file whose current contents are `text` rather than what is on disk (a version still
+    // waiting in a FileWriter).
+    static IniFile open_text(const std::filesystem::path& path, std::string_view text);
     // Deletes the file; a missing file is not an error.
     static bool remove(const std::filesystem::path& path);
 
@@ -32,6 +36,9 @@ public:
     // Writes the file if anything was written since it was opened. Returns false when the
     // replacement could not be made (the old file then stands unchanged).
     bool close();
+    // The file's new text if anything was written since it was opened, for a writer that
+    // puts it on disk elsewhere; the file then counts as closed.
+    std::optional<std::string> take_written();
 
     // For tests: the step between writing the temporary file and renaming it.
     static void set_fail_before_rename_for_testing(bool fail);
@@ -41,6 +48,10 @@ private:
     explicit IniFile(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
+
+// Replaces `target` with `text`: a temporary file in the same folder, written, synced and
+// renamed over it. False when that could not be done (the old file then stands unchanged).
+bool replace_file_atomically(const std::filesystem::path& target, const std::string& text);
 
 // The shortest decimal text that reads back as exactly `value` ("2.5", "32.55", "1e-07").
 std::string format_real(double value);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/collision.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -184,6 +185,7 @@ private:
     friend class World;
     int id_ = 0;
     std::uint64_t seq_ = 0;  // creation order
+    std::size_t frame_slot_ = 0;  // its place among the instances in the collision phase
     World* world_ = nullptr;
     bool destroyed_ = false;
     bool active_ = true;
@@ -193,6 +195,16 @@ private:
     std::array<double, timer_count> timer_carry_{};
     // The cosine and sine of the last image_angle a shape was made for: most angles never change.
     mutable double trig_angle_ = 0, trig_cos_ = 1, trig_sin_ = 0;
+    // The last shape made for this instance and the pose it was made for: the collision phase
+    // makes it, and blasts and shape tests later in the frame reuse it while nothing moved.
+    struct ShapeMemo {
+        double x = 0, y = 0, angle = 0, xscale = 0, yscale = 0;
+        SpriteId sprite = no_asset, mask = no_asset;
+        bool valid = false;
+        Shape shape;
+        Aabb bounds;
+    };
+    mutable ShapeMemo shape_memo_;
     // The same for the direction of motion.
     mutable double dir_angle_ = 0, dir_cos_ = 1, dir_sin_ = 0;
     void turn_motion() const;

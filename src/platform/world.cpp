@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_writer.h"
+
 namespace platform {
 
 namespace {
@@ -74,6 +76,10 @@ void World::leave_room() {
     ids_.clear();
     draw_order_.clear();
     drawn_up_to_ = next_seq_;
+    for (auto& r : rosters_) {
+        r->members.clear();
+        r->seen_up_to = next_seq_;
+    }
     for (auto& p : old) p->destroyed_ = true;
     old.clear();
 }
@@ -175,7 +181,40 @@ Shape World::shape_at(const Instance& inst, double px, double py) const {
     return box;
 }
 
-Shape World::shape_of(const Instance& inst) const { return shape_at(inst, inst.x, inst.y); }
+void World::remake_shape(const Instance& inst) const {
+    Instance::ShapeMemo& m = inst.shape_memo_;
+    m.shape = shape_at(inst, inst.x, inst.y);
+    m.bounds = m.shape.bounds();
+    m.x = inst.x;
+    m.y = inst.y;
+    m.angle = inst.image_angle;
+    m.xscale = inst.image_xscale;
+    m.yscale = inst.image_yscale;
+    m.sprite = inst.sprite_index;
+    m.mask = inst.mask_index;
+    m.valid = true;
+}
+
+const std::vector<Instance*>& World::roster(const ObjectType& type) const {
+    Roster* r = nullptr;
+    for (const auto& p : rosters_)
+        if (p->type == &type) {
+            r = p.get();
+            break;
+        }
+    if (!r) {
+        r = rosters_.emplace_back(std::make_unique<Roster>()).get();
+        r->type = &type;
+    }
+    if (r->seen_up_to == next_seq_) return r->members;
+    // Newcomers are at the end of instances_, in creation order.
+    auto first = instances_.end();
+    while (first != instances_.begin() && (*(first - 1))->seq_ >= r->seen_up_to) --first;
+    for (auto it = first; it != instances_.end(); ++it)
+        if (!(*it)->destroyed_ && (*it)->object().is_a(type)) r->members.push_back(it->get());
+    r->seen_up_to = next_seq_;
+    return r->members;
+}
 
 bool World::point_in(const Instance& inst, double px, double py) const {
     return point_in_shape(shape_of(inst), px, py);
@@ -294,6 +333,8 @@ void World::step(Canvas& canvas) {
         pending_room_.clear();
         pending_restart_ = false;
         if (const RoomDef* def = room_def(next)) {
+            // What the room wrote is on disk before the next one starts.
+            if (file_writer_) file_writer_->flush();
             leave_room();
             enter_room(*def, false);
         }
@@ -436,25 +477,48 @@ void World::run_collisions() {
     // Only instances that listen for collisions need the broad phase at all, and only the
     // instances of the types they listen for go into it.
     std::vector<const ObjectType*>& wanted = frame_targets_;
+    auto& listens = frame_listens_;
+    const std::size_t n = instances_.size();
     wanted.clear();
-    for (const auto& p : instances_) {
-        if (!live(*p)) continue;
-        for (const ObjectType* t : p->collision_types())
+    listens.assign(n, {});
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance& inst = *instances_[k];
+        inst.frame_slot_ = k;
+        if (!live(inst)) continue;
+        listens[k] = inst.collision_types();
+        for (const ObjectType* t : listens[k])
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
     if (wanted.empty()) return;
 
-    const std::size_t n = instances_.size();
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
+    // Bit j of an instance's kinds: it is a wanted[j], read off that type's roster. Made once
+    // a frame, so that a pair met in the broad phase costs a bit test, not a walk up each
+    // type's parents.
+    const bool by_bits = wanted.size() <= 64;
+    std::vector<std::uint64_t>& kinds = frame_kinds_;
+    kinds.assign(n, 0);
+    if (by_bits)
+        for (std::size_t j = 0; j < wanted.size(); ++j)
+            for (const Instance* m : roster(*wanted[j]))
+                if (live(*m)) kinds[m->frame_slot_] |= std::uint64_t{1} << j;
+    const auto bits_of = [&](std::span<const ObjectType* const> types) {
+        std::uint64_t bits = 0;
+        for (const ObjectType* t : types)
+            bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
+        return bits;
+    };
     shapes.assign(n, Shape{});
     boxes.assign(n, Aabb{NAN, NAN, NAN, NAN});
     for (std::size_t k = 0; k < n; ++k) {
         const Instance& inst = *instances_[k];
         if (!live(inst)) continue;
-        const bool target = std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) { return inst.object().is_a(*t); });
-        if (!target && inst.collision_types().empty()) continue;
-        shapes[k] = shape_of(inst);
+        const bool target = by_bits ? kinds[k] != 0 : std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) {
+            return inst.object().is_a(*t);
+        });
+        if (!target && listens[k].empty()) continue;
+        shapes[k] = shape_at(inst, inst.x, inst.y);
         if (target && shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
     }
     grid_.build(boxes);
@@ -462,15 +526,22 @@ void World::run_collisions() {
     for (std::size_t k = 0; k < n; ++k) {
         Instance& a = *instances_[k];
         if (!live(a) || shapes[k].kind == ShapeKind::none) continue;
-        const auto types = a.collision_types();
+        const auto types = listens[k];
         if (types.empty()) continue;
+        const std::uint64_t listened_bits = by_bits ? bits_of(types) : 0;
         grid_.query(shapes[k].bounds(), hits);
         for (int h : hits) {
             if (!live(a)) break;
-            Instance& b = *instances_[static_cast<std::size_t>(h)];
-            if (&b == &a || !live(b)) continue;
-            const bool listened = std::any_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); });
-            if (listened && shapes_overlap(shapes[k], shapes[static_cast<std::size_t>(h)])) a.on_collision(b);
+            const auto hk = static_cast<std::size_t>(h);
+            // The frame's own arrays first: most candidates are turned away without touching
+            // the other instance at all.
+            if (hk == k || (by_bits && (kinds[hk] & listened_bits) == 0) || !shapes_overlap(shapes[k], shapes[hk]))
+                continue;
+            Instance& b = *instances_[hk];
+            if (!live(b)) continue;
+            if (!by_bits && std::none_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
+                continue;
+            a.on_collision(b);
         }
     }
 }
@@ -515,7 +586,7 @@ void World::draw(Canvas& canvas) {
             return a->depth != b->depth ? a->depth > b->depth : a->seq_ < b->seq_;
         });
     }
-    std::stable_sort(draw_new_.begin(), draw_new_.end(), deeper);
+    sort_newcomers(deeper);
     draw_merged_.clear();
     std::merge(draw_order_.begin(), draw_order_.end(), draw_new_.begin(), draw_new_.end(),
                std::back_inserter(draw_merged_), deeper);
@@ -529,11 +600,52 @@ void World::draw(Canvas& canvas) {
     canvas.end_frame();
 }
 
+// Newcomers are mostly many instances at a few depths (a volley of bullets, a burst of
+// sparks): they are dealt into one run per depth, which keeps creation order within each,
+// unless there are so many depths that sorting is cheaper.
+template <class Deeper>
+void World::sort_newcomers(Deeper deeper) {
+    constexpr std::size_t most_depths = 16;
+    double depths[most_depths];
+    std::size_t count[most_depths] = {};
+    std::size_t d = 0;
+    for (const Instance* i : draw_new_) {
+        std::size_t k = 0;
+        while (k < d && depths[k] != i->depth) ++k;
+        if (k == d) {
+            // NaN depths never match: they go to the sort, which treats them as it always has.
+            if (d == most_depths || i->depth != i->depth) {
+                std::stable_sort(draw_new_.begin(), draw_new_.end(), deeper);
+                return;
+            }
+            depths[d++] = i->depth;
+        }
+        ++count[k];
+    }
+    if (d <= 1) return;
+    std::size_t order[most_depths];
+    for (std::size_t k = 0; k < d; ++k) order[k] = k;
+    std::sort(order, order + d, [&](std::size_t a, std::size_t b) { return depths[a] > depths[b]; });
+    std::size_t start[most_depths];
+    for (std::size_t k = 0, at = 0; k < d; ++k) {
+        start[order[k]] = at;
+        at += count[order[k]];
+    }
+    draw_merged_.resize(draw_new_.size());
+    for (Instance* i : draw_new_) {
+        std::size_t k = 0;
+        while (depths[k] != i->depth) ++k;
+        draw_merged_[start[k]++] = i;
+    }
+    draw_new_.swap(draw_merged_);
+}
+
 void World::sweep() {
     const bool any = std::any_of(instances_.begin(), instances_.end(), [](const auto& p) { return p->destroyed_; });
     if (!any) return;
-    // Drop the dead from the drawing order before their memory goes.
+    // Drop the dead from the drawing order and the rosters before their memory goes.
     std::erase_if(draw_order_, [](const Instance* i) { return i->destroyed_; });
+    for (auto& r : rosters_) std::erase_if(r->members, [](const Instance* i) { return i->destroyed_; });
     std::size_t kept = 0;
     for (std::size_t k = 0; k < instances_.size(); ++k) {
         if (instances_[k]->destroyed_) continue;

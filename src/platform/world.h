@@ -18,6 +18,8 @@
 
 namespace platform {
 
+class FileWriter;
+
 // One instance placed in a room: made in table order when the room is entered, then its
 // creation code runs on it.
 struct Placement {
@@ -130,25 +132,27 @@ public:
     // The first live, active instance of T (or a descendant), in creation order.
     template <class T>
     T* find() const {
-        for (const auto& p : instances_)
-            if (live(*p) && p->is<T>()) return static_cast<T*>(p.get());
+        for (Instance* p : roster(T::object_type()))
+            if (live(*p)) return static_cast<T*>(p);
         return nullptr;
     }
     template <class T>
     int count() const {
         int n = 0;
-        for (const auto& p : instances_)
-            if (live(*p) && p->is<T>()) ++n;
+        for (Instance* p : roster(T::object_type()))
+            if (live(*p)) ++n;
         return n;
     }
     // Runs f on every live, active instance of T (descendants included) in creation order.
     // Instances made during the walk are not visited; destroyed ones are skipped.
     template <class T, class F>
     void each(F&& f) {
-        const std::size_t n = instances_.size();
+        // By index: a walk nested in f may append newcomers to the same roster.
+        const std::vector<Instance*>& members = roster(T::object_type());
+        const std::size_t n = members.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Instance& inst = *instances_[i];
-            if (live(inst) && inst.is<T>()) f(static_cast<T&>(inst));
+            Instance& inst = *members[i];
+            if (live(inst)) f(static_cast<T&>(inst));
         }
     }
     void each_named(std::string_view type_name, const std::function<void(Instance&)>& f);
@@ -159,16 +163,23 @@ public:
     void activate_all();
 
     // --- shape tests ---
-    Shape shape_of(const Instance& inst) const;
+    // The shape where the instance stands, and its bounds; made once for each pose.
+    const Shape& shape_of(const Instance& inst) const {
+        if (!shape_is_current(inst)) remake_shape(inst);
+        return inst.shape_memo_.shape;
+    }
+    const Aabb& bounds_of(const Instance& inst) const {
+        if (!shape_is_current(inst)) remake_shape(inst);
+        return inst.shape_memo_.bounds;
+    }
     Shape shape_at(const Instance& inst, double x, double y) const;
     bool point_in(const Instance& inst, double px, double py) const;
     // The first instance of T whose shape meets the circle, or null.
     template <class T>
     T* collision_circle(double cx, double cy, double r, const Instance* except = nullptr) const {
         const Shape c = Shape::circle(cx, cy, r);
-        for (const auto& p : instances_)
-            if (live(*p) && p.get() != except && p->is<T>() && shapes_overlap(c, shape_of(*p)))
-                return static_cast<T*>(p.get());
+        for (Instance* p : roster(T::object_type()))
+            if (live(*p) && p != except && shapes_overlap(c, shape_of(*p))) return static_cast<T*>(p);
         return nullptr;
     }
     // Whether `inst` placed at (px, py) would meet an instance of T.
@@ -176,9 +187,8 @@ public:
     T* place_meeting(const Instance& inst, double px, double py) const {
         const Shape s = shape_at(inst, px, py);
         if (s.kind == ShapeKind::none) return nullptr;
-        for (const auto& p : instances_)
-            if (live(*p) && p.get() != &inst && p->is<T>() && shapes_overlap(s, shape_of(*p)))
-                return static_cast<T*>(p.get());
+        for (Instance* p : roster(T::object_type()))
+            if (live(*p) && p != &inst && shapes_overlap(s, shape_of(*p))) return static_cast<T*>(p);
         return nullptr;
     }
 
@@ -203,6 +213,9 @@ public:
     Random& random() { return random_; }
     Audio& audio() { return *audio_; }
     void set_audio(Audio* audio);
+    // Where `save` goes when it is written; none (the default) writes it at once.
+    FileWriter* file_writer() const { return file_writer_; }
+    void set_file_writer(FileWriter* writer) { file_writer_ = writer; }
     System& system() { return *system_; }
     void set_system(System* system);
     const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -220,6 +233,21 @@ public:
 
 private:
     static bool live(const Instance& i) { return !i.destroyed_ && i.active_; }
+    static bool shape_is_current(const Instance& i) {
+        const Instance::ShapeMemo& m = i.shape_memo_;
+        return m.valid && m.x == i.x && m.y == i.y && m.angle == i.image_angle && m.xscale == i.image_xscale &&
+               m.yscale == i.image_yscale && m.sprite == i.sprite_index && m.mask == i.mask_index;
+    }
+    void remake_shape(const Instance& inst) const;
+    // The instances of one type and its descendants in creation order, the destroyed ones
+    // until the sweep: walks of a type go through this, not through every instance. A frame
+    // only appends to it (instances go at the sweep), so a walk by index stays valid.
+    struct Roster {
+        const ObjectType* type = nullptr;
+        std::vector<Instance*> members;
+        std::uint64_t seen_up_to = 0;  // instances with a lower seq have been sorted in
+    };
+    const std::vector<Instance*>& roster(const ObjectType& type) const;
     void adopt(std::unique_ptr<Instance> inst, double x, double y);
     void enter_room(const RoomDef& room, bool first);
     void leave_room();
@@ -230,6 +258,8 @@ private:
     void run_collisions();
     void run_animation();
     void draw(Canvas& canvas);
+    template <class Deeper>
+    void sort_newcomers(Deeper deeper);
     void sweep();
     template <class F>
     void for_each_live(F&& f) {
@@ -281,12 +311,16 @@ private:
     Audio* audio_ = nullptr;
     System default_system_;
     System* system_ = &default_system_;
+    FileWriter* file_writer_ = nullptr;
     CollisionGrid grid_;
     // Reused by the collision phase so that a steady frame allocates nothing.
     std::vector<Shape> frame_shapes_;
     std::vector<Aabb> frame_boxes_;
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
+    std::vector<std::uint64_t> frame_kinds_;
+    std::vector<std::span<const ObjectType* const>> frame_listens_;
+    mutable std::vector<std::unique_ptr<Roster>> rosters_;
 };
 
 // A placement of T at (x, y) with optional creation code.

@@ -1,10 +1,17 @@
 #include "shared/save_keys.h"
 
+#include "platform/file_writer.h"
 #include "platform/world.h"
 
 namespace shared {
 
-platform::IniFile open_save(const platform::World& world) { return platform::IniFile::open(world.data_file(save_file)); }
+// A version that the world's writer has not put on disk yet is the file's current state.
+platform::IniFile open_save(const platform::World& world) {
+    const auto path = world.data_file(save_file);
+    if (platform::FileWriter* writer = world.file_writer())
+        if (auto text = writer->pending(path)) return platform::IniFile::open_text(path, *text);
+    return platform::IniFile::open(path);
+}
 platform::IniFile open_tmp(const platform::World& world) { return platform::IniFile::open(world.data_file(tmp_file)); }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_writer.h"
 #include "platform/world.h"
 #include "shared/values.h"
 
@@ -38,7 +39,15 @@ SaveKey skill_level_key(int skill) {
     return {skill_sections[static_cast<std::size_t>(std::clamp(skill, 0, 8))], rk::lvl, 0, 0, 10};
 }
 
-SaveFile SaveFile::open(const platform::World& world) { return SaveFile(open_save(world)); }
+SaveFile SaveFile::open(const platform::World& world) { return SaveFile(open_save(world), world); }
+
+SaveFile::SaveFile(platform::IniFile file, const platform::World& world)
+    : file_(std::move(file)), writer_(world.file_writer()), path_(world.data_file(save_file)) {}
+
+SaveFile::~SaveFile() {
+    if (!writer_) return;
+    if (auto text = file_.take_written()) writer_->write(path_, std::move(*text));
+}
 
 // Record values are held to the money limit too: an edited stat can never make a text of
 // hundreds of digits.
@@ -71,7 +80,16 @@ int SaveFile::fill(std::string_view section) const { return real(section, rk::fi
 void SaveFile::set_fill(std::string_view section, int fill) { put(section, rk::fill, fill); }
 void SaveFile::set_level(std::string_view section, int lvl) { put(section, rk::lvl, lvl); }
 
-bool SaveFile::close() { return file_.close(); }
+bool SaveFile::close() {
+    if (!writer_) return file_.close();
+    auto text = file_.take_written();
+    if (!text) return true;
+    // Behind every earlier version, so the order of writes holds.
+    writer_->write(path_, std::move(*text));
+    if (writer_->flush(path_)) return true;
+    writer_->discard(path_);
+    return false;
+}
 
 void SaveFile::set_journal_for_testing(std::vector<std::string>* j) { journal = j; }
 
@@ -219,17 +237,19 @@ GrenadeRecord SaveFile::grenade(std::string_view s) const {
     return r;
 }
 
-// The order of the starter grenade.
-void SaveFile::write(std::string_view s, const GrenadeRecord& r) {
+// The starter grenade writes its text after `class`, a purchase last of all.
+void SaveFile::write(std::string_view s, const GrenadeRecord& r, bool with_text) {
     put(s, rk::fill, r.fill);
     put(s, rk::dmg, r.dmg);
     put(s, rk::radius, r.radius);
     put(s, rk::class_mod, r.class_mod);
     put(s, rk::cls, r.cls);
-    put(s, desc_key(1), std::string_view(r.desc1));
+    if (with_text) write_text(s, r);
     put(s, rk::sell, r.sell);
     put(s, rk::lvl, r.lvl);
 }
+
+void SaveFile::write_text(std::string_view s, const GrenadeRecord& r) { put(s, desc_key(1), std::string_view(r.desc1)); }
 
 // --- the starter kit ---
 

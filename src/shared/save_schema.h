@@ -7,6 +7,7 @@
 // A read never hands out a value that could index a table out of range: numbers are clamped
 // into their key's range, and a record's codes (class, rarity, specials, level) into theirs.
 // Writes go through SaveFile, which can record their order for the tests.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shared/save_keys.h"
 
 namespace platform {
+class FileWriter;
 class World;
 }
 
@@ -114,6 +116,8 @@ struct GrenadeRecord {
 class SaveFile {
 public:
     static SaveFile open(const platform::World& world);
+    SaveFile(SaveFile&&) noexcept = default;
+    ~SaveFile();  // hands what was written to the world's writer, or writes it at once
 
     double get(const SaveKey& k) const;
     int get_int(const SaveKey& k) const;
@@ -131,17 +135,19 @@ public:
     // parameters, the stats, sell, rarity, the texts of the present specials, then `lvl`
     // unless `with_level` is false (a purchase writes it after emptying the offer).
     void write(std::string_view section, const WeaponRecord& r, bool with_level = true);
-    // Armour writes `lvl` before its text, modules their specials' texts before `class_txt`;
-    // a purchase writes the count between the two, so `with_text` false leaves the last
-    // text to write_text().
+    // Armour writes `lvl` before its text, modules their specials' texts before `class_txt`,
+    // grenade types `lvl` before `desc1`; a purchase writes the count between the two, so
+    // `with_text` false leaves the last text to write_text().
     void write(std::string_view section, const ArmorRecord& r, bool with_text = true);
     void write(std::string_view section, const ChipRecord& r, bool with_text = true);
+    void write(std::string_view section, const GrenadeRecord& r, bool with_text = true);
     void write_text(std::string_view section, const ArmorRecord& r);
     void write_text(std::string_view section, const ChipRecord& r);
-    void write(std::string_view section, const GrenadeRecord& r);
+    void write_text(std::string_view section, const GrenadeRecord& r);
     void set_level(std::string_view section, int lvl);
 
-    // False when the changes could not be stored; `save` then stands as it was.
+    // Stores the changes now and waits for them. False when they could not be stored;
+    // `save` then stands as it was.
     bool close();
 
     // Records "section/key" of every write, in order, while set (tests only).
@@ -150,12 +156,15 @@ public:
 private:
     friend void write_starter_block(const platform::World& world, int family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
-    explicit SaveFile(platform::IniFile file) : file_(std::move(file)) {}
+    SaveFile(platform::IniFile file, const platform::World& world);
     double real(std::string_view section, std::string_view name, double fallback) const;
     int code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const;
     void put(std::string_view section, std::string_view name, double value);
     void put(std::string_view section, std::string_view name, std::string_view text);
     platform::IniFile file_;
+    // With a writer, what was written goes to it when the file closes.
+    platform::FileWriter* writer_ = nullptr;
+    std::filesystem::path path_;
 };
 
 // --- the starter kit ---

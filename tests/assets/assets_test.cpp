@@ -260,13 +260,15 @@ Level measure(const std::vector<float>& v) {
     return l;
 }
 
-TEST(Sounds, AreFiniteBoundedAudibleShortAndRepeatable) {
+TEST(Sounds, AreFiniteBoundedAudibleShortRepeatableAndOfTheirTablesLength) {
     for (const platform::SoundInfo& s : t().sounds) {
         SCOPED_TRACE(std::string(s.name));
         ASSERT_NE(s.synth, nullptr);
         const bool is_music = s.name == "snd_music";
         const std::vector<float> v = is_music ? music() : s.synth();
         ASSERT_FALSE(v.empty());
+        // The mixer times every sound by the table's length, never by its samples.
+        EXPECT_EQ(v.size(), s.length);
         const Level l = measure(v);
         EXPECT_TRUE(l.finite);
         EXPECT_LE(l.peak, 1.0);

@@ -505,6 +505,31 @@ TEST_F(CreatureModel, ALockWrittenInABeginStepCountsForThatFrameOnly) {
     EXPECT_EQ(b.lock, 1);
 }
 
+// A touching pair steps apart once a frame, each along the unit vector from the other to
+// itself: 5 px sideways and 1 px up or down at most, both from where they stood; a pair on
+// the same spot parts straight sideways.
+TEST_F(CreatureModel, TouchingWalkersStepApartOnceAlongTheLineBetweenThem) {
+    struct Case {
+        double dx, dy;  // the second bug's offset from the first
+    };
+    constexpr Case cases[] = {{10, 0}, {0, 10}, {-6, 8}, {3, -4}, {0, 0}, {1e-9, 2e-9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        fresh();
+        auto& a = spawn(300, 400);
+        auto& b = spawn(300 + c.dx, 400 + c.dy);
+        // As the collision phase delivers it: to each side of the pair, the earlier first.
+        a.on_collision(b);
+        b.on_collision(a);
+        const double r = std::hypot(c.dx, c.dy);
+        const double theta = r > 0 ? std::atan2(c.dy, -c.dx) : 0;  // from b to a, y up
+        EXPECT_NEAR(a.x, 300 + 5 * std::cos(theta), 1e-12);
+        EXPECT_NEAR(a.y, 400 - std::sin(theta), 1e-12);
+        EXPECT_NEAR(b.x, 300 + c.dx - 5 * std::cos(theta), 1e-12);
+        EXPECT_NEAR(b.y, 400 + c.dy + std::sin(theta), 1e-12);
+    }
+}
+
 TEST_F(CreatureModel, AThrowNeverLeavesTheEnemyLargerThanItsStandingSize) {
     for (const bool in_step_before : {false, true}) {
         SCOPED_TRACE(in_step_before);

@@ -127,26 +127,25 @@ TEST_F(TitleTest, TheShopsBackKeyLeadsToTheTitle) {
     EXPECT_EQ(world().room(), "room0");
 }
 
-TEST_F(TitleTest, TabsWithoutTheirScreenAreInactiveAndTheOwnTabIsActive) {
+TEST_F(TitleTest, TheOwnTabIsActiveAndIgnoresPresses) {
     start("room1");
     step();
     auto* weapons = world().find<frontend::object10>();
-    auto* skills = world().find<frontend::object14>();
-    ASSERT_TRUE(weapons && skills);
+    ASSERT_TRUE(weapons);
     EXPECT_EQ(weapons->active, 1);
     EXPECT_EQ(weapons->en, 0);
-    EXPECT_EQ(skills->active, 0);
-    EXPECT_EQ(skills->en, 0);
-    for (auto* tab : {static_cast<frontend::screen_tab*>(weapons), static_cast<frontend::screen_tab*>(skills)}) {
-        press(tab->x, tab->y);
-        release(tab->x, tab->y);
-    }
+    press(weapons->x, weapons->y);
+    release(weapons->x, weapons->y);
     step();
     EXPECT_EQ(world().room(), "room1");
     EXPECT_EQ(plays_of(snd::snd_shop_main), 0);
+    // The four others have their screens.
+    int live = 0;
+    world().each<frontend::screen_tab>([&](frontend::screen_tab& t) { live += t.en; });
+    EXPECT_EQ(live, 4);
 }
 
-// Weapons to armour to modules and back by the tabs; each screen marks its own tab, and its
+// Across all five tab screens and back by the tabs; each screen marks its own tab, and its
 // back key leads to the title.
 TEST_F(TitleTest, TheShopTabsLeadToTheirScreens) {
     start("room1");
@@ -155,14 +154,17 @@ TEST_F(TitleTest, TheShopTabsLeadToTheirScreens) {
         switch (n) {
             case 1: return world().find<frontend::object10>();
             case 2: return world().find<frontend::object11>();
-            default: return world().find<frontend::object12>();
+            case 3: return world().find<frontend::object12>();
+            case 4: return world().find<frontend::object13>();
+            default: return world().find<frontend::object14>();
         }
     };
     struct Hop {
         int tab;
         const char* room;
     };
-    for (const Hop& hop : {Hop{2, "room2"}, Hop{3, "room3"}, Hop{1, "room1"}, Hop{3, "room3"}}) {
+    for (const Hop& hop : {Hop{2, "room2"}, Hop{3, "room3"}, Hop{4, "room4"}, Hop{5, "room5"}, Hop{1, "room1"},
+                          Hop{5, "room5"}, Hop{3, "room3"}}) {
         SCOPED_TRACE(hop.room);
         frontend::screen_tab* target = tab(hop.tab);
         ASSERT_NE(target, nullptr);
@@ -177,7 +179,7 @@ TEST_F(TitleTest, TheShopTabsLeadToTheirScreens) {
         EXPECT_EQ(tab(hop.tab)->en, 0);
     }
     const int sounds = plays_of(snd::snd_shop_main);
-    EXPECT_EQ(sounds, 4);
+    EXPECT_EQ(sounds, 7);
     world().push_back_key();
     step();
     EXPECT_EQ(world().room(), "room0");

@@ -30,10 +30,12 @@ using test_support::TempFolder;
 
 // Blends gone wrong paint whole boxes.
 constexpr int black_allowed = 40;
-// A pixel counts when everything within this distance is pure black too (wider than a health
-// bar's backing), or when it is part of a black column this tall (the backings are at most 11
-// high; a muzzle flash's dark sides are long and thin).
-constexpr int black_reach = 4, black_column = 13;
+// A pixel counts when the points of a square this far around it are pure black too (a square
+// wider than a health bar's backing, which is at most 11 high, so that the black of a
+// half-spent bar stays out), or when it is part of a black column this tall (a muzzle flash's
+// dark sides are long and thin).
+constexpr int black_reach = 6, black_column = 13;
+constexpr int black_steps[] = {-black_reach, -4, 0, 4, black_reach};
 
 class Picture {
 public:
@@ -69,9 +71,8 @@ public:
                 } else {
                     for (int k = 0; k < run; ++k) {
                         bool patch = true;
-                        for (int dy = -black_reach; patch && dy <= black_reach; dy += black_reach)
-                            for (int dx = -black_reach; patch && dx <= black_reach; dx += black_reach)
-                                patch = black(x + dx, y + k + dy);
+                        for (int dy : black_steps)
+                            for (int dx : black_steps) patch = patch && black(x + dx, y + k + dy);
                         n += patch;
                     }
                 }

@@ -30,15 +30,23 @@ std::vector<float> nothing() { return {}; }
 enum Sound { s_one_second, s_two_seconds, s_blip, s_loud, s_loud_negative, s_ramp, s_nothing, s_no_synth };
 
 constexpr std::array<SoundInfo, 8> sounds{{
-    {"one_second", one_second},
-    {"two_seconds", two_seconds},
-    {"blip", blip},
-    {"loud", loud},
-    {"loud_negative", loud_negative},
-    {"ramp", ramp},
-    {"nothing", nothing},
-    {"no_synth", nullptr},
+    {"one_second", one_second, sound_rate},
+    {"two_seconds", two_seconds, 2 * sound_rate},
+    {"blip", blip, 100},
+    {"loud", loud, 1000},
+    {"loud_negative", loud_negative, 1000},
+    {"ramp", ramp, 100},
+    {"nothing", nothing, 0},
+    {"no_synth", nullptr, 0},
 }};
+
+// Every sound made up front, so mixed output is known from the first mix.
+const platform::SoundBank& made() {
+    static platform::SoundBank bank(sounds);
+    static const bool all_made = (bank.make_all_now(), true);
+    (void)all_made;
+    return bank;
+}
 
 // Mixes `frames` and returns the interleaved buffer, prefilled with junk so a mixer that
 // adds onto the caller's buffer instead of replacing it shows up.
@@ -72,7 +80,7 @@ TEST(MixerVoices, StealsLowestPriorityAtOrBelowTheNewOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Mixer mixer(sounds, 2);
+        Mixer mixer(sounds, 2, &made());
         const SoundHandle busy[2] = {mixer.play(s_one_second, c.first, true), mixer.play(s_one_second, c.second, true)};
         ASSERT_GT(busy[0], 0);
         ASSERT_GT(busy[1], 0);
@@ -93,7 +101,7 @@ TEST(MixerVoices, StealsLowestPriorityAtOrBelowTheNewOne) {
 }
 
 TEST(MixerVoices, AStolenSlotCountsAsNewlyStarted) {
-    Mixer mixer(sounds, 2);
+    Mixer mixer(sounds, 2, &made());
     const SoundHandle a = mixer.play(s_one_second, 1, true);
     const SoundHandle b = mixer.play(s_one_second, 1, true);
     const SoundHandle c = mixer.play(s_one_second, 1, true);  // takes a's slot
@@ -105,7 +113,7 @@ TEST(MixerVoices, AStolenSlotCountsAsNewlyStarted) {
 }
 
 TEST(MixerVoices, HandlesAreNeverReused) {
-    Mixer mixer(sounds, 1);
+    Mixer mixer(sounds, 1, &made());
     std::vector<SoundHandle> seen;
     for (int i = 0; i < 5; ++i) {
         const SoundHandle h = mixer.play(s_blip, 0, false);
@@ -118,7 +126,7 @@ TEST(MixerVoices, HandlesAreNeverReused) {
 }
 
 TEST(MixerVoices, UnplayableSoundsTakeNoVoice) {
-    Mixer mixer(sounds, 4);
+    Mixer mixer(sounds, 4, &made());
     for (int id : {-1, static_cast<int>(sounds.size()), 1000, static_cast<int>(s_nothing), static_cast<int>(s_no_synth)}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(mixer.play(id, 10, false), 0);
@@ -135,7 +143,7 @@ TEST(MixerVoices, UnplayableSoundsTakeNoVoice) {
 }
 
 TEST(MixerVoices, StopSoundAndStopAll) {
-    Mixer mixer(sounds, 4);
+    Mixer mixer(sounds, 4, &made());
     const SoundHandle a1 = mixer.play(s_one_second, 0, true);
     const SoundHandle a2 = mixer.play(s_one_second, 0, false);
     const SoundHandle b = mixer.play(s_blip, 0, true);
@@ -154,7 +162,7 @@ TEST(MixerVoices, StopSoundAndStopAll) {
 // ---- positions, ends and loops ----------------------------------------------------
 
 TEST(MixerPosition, AdvanceAndSeek) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle h = mixer.play(s_two_seconds, 0, false);
     EXPECT_EQ(mixer.position(h), 0.0);
     mixer.advance(sound_rate);
@@ -169,7 +177,7 @@ TEST(MixerPosition, AdvanceAndSeek) {
 }
 
 TEST(MixerPosition, SeekMovesTheReadHead) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle h = mixer.play(s_ramp, 0, false);
     mixer.set_position(h, 40.0 / sound_rate);
     const std::vector<float> out = mixed(mixer, 2);
@@ -195,7 +203,7 @@ TEST(MixerPosition, SeekIsClampedOrWrapped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.seconds << (c.loop ? " looping" : " one-shot"));
-        Mixer mixer(sounds);
+        Mixer mixer(sounds, 32, &made());
         const SoundHandle h = mixer.play(s_ramp, 0, c.loop);
         mixer.set_position(h, c.seconds);
         EXPECT_NEAR(mixer.position(h), c.expected, 1e-12);
@@ -203,7 +211,7 @@ TEST(MixerPosition, SeekIsClampedOrWrapped) {
 }
 
 TEST(MixerPosition, OneShotEndsAndFreesItsVoice) {
-    Mixer mixer(sounds, 1);
+    Mixer mixer(sounds, 1, &made());
     const SoundHandle h = mixer.play(s_blip, 5, false);
     mixer.advance(99);
     EXPECT_TRUE(mixer.is_playing(h));
@@ -216,7 +224,7 @@ TEST(MixerPosition, OneShotEndsAndFreesItsVoice) {
 }
 
 TEST(MixerPosition, OneShotEndsPartWayThroughAMix) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle h = mixer.play(s_blip, 0, false);
     const std::vector<float> out = mixed(mixer, 150);
     for (std::size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], i < 200 ? 0.5f : 0.0f) << "at sample " << i;
@@ -224,7 +232,7 @@ TEST(MixerPosition, OneShotEndsPartWayThroughAMix) {
 }
 
 TEST(MixerPosition, SeekingAOneShotToItsEndFinishesIt) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle h = mixer.play(s_blip, 0, false);
     mixer.set_position(h, 10.0);
     expect_all(mixed(mixer, 4), 0.0f);
@@ -232,7 +240,7 @@ TEST(MixerPosition, SeekingAOneShotToItsEndFinishesIt) {
 }
 
 TEST(MixerPosition, LoopWrapsAndKeepsPlaying) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle h = mixer.play(s_ramp, 0, true);
     const std::vector<float> out = mixed(mixer, 250);
     for (std::size_t frame = 0; frame < 250; ++frame) {
@@ -253,8 +261,8 @@ TEST(MixerPosition, AdvanceMatchesMix) {
     for (int frames : {1, 99, 100, 101, 250, 735, 1000}) {
         for (bool loop : {false, true}) {
             SCOPED_TRACE(testing::Message() << frames << (loop ? " looping" : " one-shot"));
-            Mixer advanced(sounds);
-            Mixer mixed_one(sounds);
+            Mixer advanced(sounds, 32, &made());
+            Mixer mixed_one(sounds, 32, &made());
             const SoundHandle a = advanced.play(s_blip, 0, loop);
             const SoundHandle m = mixed_one.play(s_blip, 0, loop);
             advanced.advance(frames);
@@ -268,7 +276,7 @@ TEST(MixerPosition, AdvanceMatchesMix) {
 // ---- gains and output -------------------------------------------------------------
 
 TEST(MixerGain, MasterZeroIsSilentButTimeMovesOn) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle h = mixer.play(s_two_seconds, 0, false);
     const SoundHandle b = mixer.play(s_blip, 0, false);
     mixer.set_master_gain(0);
@@ -281,7 +289,7 @@ TEST(MixerGain, MasterZeroIsSilentButTimeMovesOn) {
 }
 
 TEST(MixerGain, MasterIsClamped) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     struct Case {
         double requested, kept;
     };
@@ -293,7 +301,7 @@ TEST(MixerGain, MasterIsClamped) {
 }
 
 TEST(MixerGain, GainsMultiply) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     const SoundHandle a = mixer.play(s_one_second, 0, true);
     mixer.play(s_blip, 0, true);
     mixer.set_gain(a, 0.5);
@@ -303,7 +311,7 @@ TEST(MixerGain, GainsMultiply) {
 }
 
 TEST(MixerGain, SoundGainReachesPlayingAndFutureVoices) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     mixer.play(s_one_second, 0, true);
     mixer.play(s_blip, 0, true);
     mixer.set_sound_gain(s_one_second, 0.0);
@@ -325,7 +333,7 @@ TEST(MixerGain, ThePileUpIsLimitedUnderFullScale) {
     constexpr Case cases[] = {{s_loud, platform::Limiter::ceiling}, {s_loud_negative, -platform::Limiter::ceiling}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
-        Mixer mixer(sounds);
+        Mixer mixer(sounds, 32, &made());
         for (int i = 0; i < 3; ++i) mixer.play(c.sound, 0, false);
         for (float s : mixed(mixer, 200)) ASSERT_NEAR(s, c.expected, 1e-6);
     }
@@ -334,7 +342,7 @@ TEST(MixerGain, ThePileUpIsLimitedUnderFullScale) {
 // A lone sound under the ceiling passes untouched, also after a pile-up once the limiter has
 // let go again; while it lets go, the mix stays under the ceiling and rises smoothly.
 TEST(MixerGain, ALoneSoundKeepsItsLoudness) {
-    Mixer mixer(sounds);
+    Mixer mixer(sounds, 32, &made());
     mixer.play(s_loud, 0, false);
     expect_all(mixed(mixer, 100), 0.8f);
 
@@ -353,7 +361,7 @@ TEST(MixerGain, ALoneSoundKeepsItsLoudness) {
 // ---- log ------------------------------------------------------------------------------
 
 TEST(MixerLog, RecordsEveryRequest) {
-    Mixer mixer(sounds, 1);
+    Mixer mixer(sounds, 1, &made());
     const SoundHandle first = mixer.play(s_blip, 7, false);
     const SoundHandle refused = mixer.play(s_loud, 3, true);  // lower priority: nothing plays
     const SoundHandle bad = mixer.play(-1, 2, false);
@@ -382,6 +390,78 @@ TEST(MixerLog, RecordsEveryRequest) {
     mixer.clear_log();
     EXPECT_TRUE(mixer.log().empty());
     EXPECT_TRUE(mixer.is_playing(stolen));  // clearing the log leaves the sound alone
+}
+
+// ---- samples made ahead ----------------------------------------------------------------
+
+TEST(MixerBank, WithoutSamplesTheTimingIsKept) {
+    Mixer silent(sounds, 32);
+    const SoundHandle h = silent.play(s_blip, 1, false);
+    ASSERT_GT(h, 0);
+    expect_all(mixed(silent, 60), 0.0f);
+    EXPECT_DOUBLE_EQ(silent.position(h), 60.0 / sound_rate);
+    silent.advance(40);
+    EXPECT_FALSE(silent.is_playing(h));  // gone at its length, as if it had sounded
+    EXPECT_EQ(silent.play(s_nothing, 1, false), 0);
+    EXPECT_EQ(silent.play(s_no_synth, 1, false), 0);
+}
+
+TEST(MixerBank, ASoundMadeLateComesInAtItsPlace) {
+    platform::SoundBank bank(sounds);
+    Mixer mixer(sounds, 32, &bank);
+    const SoundHandle h = mixer.play(s_ramp, 1, false);
+    expect_all(mixed(mixer, 10), 0.0f);  // not made yet: silence, time moves on
+    EXPECT_EQ(bank.ready(s_blip), nullptr);
+    EXPECT_EQ(bank.wait(s_ramp).size(), 100u);
+    EXPECT_EQ(bank.ready(s_blip), nullptr);  // waiting for one sound makes that one only
+    const std::vector<float> out = mixed(mixer, 1);
+    EXPECT_FLOAT_EQ(out[0], 10 / 1000.0f);
+    EXPECT_TRUE(mixer.is_playing(h));
+}
+
+TEST(MixerBank, TheWorkerMakesEverySoundAtItsLength) {
+    platform::SoundBank bank(sounds);
+    bank.make_all_in_background();
+    // Racing the worker for the same sounds: each is made once and every caller gets it.
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        SCOPED_TRACE(sounds[i].name);
+        EXPECT_EQ(bank.wait(static_cast<int>(i)).size(), sounds[i].length);
+        EXPECT_NE(bank.ready(static_cast<int>(i)), nullptr);
+    }
+    EXPECT_TRUE(bank.wait(-1).empty());
+    EXPECT_EQ(bank.ready(99), nullptr);
+}
+
+// A sound turned away before the lock must be exactly one that the full scan would turn away:
+// a mixer without its log takes the short way, one with it the long way, and they agree.
+TEST(MixerVoices, TheQuickRefusalAgreesWithTheFullScan) {
+    for (int voices : {0, 1, 3, 8}) {
+        SCOPED_TRACE(voices);
+        Mixer quick(sounds, voices, &made()), full(sounds, voices, &made());
+        quick.set_logging(false);
+        std::uint32_t seed = 12345;
+        const auto next = [&seed](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        for (int step = 0; step < 2000; ++step) {
+            const std::uint32_t what = next(10);
+            if (what < 7) {
+                const int sound = static_cast<int>(next(3)) == 0 ? s_two_seconds : s_blip;
+                const int priority = static_cast<int>(next(5)) * 10;
+                ASSERT_EQ(quick.play(sound, priority, false), full.play(sound, priority, false)) << "step " << step;
+            } else if (what == 7) {
+                const SoundHandle h = static_cast<SoundHandle>(next(static_cast<std::uint32_t>(step + 1)));
+                quick.stop(h);
+                full.stop(h);
+            } else {
+                const int frames = static_cast<int>(next(120));
+                quick.advance(frames);
+                full.advance(frames);
+            }
+            ASSERT_EQ(quick.voices_in_use(), full.voices_in_use());
+        }
+    }
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ TEST(SdlAudio, ManyShotsAtOnceNeverReachFullScale) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
 
-    platform::Mixer mixer(assets::tables().sounds);
+    // The sounds made before the device starts, so that the first buffers hold all of them.
+    platform::SoundBank bank(assets::tables().sounds);
+    for (int sound : {snd::snd_music, snd::snd_shotgun, snd::snd_magnum, snd::snd_sniper}) bank.wait(sound);
+    platform::Mixer mixer(assets::tables().sounds, 32, &bank);
     const platform::SoundHandle music = mixer.play(snd::snd_music, 0, true);
     mixer.set_gain(music, 0.2);
     for (int i = 0; i < 8; ++i)

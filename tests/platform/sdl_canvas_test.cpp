@@ -450,8 +450,17 @@ TEST_F(SdlCanvasTest, SavesAReadablePng) {
     EXPECT_EQ(back.r, 10);
     EXPECT_EQ(back.g, 20);
     EXPECT_EQ(back.b, 30);
+    // Every channel of the file is the canvas's own, across the whole picture.
+    for (int y = 0; y < field_height; y += 37)
+        for (int x = 0; x < field_width; x += 29) {
+            const Rgba want = canvas.pixel(x, y), got = at(x, y);
+            ASSERT_TRUE(want.r == got.r && want.g == got.g && want.b == got.b && want.a == got.a) << x << "," << y;
+        }
     SDL_FreeSurface(rgba);
     std::filesystem::remove(path);
+    // A path that cannot be written to fails and leaves nothing behind.
+    EXPECT_FALSE(canvas.save_png(std::filesystem::temp_directory_path()));
+    EXPECT_FALSE(canvas.save_png(path / "no_such_folder" / "x.png"));
 }
 
 }  // namespace

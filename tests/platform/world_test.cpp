@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/frame_times.h"
 #include "platform/image.h"
 #include "platform/world.h"
 
@@ -222,6 +225,75 @@ TEST_F(WorldTest, IterationOverAParentIncludesDescendantsInCreationOrder) {
     EXPECT_EQ(world.find<base_kind>()->id(), a);
     EXPECT_EQ(world.get<child_kind>(b), nullptr);
     EXPECT_NE(world.get<base_kind>(c), nullptr);
+}
+
+// A walk of a type keeps its meaning over a frame's creations and destructions, nested walks
+// and room changes: newcomers join from the next walk, the destroyed drop out at once.
+TEST_F(WorldTest, WalksOfATypeFollowCreationDestructionAndRoomChanges) {
+    const auto ids = [&] {
+        std::vector<int> seen;
+        world.each<base_kind>([&](base_kind& i) { seen.push_back(i.id()); });
+        return seen;
+    };
+    const int a = world.create<base_kind>(0, 0).id();
+    const int b = world.create<child_kind>(0, 0).id();
+    EXPECT_EQ(ids(), (std::vector<int>{a, b}));
+
+    std::vector<int> outer, inner;
+    int made = 0;
+    world.each<base_kind>([&](base_kind& i) {
+        outer.push_back(i.id());
+        if (i.id() == a) {
+            made = world.create<child_kind>(0, 0).id();  // not visited by this walk
+            world.each<base_kind>([&](base_kind& j) { inner.push_back(j.id()); });
+            world.get(b)->destroy();  // skipped by the rest of the outer walk
+        }
+    });
+    EXPECT_EQ(outer, (std::vector<int>{a}));
+    EXPECT_EQ(inner, (std::vector<int>{a, b, made}));  // a walk begun later sees the newcomer
+    EXPECT_EQ(ids(), (std::vector<int>{a, made}));
+    EXPECT_EQ(world.count<child_kind>(), 1);
+
+    step();  // the sweep frees b
+    const int c = world.create<base_kind>(0, 0).id();
+    EXPECT_EQ(ids(), (std::vector<int>{a, made, c}));
+    world.goto_room("b");
+    step();
+    EXPECT_TRUE(ids().empty());
+    EXPECT_EQ(world.find<base_kind>(), nullptr);
+    const int d = world.create<child_kind>(0, 0).id();
+    EXPECT_EQ(ids(), (std::vector<int>{d}));
+}
+
+// A shape made once is kept only while the instance stands still in the same pose.
+TEST_F(WorldTest, ShapesFollowEveryChangeOfPose) {
+    auto& box = world.create<base_kind>(100, 100);
+    box.sprite_index = 0;
+    EXPECT_TRUE(world.point_in(box, 109, 100));
+    const auto changes = std::to_array<std::function<void(Instance&)>>({
+        [](Instance& i) { i.x = 200; },
+        [](Instance& i) { i.y = 200; },
+        [](Instance& i) { i.image_xscale = 0.5; },
+        [](Instance& i) { i.image_yscale = 0.5; },
+        [](Instance& i) { i.image_angle = 45; },
+        [](Instance& i) { i.sprite_index = platform::no_asset; },
+        [](Instance& i) { i.mask_index = 5; },
+    });
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        SCOPED_TRACE(k);
+        box.x = box.y = 100;
+        box.image_xscale = box.image_yscale = 1;
+        box.image_angle = 0;
+        box.sprite_index = 0;
+        box.mask_index = platform::no_asset;
+        const platform::Aabb before = world.bounds_of(box);
+        EXPECT_DOUBLE_EQ(before.right, 110);
+        changes[k](box);
+        const platform::Shape& after = world.shape_of(box);
+        const bool same = after.kind == platform::ShapeKind::box && after.cx == 100 && after.cy == 100 &&
+                          after.hw == 10 && after.hh == 10 && after.ux == 1;
+        EXPECT_FALSE(same);
+    }
 }
 
 class room_leaver : public Instance {
@@ -501,6 +573,30 @@ TEST_F(WorldTest, DrawingOrderFollowsDepthChangesNewcomersAndReactivation) {
     EXPECT_EQ(draws(), (std::vector<std::string>{"a"}));
     world.activate_all();
     EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Percentiles by nearest rank over the steps given, the slowest named by its frame.
+TEST(FrameTimes, SumUpTheStepsAtTheirRanks) {
+    platform::FrameTimes times(platform::FrameTimes::Clock::now());
+    EXPECT_EQ(times.summary().frames, 0u);
+    for (int f = 1; f <= 200; ++f) times.add(static_cast<std::uint64_t>(f), f == 150 ? 0.5 : f * 1e-5);
+    const auto s = times.summary();
+    EXPECT_EQ(s.frames, 200u);
+    EXPECT_DOUBLE_EQ(s.median, 100e-5);
+    EXPECT_DOUBLE_EQ(s.p90, 181e-5);  // 180 frames up to 1.81 ms, the 0.5 s one being above
+    EXPECT_DOUBLE_EQ(s.p99, 199e-5);
+    EXPECT_DOUBLE_EQ(s.worst, 0.5);
+    EXPECT_EQ(s.worst_frame, 150u);
+    EXPECT_FALSE(s.first_shown);
+    times.shown();
+    const double first = *times.summary().first_shown;
+    times.shown();
+    EXPECT_EQ(*times.summary().first_shown, first);
+    EXPECT_NE(times.report().find("slowest 500.000 ms (frame 150)"), std::string::npos);
 }
 
 }  // namespace

@@ -215,4 +215,46 @@ TEST_F(CareerReplayTest, TwoMissionsThroughTheGamesOwnScreens) {
     EXPECT_EQ(field(guns[1], "accr"), saved("weapon2", "acc"));
 }
 
+// By taps alone: the grenade tab, an offer bought, the skills tab, Health Boost raised, and the
+// loadout button into a mission with the bought grenade, whose player shows the skill's bonus.
+// By taps alone: the grenade tab, an offer bought, the skills tab, Health Boost raised; then the
+// loadout with the bought grenade type (owned slot 2) into mission 1, whose player shows the
+// skill's bonus and throws that grenade.
+TEST_F(CareerReplayTest, AGrenadeBoughtAndASkillRaisedReachTheMission) {
+    std::ofstream(dir.path() / "save.ini") << "[init]\npl_dol=4000\n";
+    const std::string script = std::string(to_the_shop) +
+                               "160 press 504 104\n161 release 504 104\n"    // the grenade tab
+                               "170 press 58 1150\n171 release 58 1150\n"    // the first offer
+                               "175 press 230 960\n176 release 230 960\n"    // buy
+                               "180 press 648 104\n181 release 648 104\n"    // the skills tab
+                               "190 press 530 960\n191 release 530 960\n"    // Health Boost up
+                               "210 press 620 1150\n212 release 620 1150\n"  // loadout
+                               "250 press 61 175\n252 release 61 175\n"      // the Pistol
+                               "260 press 640 71\n261 release 640 71\n"
+                               "290 press 61 420\n292 release 61 420\n"      // the armour
+                               "300 press 640 316\n301 release 640 316\n"
+                               "320 press 61 730\n322 release 61 730\n"      // the module
+                               "330 press 640 626\n331 release 640 626\n"
+                               "350 press 211 1040\n352 release 211 1040\n"  // the bought grenade
+                               "360 press 361 1212\n361 release 361 1212\n"
+                               "390 press 50 124\n392 release 50 124\n";     // mission 1
+    const std::string out = run({"--room", "room0", "--frames", "700", "--dump", "172=sh_gre", "--dump", "700=player",
+                                 "--dump", "700=wep_grenade_launcher"},
+                                script);
+    EXPECT_NE(out.find("{\"frame\":700,\"room\":\"room101\"}"), std::string::npos) << out.substr(out.size() - 200);
+    EXPECT_EQ(field(out, 172, "sh_gre", "it_price"), 2362);
+    EXPECT_EQ(saved("init", "pl_dol"), 4000 - 2362);
+    EXPECT_EQ(saved("gre2", "fill"), 1);
+    EXPECT_EQ(saved("gre2", "class"), field(out, 172, "sh_gre", "it_class"));
+    EXPECT_EQ(saved("gre2", "sell"), 295);
+    EXPECT_EQ(saved("init", "gc"), 2);
+    EXPECT_EQ(saved("chr1", "lvl"), 1);
+    EXPECT_EQ(saved("init", "pl_sp"), 0);
+    EXPECT_EQ(saved("init", "ft5"), 0);
+    EXPECT_EQ(handed("it", "gre"), 2);
+    EXPECT_DOUBLE_EQ(field(out, 700, "player", "bonus_hp"), 0.05);
+    EXPECT_EQ(field(out, 700, "player", "grenade_class"), saved("gre2", "class"));
+    EXPECT_EQ(field(out, 700, "wep_grenade_launcher", "grenade_dmg"), saved("gre2", "dmg"));
+}
+
 }  // namespace

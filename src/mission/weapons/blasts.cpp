@@ -31,8 +31,8 @@ void play_once(platform::Instance& self, double life) {
 }
 
 // Runs f on every enemy under the area's picture that can still be hit.
-// The area's shape is made once for the whole pass, and its bounds turn most enemies away
-// before the exact test.
+// The enemies' shapes and bounds are those the frame's collision phase made, unless one has
+// moved since; the bounds turn most enemies away before the exact test.
 template <class F>
 void each_covered(platform::Instance& area, F&& f) {
     platform::World& w = area.world();
@@ -41,10 +41,10 @@ void each_covered(platform::Instance& area, F&& f) {
     const platform::Aabb reach = a.bounds();
     w.each<enemies::cr_par>([&](enemies::cr_par& e) {
         if (!hittable(e)) return;
-        const platform::Shape b = w.shape_of(e);
+        const platform::Shape& b = w.shape_of(e);
         const bool under = b.kind == platform::ShapeKind::none
                                ? platform::point_in_shape(a, e.x, e.y)
-                               : reach.overlaps(b.bounds()) && platform::shapes_overlap(a, b);
+                               : reach.overlaps(w.bounds_of(e)) && platform::shapes_overlap(a, b);
         if (under) f(e);
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
+#include "platform/sdl/png_writer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <list>
 #include <numbers>
 #include <optional>
@@ -677,7 +680,11 @@ int SoftwareCanvas::height() const { return impl_->surface ? impl_->surface->h :
 bool SoftwareCanvas::save_png(const std::filesystem::path& path) {
     if (!impl_->renderer) return false;
     SDL_RenderFlush(impl_->renderer.get());
-    return IMG_SavePNG(impl_->surface.get(), path.string().c_str()) == 0;
+    SDL_Surface* s = impl_->surface.get();
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const bool ok = write_png(path, s->w, s->h, static_cast<const std::uint8_t*>(s->pixels), s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return ok;
 }
 
 Rgba SoftwareCanvas::pixel(int x, int y) const {
@@ -897,6 +904,7 @@ int WindowApp::run() {
                         pending -= period;
                         ++steps;
                         const bool shown = steps == max_catch_up || pending < period;
+                        const auto started = FrameTimes::Clock::now();
                         if (shown) {
                             SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
                             SDL_RenderClear(renderer.get());  // the letterbox bars
@@ -905,20 +913,26 @@ int WindowApp::run() {
                         } else {
                             world_.step(hidden);
                         }
+                        if (times_)
+                            times_->add(world_.frame(),
+                                        std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
                         if (world_.take_free_textures_request()) canvas.free_textures();
                         period = 1.0 / std::max(1, world_.frame_rate());
                     }
                     // Too far behind (a stall, a dragged window): drop the debt, not the pace.
                     if (steps == max_catch_up && pending >= period) pending = 0;
 
-                    if (drawn)
+                    if (drawn) {
                         SDL_RenderPresent(renderer.get());
-                    else
+                        if (times_) times_->shown();
+                    } else {
                         SDL_Delay(1);
+                    }
                 }
             }
             world_.set_system(nullptr);
             SDL_EnableScreenSaver();
+            if (times_) std::fprintf(stderr, "linehold: %s\n", times_->report().c_str());
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -3,12 +3,14 @@
 // forward-declared), so tools and tests can hold these classes without SDL's headers.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/asset_tables.h"
 #include "platform/canvas.h"
+#include "platform/frame_times.h"
 #include "platform/image.h"
 #include "platform/world.h"
 
@@ -126,11 +128,14 @@ public:
 
     // Runs until the window is closed or the game ends; 0 on a normal end, 1 if SDL failed.
     int run();
+    // Keeps every step's time (simulation and drawing) and prints a summary when run() ends.
+    void report_frame_times(FrameTimes::Clock::time_point launch) { times_.emplace(launch); }
 
 private:
     AssetTables assets_;
     World& world_;
     SdlSystem system_;
+    std::optional<FrameTimes> times_;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,85 @@
+#pragma once
+// The grenade shop (`room4`): owned grenade types with their upgrades, and three offers rolled
+// on every entry and never stored, so a bought offer's place stays empty until the next visit.
+// The slots, offers and buttons are the shop machinery's; the supply panel joins it later.
+#include <string>
+
+#include "armory/grenade_offer.h"
+#include "armory/shop.h"
+#include "platform/world.h"
+
+namespace armory {
+
+// What a grenade slot or offer mirrors of its record (an offer: of its roll).
+class grenade_item : public shop_item {
+    LH_OBJECT(grenade_item, shop_item)
+public:
+    void dump_fields(platform::FieldSink& out) const override;
+
+    std::string_view name() const;
+    void take(const shared::GrenadeRecord& r);
+    void take(const GrenadeOffer& r);
+
+    int it_class = 1;
+    double it_dmg = 0, it_radius = 0, it_class_mod = 0;
+    std::string it_desc1;
+
+protected:
+    void draw_item(platform::Canvas& canvas) override;
+    void draw_sheet(platform::Canvas& canvas) override;
+};
+
+class gre_slot : public grenade_item {
+    LH_OBJECT(gre_slot, grenade_item)
+};
+
+class sh_gre : public grenade_item {
+    LH_OBJECT(sh_gre, grenade_item)
+};
+
+class item_main4 : public shop_main {
+    LH_OBJECT(item_main4, shop_main)
+public:
+    void on_create() override;
+
+    std::string owned_section(int no) const override;
+    std::string offer_section(int no) const override;
+    const shared::SaveKey& count_key() const override;
+    shop_item& make_item(int no, int type, double x, double y) override;
+    void load(shop_item& item, const shared::SaveFile& save) override;
+    void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
+    void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
+    double sell_value(double price) const override;
+    void write_starter() override;
+};
+
+class buy_but4 : public buy_button {
+    LH_OBJECT(buy_but4, buy_button)
+};
+
+class sell_but4 : public sell_button {
+    LH_OBJECT(sell_but4, sell_button)
+};
+
+class obj_qm4 : public info_button {
+    LH_OBJECT(obj_qm4, info_button)
+
+protected:
+    void show_panel(shop_item& item) override;
+};
+
+// The class, its three upgrades and the class text.
+class obj_hud4 : public info_panel {
+    LH_OBJECT(obj_hud4, info_panel)
+public:
+    void on_create() override;
+    void on_draw(platform::Canvas& canvas) override;
+};
+
+// The class text of the info panel ("#" breaks the line).
+std::string_view grenade_class_text(int grenade_class);
+
+// The grenade shop's room without its tab bar (the front end adds it).
+platform::RoomDef room4_def();
+
+}  // namespace armory

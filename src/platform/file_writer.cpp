@@ -1,0 +1,110 @@
+#include "platform/file_writer.h"
+
+#include "platform/ini.h"
+
+namespace platform {
+
+FileWriter::FileWriter() : thread_([this] { run(); }) {}
+
+FileWriter::~FileWriter() {
+    flush();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void FileWriter::write(const std::filesystem::path& path, std::string contents) {
+    {
+        std::lock_guard lock(mutex_);
+        Entry& e = files_[path];
+        e.contents = std::move(contents);
+        e.version = next_version_++;
+        e.failed = false;
+        if (!e.queued) {
+            e.queued = true;
+            order_.push_back(path);
+        }
+    }
+    wake_.notify_all();
+}
+
+std::optional<std::string> FileWriter::pending(const std::filesystem::path& path) const {
+    std::lock_guard lock(mutex_);
+    const auto it = files_.find(path);
+    if (it == files_.end()) return std::nullopt;
+    return it->second.contents;
+}
+
+void FileWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !order_.empty(); });
+        if (order_.empty()) return;  // stopping, with nothing left
+        const std::filesystem::path path = order_.front();
+        order_.pop_front();
+        Entry& e = files_[path];
+        e.queued = false;
+        const std::string contents = e.contents;
+        const std::uint64_t version = e.version;
+        busy_ = true;
+        lock.unlock();
+        const bool ok = replace_file_atomically(path, contents);
+        lock.lock();
+        busy_ = false;
+        const auto it = files_.find(path);
+        // A newer version handed over meanwhile stays for its own turn.
+        if (it != files_.end() && it->second.version == version) {
+            if (ok) {
+                files_.erase(it);
+            } else {
+                it->second.failed = true;
+            }
+        }
+        if (!ok) ++failures_;
+        done_.notify_all();
+    }
+}
+
+bool FileWriter::flush_where(const std::filesystem::path* only) {
+    std::unique_lock lock(mutex_);
+    // Versions that failed before are tried once more.
+    for (auto& [path, e] : files_)
+        if (e.failed && !e.queued && (!only || path == *only)) {
+            e.failed = false;
+            e.queued = true;
+            order_.push_back(path);
+        }
+    wake_.notify_all();
+    const auto settled = [&] {
+        if (only) {
+            const auto it = files_.find(*only);
+            return it == files_.end() || (it->second.failed && !it->second.queued);
+        }
+        return order_.empty() && !busy_;
+    };
+    done_.wait(lock, settled);
+    if (only) {
+        const auto it = files_.find(*only);
+        return it == files_.end();
+    }
+    return files_.empty();  // what is left could not be written
+}
+
+bool FileWriter::flush() { return flush_where(nullptr); }
+bool FileWriter::flush(const std::filesystem::path& path) { return flush_where(&path); }
+
+void FileWriter::discard(const std::filesystem::path& path) {
+    std::lock_guard lock(mutex_);
+    const auto it = files_.find(path);
+    if (it != files_.end() && it->second.failed && !it->second.queued) files_.erase(it);
+}
+
+int FileWriter::failures() const {
+    std::lock_guard lock(mutex_);
+    return failures_;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// Whole files written on one background thread, so that no frame waits for the disk. Files
+// are written in the order they were handed over; of several versions of one file still
+// waiting, only the latest is written. Each write is IniFile's atomic, durable replace
+// (temporary file, fsync, rename). Until a version is on disk, pending() hands it to readers,
+// so they always see what was last written.
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+class FileWriter {
+public:
+    FileWriter();
+    ~FileWriter();  // flushes, then stops the thread
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    // Hands over the whole new contents of `path`.
+    void write(const std::filesystem::path& path, std::string contents);
+    // The contents last handed over for `path` that are not on disk yet.
+    std::optional<std::string> pending(const std::filesystem::path& path) const;
+    // Waits until every version handed over so far has been tried, trying those that failed
+    // before once more. Returns false when one could not be written: it stays pending
+    // (readers keep seeing it) and is tried again with its file's next version or flush.
+    bool flush();
+    // Waits for `path` alone; false when its latest version could not be written.
+    bool flush(const std::filesystem::path& path);
+    // Drops a version of `path` that could not be written, so that readers see the disk again.
+    void discard(const std::filesystem::path& path);
+    // Writes that failed since the writer was made.
+    int failures() const;
+
+private:
+    struct Entry {
+        std::string contents;
+        std::uint64_t version = 0;
+        bool queued = false;  // in order_, waiting for the thread
+        bool failed = false;  // the last try of this version failed
+    };
+    void run();
+    bool flush_where(const std::filesystem::path* only);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::map<std::filesystem::path, Entry> files_;  // versions not yet on disk
+    std::deque<std::filesystem::path> order_;
+    std::uint64_t next_version_ = 1;
+    bool busy_ = false;  // the thread is writing a version taken from files_
+    int failures_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform

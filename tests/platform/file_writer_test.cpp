@@ -1,0 +1,104 @@
+// The background writer of `save`: order, the latest version winning, readers seeing what
+// was last written, failures kept and reported, and SaveFile going through it.
+#include "platform/file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/ini.h"
+#include "shared/save_keys.h"
+#include "shared/save_schema.h"
+#include "support/mission_fixture.h"
+
+namespace {
+
+std::string on_disk(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Fails every replace while it lives.
+struct FailingWrites {
+    FailingWrites() { platform::IniFile::set_fail_before_rename_for_testing(true); }
+    ~FailingWrites() { platform::IniFile::set_fail_before_rename_for_testing(false); }
+};
+
+TEST(FileWriter, WritesTheLatestVersionOfEachFileAndReadersSeeItFirst) {
+    test_support::TempFolder folder;
+    const auto a = folder.path() / "a.ini", b = folder.path() / "b.ini";
+    platform::FileWriter writer;
+    for (int v = 1; v <= 50; ++v) {
+        writer.write(a, "[s]\nv=" + std::to_string(v) + "\n");
+        // Whatever the thread has done so far, a reader gets the version just handed over.
+        EXPECT_EQ(writer.pending(a).value_or(on_disk(a)), "[s]\nv=" + std::to_string(v) + "\n");
+    }
+    writer.write(b, "b");
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(on_disk(a), "[s]\nv=50\n");
+    EXPECT_EQ(on_disk(b), "b");
+    EXPECT_FALSE(writer.pending(a));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "a.ini.tmp"));
+    EXPECT_EQ(writer.failures(), 0);
+}
+
+TEST(FileWriter, AFailedWriteStaysPendingIsReportedAndIsTriedAgain) {
+    test_support::TempFolder folder;
+    const auto a = folder.path() / "a.ini";
+    std::ofstream(a) << "old";
+    platform::FileWriter writer;
+    {
+        FailingWrites failing;
+        writer.write(a, "new");
+        EXPECT_FALSE(writer.flush());
+        EXPECT_FALSE(writer.flush(a));
+        EXPECT_EQ(on_disk(a), "old");  // the old file stands whole
+        EXPECT_EQ(writer.pending(a), "new");
+        EXPECT_GE(writer.failures(), 2);
+    }
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(on_disk(a), "new");
+    EXPECT_FALSE(writer.pending(a));
+
+    // A version dropped after its failure leaves readers with the disk again.
+    {
+        FailingWrites failing;
+        writer.write(a, "lost");
+        EXPECT_FALSE(writer.flush(a));
+        writer.discard(a);
+    }
+    EXPECT_FALSE(writer.pending(a));
+    EXPECT_EQ(on_disk(a), "new");
+}
+
+class SaveThroughWriter : public test_support::MissionFixture {};
+
+TEST_F(SaveThroughWriter, ReadsSeeTheLastWriteAndAFailedCloseLeavesTheFile) {
+    start();
+    platform::FileWriter writer;
+    world().set_file_writer(&writer);
+    const auto path = world().data_file(shared::save_file);
+    shared::SaveFile::open(world()).set(shared::key::pl_dol, 1234);  // handed over at the end of the handler
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 1234);
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(platform::IniFile::open(path).read_real("init", "pl_dol", 0), 1234);
+
+    {
+        FailingWrites failing;
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_dol, 99);
+        EXPECT_FALSE(save.close());
+    }
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 1234);
+    auto save = shared::SaveFile::open(world());
+    save.set(shared::key::pl_dol, 77);
+    EXPECT_TRUE(save.close());  // waits: on disk when it returns
+    EXPECT_EQ(platform::IniFile::open(path).read_real("init", "pl_dol", 0), 77);
+    world().set_file_writer(nullptr);
+}
+
+}  // namespace
