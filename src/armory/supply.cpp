@@ -270,6 +270,123 @@ platform::Instance* pop_but::panel() const { return world().find<pop_ammo>(); }
 
 void pop_but::set_blocked(bool blocked) { block_shop_buttons(world(), blocked); }
 
+// --- the grenade panel ---
+
+void pop_gre::on_create() {
+    platform::World& w = world();
+    sprite_index = spr::spr_gre_panel;
+    image_speed = 0;
+    depth = panel_depth;
+    const auto save = shared::SaveFile::open(w);
+    auto& up = w.create<gre_upg>(x, y);
+    up.lvl = save.get_int(shared::ammo_level_key(shared::ammo_type::grenades));
+    ammo = save.get(shared::ammo_carried_key(shared::ammo_type::grenades, am_non));
+    up.cost = capacity_price(up.lvl);
+    up.am_max = ammo_max = am_no + up.lvl;
+    up.dx = 435;
+    up.dy = row_y;
+    auto& buy = w.create<gre_buy>(x, y);
+    buy.cost = 75 + 25 * shared::globals().pl_level;
+    buy.dx = 270;
+    buy.dy = row_y;
+}
+
+void pop_gre::on_draw(platform::Canvas& canvas) {
+    canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
+    platform::TextStyle count = label_style(2);
+    canvas.draw_text(x + 95, y + row_y, shared::number_text(ammo) + "/" + shared::number_text(ammo_max), count);
+}
+
+void pop_gre::dump_fields(platform::FieldSink& out) const {
+    out.field("ammo", ammo);
+    out.field("ammo_max", ammo_max);
+}
+
+platform::Instance* gre_upg::panel() const { return world().find<pop_gre>(); }
+platform::Instance* gre_buy::panel() const { return world().find<pop_gre>(); }
+
+std::array<std::string, 2> gre_upg::labels() const {
+    if (lvl >= max_level) return {"MAX", ""};
+    return {"Upgrade", "+1 / " + shared::number_text(cost) + "$"};
+}
+
+void gre_upg::act() {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+    auto* p = w.find<pop_gre>();
+    if (!p || g.pl_dol < cost || lvl >= max_level) return;
+    const int level = lvl + 1;
+    const double left = g.pl_dol - cost;
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set(shared::ammo_level_key(shared::ammo_type::grenades), level);
+        save.set(shared::key::pl_dol, left);
+        if (!save.close()) {
+            show_save_failed(w);
+            return;
+        }
+    }
+    shared::play_sound(w, snd::snd_buy);
+    g.pl_dol = left;
+    lvl = level;
+    // The same rule as when the panel is built, so leaving and coming back changes no price.
+    cost = capacity_price(lvl);
+    am_max = p->ammo_max = pop_gre::am_no + lvl;
+    funds_spent(w);
+}
+
+void gre_upg::dump_fields(platform::FieldSink& out) const {
+    supply_button::dump_fields(out);
+    out.field("lvl", lvl);
+    out.field("am_max", am_max);
+}
+
+bool gre_buy::accepts_press() const {
+    const auto* p = world().find<pop_gre>();
+    return p && p->ammo < p->ammo_max;
+}
+
+std::array<std::string, 2> gre_buy::labels() const {
+    const auto* p = world().find<pop_gre>();
+    if (!p) return {};
+    if (p->ammo < p->ammo_max) return {"Buy 1", shared::number_text(cost) + "$"};
+    if (p->ammo == p->ammo_max) return {"FULL", ""};
+    return {};
+}
+
+void gre_buy::act() {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+    auto* p = w.find<pop_gre>();
+    if (!p || g.pl_dol < cost) return;
+    const double carried = std::min(p->ammo + buy_am, p->ammo_max);
+    const double left = g.pl_dol - cost;
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set(shared::ammo_carried_key(shared::ammo_type::grenades), carried);
+        save.set(shared::key::pl_dol, left);
+        if (!save.close()) {
+            show_save_failed(w);
+            return;
+        }
+    }
+    shared::play_sound(w, snd::snd_ammo_buy);
+    g.pl_dol = left;
+    p->ammo = carried;
+    funds_spent(w);
+}
+
+platform::Instance* pop_but2::panel() const { return world().find<pop_gre>(); }
+
+void pop_but2::set_blocked(bool blocked) { block_shop_buttons(world(), blocked); }
+
+void place_grenade_panel(platform::RoomDef& room) {
+    using platform::place;
+    room.instances.push_back(place<pop_but2>(supply_layout::handle_x, supply_layout::handle_y));
+    room.instances.push_back(
+        place<pop_gre>(supply_layout::handle_x + pop_handle::panel_offset, supply_layout::grenade_panel_y));
+}
+
 void place_ammo_panel(platform::RoomDef& room) {
     using platform::place;
     room.instances.push_back(place<pop_but>(supply_layout::handle_x, supply_layout::handle_y));

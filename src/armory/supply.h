@@ -122,14 +122,66 @@ protected:
     void set_blocked(bool blocked) override;
 };
 
-// Where the weapon shop's handle and panel stand while in.
+// --- the grenade shop's grenade panel ---
+
+class pop_gre : public platform::Instance {
+    LH_OBJECT(pop_gre, platform::Instance)
+public:
+    void on_create() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    double ammo = 0;      // grenades carried
+    double ammo_max = 0;  // capacity
+
+    static constexpr double am_non = 1, am_no = 3, row_y = 60;
+};
+
+class gre_upg : public supply_button {
+    LH_OBJECT(gre_upg, supply_button)
+public:
+    void dump_fields(platform::FieldSink& out) const override;
+    int lvl = 0;
+    double am_max = 0;
+
+    static constexpr double upg_am = 1;
+    static constexpr int max_level = 6;
+
+private:
+    bool accepts_press() const override { return lvl < max_level; }
+    void act() override;
+    std::array<std::string, 2> labels() const override;
+    platform::Instance* panel() const override;
+};
+
+class gre_buy : public supply_button {
+    LH_OBJECT(gre_buy, supply_button)
+public:
+    static constexpr double buy_am = 1;
+
+private:
+    bool accepts_press() const override;
+    void act() override;
+    std::array<std::string, 2> labels() const override;
+    platform::Instance* panel() const override;
+};
+
+class pop_but2 : public pop_handle {
+    LH_OBJECT(pop_but2, pop_handle)
+protected:
+    platform::Instance* panel() const override;
+    void set_blocked(bool blocked) override;
+};
+
+// Where the handles and panels stand while in.
 namespace supply_layout {
 constexpr double handle_x = 690, handle_y = 735;
-constexpr double panel_y = 440;
+constexpr double panel_y = 440, grenade_panel_y = 675;
 }  // namespace supply_layout
 
 // Adds the handle and the panel to a shop room; the panel after the controller, which loads
 // `pl_level` on the weapon shop.
 void place_ammo_panel(platform::RoomDef& room);
+void place_grenade_panel(platform::RoomDef& room);
 
 }  // namespace armory

@@ -67,13 +67,14 @@ void paint_pop_handle(Image& image, int) {
     }
 }
 
-// The ammunition panel: a pale steel plate, so its black counts read, with a lane per row.
-void paint_ammo_panel(Image& image, int) {
+// The supply panels: a pale steel plate, so their black counts read, with a lane per row.
+template <int Rows>
+void paint_supply_panel(Image& image, int) {
     const double w = image.width(), h = image.height();
     const Rgba steel = rgba(188, 212, 222), cyan = rgba(80, 220, 255);
     fill_round_rect(image, {2, 2}, {w - 2, h - 2}, 14, steel);
-    for (int t = 0; t < 8; ++t) {
-        const double y = 64 + 70 * t;
+    for (int t = 0; t < Rows; ++t) {
+        const double y = (Rows == 1 ? 60 : 64) + 70 * t;
         fill_round_rect(image, {10, y - 32}, {w - 10, y + 32}, 8, rgba(160, 186, 198));
     }
     round_rect_outline(image, {2, 2}, {w - 2, h - 2}, 14, 7, fade(cyan, 0.3));
@@ -95,9 +96,10 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_store_link", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_store_link, 2},
     {"spr_store_other", 200, 76, 100, 38, 1, whole_box(200, 76, 100, 38), paint_store_other},
     {"spr_pop_handle", 120, 150, 30, 75, 1, whole_box(120, 150, 30, 75), paint_pop_handle},
-    {"spr_ammo_panel", 540, 600, 0, 0, 1, {}, paint_ammo_panel},
+    {"spr_ammo_panel", 540, 600, 0, 0, 1, {}, paint_supply_panel<8>},
     {"spr_supply_but", 150, 56, 75, 28, 1, whole_box(150, 56, 75, 28), paint_supply_but<0>},
     {"spr_supply_pressed", 150, 56, 75, 28, 1, whole_box(150, 56, 75, 28), paint_supply_but<1>},
+    {"spr_gre_panel", 540, 120, 0, 0, 1, {}, paint_supply_panel<1>},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_SUPPLY(LH_ASSET_NAME)};

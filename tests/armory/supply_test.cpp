@@ -207,3 +207,65 @@ TEST_F(AmmoPanelTest, AMissionHonoursTheCapacityEveryRowShows) {
 }
 
 }  // namespace
+
+namespace {
+
+class GrenadePanelTest : public test_support::ShopFixture {
+protected:
+    armory::pop_but2& handle() { return *world().find<armory::pop_but2>(); }
+    armory::pop_gre& panel() { return *world().find<armory::pop_gre>(); }
+    armory::gre_upg& upg() { return *world().find<armory::gre_upg>(); }
+    armory::gre_buy& buy_row() { return *world().find<armory::gre_buy>(); }
+    void slide_out() {
+        tap(handle().x, handle().y);
+        step(armory::pop_handle::slide_frames);
+    }
+};
+
+TEST_F(GrenadePanelTest, ANewGameAndTheCapacityPriceThatStaysAfterReentering) {
+    start("room1");
+    step();
+    world().goto_room("room4");
+    step();
+    slide_out();
+    EXPECT_TRUE(shows("3/3"));
+    EXPECT_TRUE(shows("FULL"));
+    EXPECT_TRUE(shows("+1 / 500$"));
+    EXPECT_EQ(buy().cl_chc, 0);  // the grenade shop's buttons are blocked too
+    tap(upg().x, upg().y);
+    EXPECT_EQ(saved("ammo", "lv8"), 1);
+    EXPECT_EQ(globals().pl_dol, 1000);
+    EXPECT_TRUE(shows("3/4"));
+    EXPECT_TRUE(shows("+1 / 900$"));
+    tap(buy_row().x, buy_row().y);
+    EXPECT_EQ(saved("ammon", "lv8"), 4);
+    EXPECT_EQ(globals().pl_dol, 900);  // 75 + 25 × level 1
+    EXPECT_TRUE(shows("FULL"));
+
+    world().goto_room("room4");
+    step();
+    EXPECT_EQ(upg().cost, 900);
+}
+
+TEST_F(GrenadePanelTest, PricesByLevelAndTheTopOfTheCapacity) {
+    career("[init]\npl_level=10\n[ammo]\nlv8=6\n[ammon]\nlv8=9\n", 5000);
+    open("room4");
+    EXPECT_EQ(buy_row().cost, 325);
+    slide_out();
+    EXPECT_TRUE(shows("9/9"));
+    EXPECT_TRUE(shows("MAX"));
+    EXPECT_TRUE(shows("FULL"));
+    for (const platform::Instance* b : {static_cast<platform::Instance*>(&upg()), static_cast<platform::Instance*>(&buy_row())})
+        tap(b->x, b->y);
+    EXPECT_EQ(globals().pl_dol, 5000);
+    EXPECT_EQ(saved("ammon", "lv8"), 9);
+
+    // Grenades above the capacity, written elsewhere: counted, no label.
+    career("[ammo]\nlv8=0\n[ammon]\nlv8=7\n", 5000);
+    open("room4");
+    EXPECT_TRUE(shows("7/3"));
+    EXPECT_FALSE(shows("FULL"));
+    EXPECT_FALSE(shows("Buy 1"));
+}
+
+}  // namespace
