@@ -1,6 +1,8 @@
 #include "tools/replay.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +21,8 @@
 #include "platform/world.h"
 #include "shared/globals.h"
 #include "tools/json_sink.h"
+
+#include <unistd.h>
 
 namespace tools {
 
@@ -43,7 +47,21 @@ struct Options {
         double x = 0, y = 0;
     };
     std::multimap<long, Spawn> spawns;
+    bool help = false;
 };
+
+constexpr std::string_view usage =
+    "usage: linehold-replay --data DIR --room NAME [options]\n"
+    "  --data DIR             the data folder (save.ini, tmp.ini)\n"
+    "  --room NAME            the room to start in\n"
+    "  --seed N               the random seed (1)\n"
+    "  --frames N             frames to run (1)\n"
+    "  --input FILE           input script: lines FRAME press|move|release X Y, FRAME back\n"
+    "  --bot                  a finger that holds on the lowest live enemy\n"
+    "  --shot FRAME=FILE.png  a screenshot after that frame (repeatable)\n"
+    "  --dump FRAME=OBJECT    the fields of every OBJECT (or global) after that frame (repeatable)\n"
+    "  --spawn FRAME=OBJECT@X,Y  an enemy made before that frame (repeatable)\n"
+    "  --help                 this text\n";
 
 template <class T>
 bool parse_number(std::string_view s, T& out) {
@@ -61,7 +79,24 @@ bool parse_frame_pair(std::string_view s, long& frame, std::string& value) {
     return true;
 }
 
-std::optional<std::string> parse_options(const std::vector<std::string>& args, Options& o) {
+// A picture can be written there: an existing, writable folder, and not a folder itself.
+std::optional<std::string> check_shot_path(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) return "cannot write --shot " + path.string() + ": no such folder";
+    if (std::filesystem::is_directory(path, ec)) return "cannot write --shot " + path.string() + ": it is a folder";
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write --shot " + path.string() + ": folder not writable";
+    return std::nullopt;
+}
+
+struct Problem {
+    std::string line;
+    bool with_usage = false;
+};
+
+std::optional<Problem> parse_options(const std::vector<std::string>& args, Options& o) {
+    static constexpr std::string_view with_value[] = {"--data", "--room", "--seed", "--frames",
+                                                      "--input", "--shot", "--dump", "--spawn"};
     bool have_data = false, have_room = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -69,7 +104,13 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, O
             o.bot = true;
             continue;
         }
-        if (i + 1 >= args.size()) return "missing value after " + a;
+        if (a == "--help") {
+            o.help = true;
+            return std::nullopt;
+        }
+        if (std::find(std::begin(with_value), std::end(with_value), a) == std::end(with_value))
+            return Problem{"unknown argument: " + a, true};
+        if (i + 1 >= args.size()) return Problem{"missing value after " + a};
         const std::string& v = args[++i];
         if (a == "--data") {
             o.data = v;
@@ -78,15 +119,16 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, O
             o.room = v;
             have_room = true;
         } else if (a == "--seed") {
-            if (!parse_number(v, o.seed)) return "bad --seed: " + v;
+            if (!parse_number(v, o.seed)) return Problem{"bad --seed: " + v};
         } else if (a == "--frames") {
-            if (!parse_number(v, o.frames) || o.frames < 0) return "bad --frames: " + v;
+            if (!parse_number(v, o.frames) || o.frames < 0) return Problem{"bad --frames: " + v};
         } else if (a == "--input") {
             o.input = v;
         } else if (a == "--shot") {
             long f = 0;
             std::string path;
-            if (!parse_frame_pair(v, f, path)) return "bad --shot (want FRAME=PATH.png): " + v;
+            if (!parse_frame_pair(v, f, path)) return Problem{"bad --shot (want FRAME=PATH.png): " + v};
+            if (auto bad = check_shot_path(path)) return Problem{*bad};
             o.shots.emplace(f, path);
         } else if (a == "--spawn") {
             long f = 0;
@@ -94,25 +136,35 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, O
             Options::Spawn sp;
             const auto at = v.find('@'), comma = v.find(',');
             if (!parse_frame_pair(v, f, what) || at == std::string::npos || comma == std::string::npos || comma < at)
-                return "bad --spawn (want FRAME=OBJECT@X,Y): " + v;
+                return Problem{"bad --spawn (want FRAME=OBJECT@X,Y): " + v};
             sp.object = v.substr(v.find('=') + 1, at - v.find('=') - 1);
             if (!parse_number(std::string_view(v).substr(at + 1, comma - at - 1), sp.x) ||
                 !parse_number(std::string_view(v).substr(comma + 1), sp.y))
-                return "bad --spawn (want FRAME=OBJECT@X,Y): " + v;
+                return Problem{"bad --spawn (want FRAME=OBJECT@X,Y): " + v};
+            if (!std::isfinite(sp.x) || !std::isfinite(sp.y))
+                return Problem{"bad --spawn position (not a finite number): " + v};
             o.spawns.emplace(f, sp);
-        } else if (a == "--dump") {
+        } else {
             long f = 0;
             std::string object;
-            if (!parse_frame_pair(v, f, object)) return "bad --dump (want FRAME=OBJECT): " + v;
+            if (!parse_frame_pair(v, f, object)) return Problem{"bad --dump (want FRAME=OBJECT): " + v};
+            if (object != "global" && !platform::is_object_type_name(object))
+                return Problem{"no object " + object + " (--dump " + v + ")"};
             o.dumps.emplace(f, object);
-        } else {
-            return "unknown argument: " + a;
         }
     }
-    if (!have_data) return std::string("missing --data DIR");
-    if (!have_room) return std::string("missing --room NAME");
+    if (!have_data) return Problem{"missing --data DIR (see --help)"};
+    if (!have_room) return Problem{"missing --room NAME (see --help)"};
     std::error_code ec;
-    if (!std::filesystem::is_directory(o.data, ec)) return "no such folder: " + o.data.string();
+    if (!std::filesystem::is_directory(o.data, ec)) return Problem{"no such folder: " + o.data.string()};
+    if (o.input && std::filesystem::is_directory(*o.input, ec)) return Problem{"--input is a folder: " + o.input->string()};
+    // What is asked for a frame the run never reaches would silently not happen.
+    auto last = [](const auto& by_frame) { return by_frame.empty() ? 0L : by_frame.rbegin()->first; };
+    for (const auto& [flag, frame] : {std::pair{"--shot", last(o.shots)}, std::pair{"--dump", last(o.dumps)},
+                                      std::pair{"--spawn", last(o.spawns)}})
+        if (frame > o.frames)
+            return Problem{std::string(flag) + " at frame " + std::to_string(frame) + " is past --frames " +
+                           std::to_string(o.frames)};
     return std::nullopt;
 }
 
@@ -208,8 +260,13 @@ void dump(platform::World& world, long frame, const std::string& object, std::os
 int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o;
     if (auto problem = parse_options(args, o)) {
-        err << "linehold-replay: " << *problem << "\n";
+        err << "linehold-replay: " << problem->line << "\n";
+        if (problem->with_usage) err << usage;
         return 2;
+    }
+    if (o.help) {
+        out << usage;
+        return 0;
     }
     std::multimap<long, InputEvent> script;
     if (o.input)
@@ -263,7 +320,10 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (!picture) picture.emplace(tables);
             world.step(*picture);
             for (auto it = shots.first; it != shots.second; ++it)
-                if (!picture->save_png(it->second)) err << "linehold-replay: cannot write " << it->second.string() << "\n";
+                if (!picture->save_png(it->second)) {
+                    err << "linehold-replay: cannot write " << it->second.string() << "\n";
+                    return 2;
+                }
             for (const auto& fault : picture->take_text_faults())
                 err << "linehold-replay: frame " << f << ": " << fault.font << " has no glyph for \"" << fault.missing
                     << "\" in \"" << fault.text << "\"\n";

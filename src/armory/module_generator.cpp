@@ -115,8 +115,10 @@ ModuleRoll finish_module(const ModuleDraw& drawn, int level) {
     ModuleRoll m;
     m.cls = std::clamp(drawn.cls, wc::first, wc::last);
     m.class_mod = drawn.class_mod;
-    m.class_txt = "+" + std::to_string(m.class_mod) + "% " + std::string(wc::names[static_cast<std::size_t>(m.cls)]) +
-                  " damage";
+    // Built by appending: GCC 12 warns, wrongly, of overlapping copies in "+" + a temporary.
+    std::string text(1, '+');
+    text.append(std::to_string(m.class_mod)).append("% ").append(wc::names[static_cast<std::size_t>(m.cls)]).append(" damage");
+    m.class_txt = std::move(text);
     double cost = 0, factor = 1;
     for (std::size_t i = 0; i < module_positions; ++i) {
         const int kind = drawn.spc[i];

@@ -193,7 +193,11 @@ void obj_stimpack_but1::act() {
     }
     close_prompt(w, prompt);
     g.stimpack -= 1;
-    shared::SaveFile::open(w).set(shared::key::stimpack, g.stimpack);
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set(shared::key::stimpack, g.stimpack);
+        save.commit(w, shared::Failure::retry);
+    }
     if (const main* m = w.find<main>())
         if (auto* mode = w.get<game_mode>(m->gm)) mode->victory = shared::victory::running;
     shared::play_sound(w, snd::snd_click);

@@ -76,7 +76,10 @@ void game_mode::dump_fields(platform::FieldSink& out) const { out.field("victory
 
 std::string survival_clock(int seconds) {
     seconds = std::max(seconds, 0);
-    return "0" + std::to_string(seconds / 60) + ":" + shared::pad_left(std::to_string(seconds % 60), 2, '0');
+    // Built by appending: GCC 12 warns, wrongly, of overlapping copies in "0" + a temporary.
+    std::string clock = "0";
+    clock.append(std::to_string(seconds / 60)).append(":").append(shared::pad_left(std::to_string(seconds % 60), 2, '0'));
+    return clock;
 }
 
 void game_mode1::on_create() {

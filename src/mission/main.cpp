@@ -245,6 +245,7 @@ void main::save_ammunition() const {
         written[static_cast<std::size_t>(t)] = true;
         save.set(shared::ammo_carried_key(t), carried_ammunition(*this, t));
     }
+    save.commit(world(), shared::Failure::retry);
 }
 
 void main::on_timer(int n) {

@@ -20,8 +20,11 @@ constexpr double music_gain = 0.2;
 
 bool setting_on(const platform::World& w, const shared::SaveKey& key) { return shared::SaveFile::open(w).get(key) != 0; }
 
-void write_setting(const platform::World& w, const shared::SaveKey& key, int value) {
-    shared::SaveFile::open(w).set(key, value);
+// A switch that cannot store its setting stays as it was.
+bool write_setting(platform::World& w, const shared::SaveKey& key, int value) {
+    auto save = shared::SaveFile::open(w);
+    save.set(key, value);
+    return save.commit(w, shared::Failure::undo);
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ void obj_opt_snd::on_create() { start(spr::spr_opt_snd_on, spr::spr_opt_snd_off,
 void obj_opt_snd::act() {
     platform::World& w = world();
     flip();
-    write_setting(w, shared::key::sound, on);
+    if (!write_setting(w, shared::key::sound, on)) return flip();
     // The master gain silences the music too.
     w.audio().set_master_gain(on ? 1 : 0);
     shared::play_sound(w, snd::snd_swich);
@@ -139,7 +142,7 @@ void obj_opt_music::act() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     flip();
-    write_setting(w, shared::key::music, on);
+    if (!write_setting(w, shared::key::music, on)) return flip();
     if (on) {
         g.music = w.audio().play(snd::snd_music, shared::sound_priority, true);
         w.audio().set_gain(g.music, music_gain);

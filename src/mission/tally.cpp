@@ -10,6 +10,7 @@
 #include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
+#include "shared/write_notice.h"
 #include "shared/values.h"
 
 namespace mission {
@@ -160,8 +161,18 @@ void pgs_but::act() {
         save.set(key::pl_sp, g.pl_sp);
         // The next mission opens; a replayed older one never lowers what is open.
         if (won() && save.get(key::chp) < g.chp + 1) save.set(key::chp, g.chp + 1);
+        // Results that could not be stored stay in memory and go out with the next write;
+        // the tally stays while the notice says so.
+        if (!save.commit(w, shared::Failure::retry)) {
+            set_timer(0, shared::write_notice_frames);
+            return;
+        }
     }
     w.goto_room("room1");
+}
+
+void pgs_but::on_timer(int n) {
+    if (n == 0) world().goto_room("room1");
 }
 
 void pgs_but::on_draw(platform::Canvas& canvas) {

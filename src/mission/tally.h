@@ -37,6 +37,7 @@ class pgs_but : public shared::control {
 public:
     void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
+    void on_timer(int n) override;
     void dump_fields(platform::FieldSink& out) const override;
 
     int used = 0;  // 1 once it has banked: the tally must not enable it again

@@ -31,6 +31,12 @@ void FileWriter::write(const std::filesystem::path& path, std::string contents) 
     wake_.notify_all();
 }
 
+bool FileWriter::failing(const std::filesystem::path& path) const {
+    const std::lock_guard lock(mutex_);
+    const auto it = files_.find(path);
+    return it != files_.end() && it->second.failed;
+}
+
 std::optional<std::string> FileWriter::pending(const std::filesystem::path& path) const {
     std::lock_guard lock(mutex_);
     const auto it = files_.find(path);

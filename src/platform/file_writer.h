@@ -36,6 +36,8 @@ public:
     void discard(const std::filesystem::path& path);
     // Writes that failed since the writer was made.
     int failures() const;
+    // True while the latest version of `path` could not be written and waits for a retry.
+    bool failing(const std::filesystem::path& path) const;
 
 private:
     struct Entry {

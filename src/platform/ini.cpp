@@ -10,11 +10,15 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -28,6 +32,19 @@ std::atomic<bool>& fail_before_rename() {
 }
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+// Control bytes never reach the parser (a NUL would end its text early), so these marks
+// cannot occur in what it reads and tell our own lines apart unambiguously.
+// A comment holding a line the parser would not understand, written back without the mark:
+constexpr std::string_view kept_mark = ";\x01";
+// A section of our own that keeps the comments after the last entry, which the parser would
+// drop; its header line is left out when writing:
+constexpr std::string_view holder_mark = "[\x01";
+// A header seen before is given to the parser as its own section, "name" + repeat_mark + n,
+// rather than merged into the first: every line then stays where it stood, among the lines
+// around it. Reads look in the first section of a name, then in its repeats in order.
+constexpr char repeat_mark = '\x02';
 
 std::string_view trim(std::string_view text, std::string_view chars) {
     const auto first = text.find_first_not_of(chars);
@@ -51,31 +68,246 @@ std::optional<double> parse_real(std::string_view text) {
     return value;
 }
 
+bool is_control(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7f;
+}
+
 // The file format keeps a value on one line and trims its ends on reading, so a value is
-// stored the way it will read back after a reload: line breaks (and NULs, which would cut
-// the C string short) become spaces, and leading and trailing spaces and tabs are dropped.
-// Reads before and after a reopen then agree, and no value can inject lines of its own.
+// stored the way it will read back after a reload: line breaks become spaces, other control
+// bytes go, and leading and trailing spaces and tabs are dropped. Reads before and after a
+// reopen then agree, and no value can inject lines of its own.
 std::string stored_value(std::string_view value) {
-    std::string text(value);
-    for (char& c : text) {
-        if (c == '\n' || c == '\r' || c == '\0') c = ' ';
+    std::string text;
+    text.reserve(value.size());
+    for (char c : value) {
+        if (c == '\n' || c == '\r' || c == '\0') {
+            text.push_back(' ');
+        } else if (!is_control(c)) {
+            text.push_back(c);
+        }
     }
     return std::string(trim(text, " \t"));
 }
 
-std::string read_whole(const std::filesystem::path& path) {
-    std::string data;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return data;
-    try {
-        char buffer[1 << 14];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, got);
-    } catch (...) {
-        data.clear();
+// Names compare as the parser compares them: ASCII letters without case, ends trimmed.
+std::string name_key(std::string_view name) {
+    std::string out(trim(name, " \t"));
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    std::fclose(file);
-    return data;
+    return out;
+}
+
+using Tails = std::map<std::string, std::string>;
+
+struct Prepared {
+    std::string text;
+    std::map<std::string, int> repeats;  // by name_key: how often a header came again
+    // Text after a header's "]", which the parser ignores, by the name_key of the section the
+    // parser was given; it is put back on the header line when writing.
+    Tails tails;
+};
+
+// Rewrites the file's text so that the parser keeps every line: see the marks above.
+Prepared prepare(std::string_view data) {
+    Prepared prepared;
+    std::string& out = prepared.text;
+    out.reserve(data.size() + data.size() / 8 + 16);
+    auto& repeats = prepared.repeats;
+    repeats[""] = 0;  // the keys before any header
+    auto keep = [&](std::string_view line) {
+        out += kept_mark;
+        out += line;
+        out += '\n';
+    };
+
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < data.size();) {
+        std::size_t end = data.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = data.size();
+        std::string& line = lines.emplace_back();
+        for (char c : data.substr(at, end - at)) {
+            if (!is_control(c)) line.push_back(c);
+        }
+        at = end;
+        if (at < data.size()) at += (data[at] == '\r' && at + 1 < data.size() && data[at + 1] == '\n') ? 2 : 1;
+    }
+
+    // The key each line sets, as section + '\n' + key, or empty for a line that sets none.
+    std::vector<std::string> sets(lines.size());
+    {
+        std::string section;
+        bool in_broken = false;  // after a header without "]"
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view body = trim(lines[i], " \t");
+            if (body.empty() || body.front() == ';' || body.front() == '#') continue;
+            if (body.front() == '[') {
+                const std::size_t close = body.find(']');
+                // The parser would read the next line into a header without "]". The keys
+                // below it belong to no section we can name, so they are kept as they stand.
+                in_broken = close == std::string_view::npos;
+                if (!in_broken) section = name_key(trim(body.substr(1, close - 1), " \t"));
+                continue;
+            }
+            const std::size_t equals = body.find('=');
+            if (in_broken || equals == std::string_view::npos) continue;
+            const std::string_view key = trim(body.substr(0, equals), " \t");
+            if (!key.empty()) sets[i] = section + '\n' + name_key(key);
+        }
+    }
+    // Of the copies of a key, the last is read, as the parser would by itself.
+    std::map<std::string, std::size_t> last;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!sets[i].empty()) last[sets[i]] = i;
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string_view body = trim(line, " \t");
+        if (body.empty() || body.front() == ';' || body.front() == '#') {
+            out += line;
+            out += '\n';
+            continue;
+        }
+        if (body.front() == '[') {
+            const std::size_t close = body.find(']');
+            if (close == std::string_view::npos) {
+                keep(line);
+                continue;
+            }
+            const std::string_view name = trim(body.substr(1, close - 1), " \t");
+            const auto [seen, first] = repeats.try_emplace(name_key(name), 0);
+            std::string given(name);
+            if (!first) {
+                given += repeat_mark;
+                given += std::to_string(++seen->second);
+            }
+            out += '[';
+            out += given;
+            out += "]\n";
+            const std::string_view rest = body.substr(close + 1);
+            if (!rest.empty()) prepared.tails[name_key(given)] = std::string(rest);
+            continue;
+        }
+        // A line without a key, or a copy of a key that a later line sets again.
+        if (sets[i].empty() || last[sets[i]] != i) {
+            keep(line);
+            continue;
+        }
+        out += line;
+        out += '\n';
+    }
+    out += holder_mark;  // the comments after the last entry
+    out += "]\n";
+    return prepared;
+}
+
+// Undoes prepare()'s marks in the parser's output.
+std::string finish(std::string_view text, bool had_bom, const Tails& tails) {
+    std::string out;
+    out.reserve(text.size() + bom.size());
+    bool after_holder = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.starts_with(holder_mark)) {
+            after_holder = true;
+            continue;
+        }
+        if (after_holder && line.empty()) continue;  // the blank lines written after it
+        after_holder = false;
+        if (line.starts_with(kept_mark)) line.remove_prefix(kept_mark.size());
+        if (line.starts_with('[') && line.ends_with(']')) {
+            const std::string_view given = line.substr(1, line.size() - 2);
+            out += '[';
+            out += given.substr(0, given.find(repeat_mark));
+            out += ']';
+            if (const auto tail = tails.find(name_key(given)); tail != tails.end()) out += tail->second;
+            out += '\n';
+            continue;
+        }
+        out += line;
+        out += '\n';
+    }
+    // The separator written before a final holder would otherwise add a blank line each time.
+    while (out.ends_with("\n\n")) out.pop_back();
+    if (out == "\n") out.clear();
+    // A mark at the start is taken off when read, so text that begins with one gets another.
+    if (had_bom || std::string_view(out).starts_with(bom)) out.insert(0, bom);
+    return out;
+}
+
+std::string describe(const std::filesystem::path& path, std::string_view why) {
+    return path.filename().string() + ": " + std::string(why);
+}
+
+std::string describe_errno(const std::filesystem::path& path, std::string_view what, int error) {
+    return describe(path, std::string(what) + " (" + std::strerror(error) + ")");
+}
+
+// The file a path finally names: symbolic links are followed, also to a target that does
+// not exist yet.
+std::optional<std::filesystem::path> resolve(const std::filesystem::path& path) {
+    std::filesystem::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(at, error);
+        if (error || status.type() != std::filesystem::file_type::symlink) return at;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error) return std::nullopt;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+struct Loaded {
+    std::string data;
+    std::string refusal;  // non-empty: the file must not be replaced, and why
+};
+
+Loaded load(const std::filesystem::path& path) {
+    Loaded out;
+    // Non-blocking, so a FIFO or a device in the file's place cannot stall the game; it is
+    // only inspected, never read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT) out.refusal = describe_errno(path, "cannot be read", errno);
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        out.refusal = describe_errno(path, "cannot be read", errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        out.refusal = describe(path, "not a regular file");
+    } else if (static_cast<std::uintmax_t>(info.st_size) > IniFile::max_file_bytes) {
+        out.refusal = describe(path, "too large to be a save");
+    } else {
+        try {
+            char buffer[1 << 14];
+            for (;;) {
+                const ssize_t got = ::read(fd, buffer, sizeof buffer);
+                if (got < 0) {
+                    if (errno == EINTR) continue;
+                    out.refusal = describe_errno(path, "cannot be read", errno);
+                    break;
+                }
+                if (got == 0) break;
+                out.data.append(buffer, static_cast<std::size_t>(got));
+                if (out.data.size() > IniFile::max_file_bytes) {
+                    out.refusal = describe(path, "too large to be a save");
+                    break;
+                }
+            }
+        } catch (...) {
+            out.refusal = describe(path, "cannot be read (out of memory)");
+        }
+    }
+    ::close(fd);
+    if (!out.refusal.empty()) out.data.clear();
+    return out;
 }
 
 bool write_all(int fd, const std::string& text) {
@@ -102,39 +334,90 @@ void sync_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Returns an empty text on success, else why it failed.
+std::string replace_file(const std::filesystem::path& target, const std::string& text) {
+    struct stat info {};
+    bool keep_mode = false;
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return describe(target, "not a regular file");
+        keep_mode = true;
+    }
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    ::unlink(temporary.c_str());  // a leftover from a killed write, or anything else of that name
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return describe_errno(target, "cannot be written", errno);
+    int error = 0;
+    if (keep_mode && ::fchmod(fd, info.st_mode & 07777) != 0) error = errno;
+    if (error == 0 && !write_all(fd, text)) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && fail_before_rename().load()) error = EIO;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return describe_errno(target, "cannot be written", error);
+    }
+    sync_folder(target.parent_path());
+    return {};
+}
 
 }  // namespace
 
-bool replace_file_atomically(const std::filesystem::path& target, const std::string& text) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || fail_before_rename().load()) {
-        ::unlink(temporary.c_str());
+bool replace_file_atomically(const std::filesystem::path& path, const std::string& text) {
+    try {
+        const auto target = resolve(path);
+        return target && replace_file(*target, text).empty();
+    } catch (...) {
         return false;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    sync_folder(target.parent_path());
-    return true;
 }
 
-
 struct IniFile::State {
-    std::filesystem::path path;
+    std::filesystem::path target;  // the file written: the path with its links followed
     CSimpleIniA ini{/*utf8*/ true, /*multi_key*/ false, /*multi_line*/ false};
+    std::string refusal;
+    std::string error;
+    std::vector<Entry> written;
+    std::map<std::string, int> repeats;
+    Tails tails;
+    bool had_bom = false;
     bool dirty = false;
+
+    // The parser's section that holds the key: the first of the name, else the first repeat
+    // that has it; the first when none has it.
+    std::string holding(const std::string& section, const std::string& key) const {
+        if (ini.GetValue(section.c_str(), key.c_str(), nullptr)) return section;
+        const auto again = repeats.find(name_key(section));
+        const int times = again == repeats.end() ? 0 : again->second;
+        for (int n = 1; n <= times; ++n) {
+            std::string repeat = section + repeat_mark + std::to_string(n);
+            if (ini.GetValue(repeat.c_str(), key.c_str(), nullptr)) return repeat;
+        }
+        return section;
+    }
+
+    // Reads `data`, the file's text, into the parser, keeping what the parser would lose.
+    void take(std::string_view data) {
+        had_bom = data.starts_with(bom);
+        if (had_bom) data.remove_prefix(bom.size());
+        ini.SetSpaces(false);
+        Prepared prepared = prepare(data);
+        std::string& text = prepared.text;
+        repeats = std::move(prepared.repeats);
+        tails = std::move(prepared.tails);
+        // A leading line break keeps the parser from taking a mark off the start itself (one
+        // left there was part of a key), and from treating the first comment as the file's
+        // own, which it would write back in another place.
+        text = std::string("\n").append(text);
+        // A failed parse keeps whatever came before the fault; the rest reads as defaults.
+        ini.LoadData(text.data(), text.size());
+    }
 
     const char* find(std::string_view section, std::string_view key) const {
         try {
-            const std::string s(section);
             const std::string k(key);
-            return ini.GetValue(s.c_str(), k.c_str(), nullptr);
+            return ini.GetValue(holding(std::string(section), k).c_str(), k.c_str(), nullptr);
         } catch (...) {
             return nullptr;
         }
@@ -143,10 +426,24 @@ struct IniFile::State {
     void set(std::string_view section, std::string_view key, const std::string& value) {
         // Marked first: if the store gave up half-way, rewriting the same text is harmless.
         dirty = true;
+        put(section, key, value);
+    }
+
+    void put(std::string_view section, std::string_view key, const std::string& value) {
         try {
-            const std::string s(section);
-            const std::string k(key);
-            ini.SetValue(s.c_str(), k.c_str(), value.c_str());
+            const std::string s = stored_value(section);
+            const std::string k = stored_value(key);
+            if (s.empty() || k.empty()) return;
+            // Written where it stands, so it neither moves nor hides a later copy.
+            ini.SetValue(holding(s, k).c_str(), k.c_str(), value.c_str());
+            // One entry per key, so writes kept for a retry cannot pile up.
+            for (Entry& e : written) {
+                if (e.section == s && e.key == k) {
+                    e.value = value;
+                    return;
+                }
+            }
+            written.push_back({s, k, value});
         } catch (...) {
         }
     }
@@ -169,13 +466,22 @@ IniFile IniFile::open(const std::filesystem::path& path) {
     std::unique_ptr<State> state;
     try {
         state = std::make_unique<State>();
-        state->path = path;
-        state->ini.SetSpaces(false);
-        const std::string data = read_whole(path);
-        // A failed parse keeps whatever came before the fault; the rest reads as defaults.
-        state->ini.LoadData(data.data(), data.size());
+        const auto target = resolve(path);
+        if (!target) {
+            state->target = path;
+            state->refusal = describe(path, "a link that leads nowhere");
+            return IniFile(std::move(state));
+        }
+        state->target = *target;
+        Loaded loaded = load(*target);
+        state->refusal = std::move(loaded.refusal);
+        state->take(loaded.data);
     } catch (...) {
-        if (state) state->ini.Reset();
+        if (state) {
+            state->ini.Reset();
+            // What could not be read in full must not be replaced by the part that was.
+            state->refusal = describe(state->target, "cannot be read (out of memory)");
+        }
     }
     return IniFile(std::move(state));
 }
@@ -184,11 +490,13 @@ IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view t
     std::unique_ptr<State> state;
     try {
         state = std::make_unique<State>();
-        state->path = path;
-        state->ini.SetSpaces(false);
-        state->ini.LoadData(text.data(), text.size());
+        state->target = resolve(path).value_or(path);
+        state->take(text);
     } catch (...) {
-        if (state) state->ini.Reset();
+        if (state) {
+            state->ini.Reset();
+            state->refusal = describe(state->target, "cannot be read (out of memory)");
+        }
     }
     return IniFile(std::move(state));
 }
@@ -197,10 +505,19 @@ std::optional<std::string> IniFile::take_written() {
     if (!state_ || !state_->dirty) return std::nullopt;
     state_->dirty = false;
     try {
+        state_->error.clear();
+        if (!state_->refusal.empty()) {
+            state_->error = state_->refusal;
+            return std::nullopt;
+        }
         std::string text;
-        if (state_->ini.Save(text) < 0) return std::nullopt;
-        return text;
+        if (state_->ini.Save(text, /*add_signature*/ false) < 0) {
+            state_->error = describe(state_->target, "cannot be written (out of memory)");
+            return std::nullopt;
+        }
+        return finish(text, state_->had_bom, state_->tails);
     } catch (...) {
+        state_->error = describe(state_->target, "cannot be written (out of memory)");
         return std::nullopt;
     }
 }
@@ -245,17 +562,43 @@ void IniFile::write_string(std::string_view section, std::string_view key, std::
 }
 
 bool IniFile::close() {
-    if (!state_ || !state_->dirty) return true;
+    if (!state_) return true;
+    if (!state_->dirty) return state_->error.empty();
     // One attempt per batch of writes: a failed replace is not retried by the destructor,
     // which would otherwise overwrite the file the failure was meant to leave alone.
     state_->dirty = false;
     try {
+        state_->error.clear();
+        if (!state_->refusal.empty()) {
+            state_->error = state_->refusal;
+            return false;
+        }
         std::string text;
-        if (state_->ini.Save(text) < 0) return false;
-        return replace_file_atomically(state_->path, text);
+        if (state_->ini.Save(text, /*add_signature*/ false) < 0) {
+            state_->error = describe(state_->target, "cannot be written (out of memory)");
+            return false;
+        }
+        state_->error = replace_file(state_->target, finish(text, state_->had_bom, state_->tails));
+        return state_->error.empty();
     } catch (...) {
+        state_->error = describe(state_->target, "cannot be written (out of memory)");
         return false;
     }
+}
+
+const std::string& IniFile::error() const {
+    static const std::string none;
+    return state_ ? state_->error : none;
+}
+
+const std::vector<IniFile::Entry>& IniFile::written() const {
+    static const std::vector<Entry> none;
+    return state_ ? state_->written : none;
+}
+
+void IniFile::restore(const std::vector<Entry>& entries) {
+    if (!state_) return;
+    for (const Entry& e : entries) state_->put(e.section, e.key, stored_value(e.value));
 }
 
 void IniFile::set_fail_before_rename_for_testing(bool fail) { fail_before_rename().store(fail); }

@@ -4,16 +4,34 @@
 // file in the same folder, flushed, synced and renamed), so an interrupted write leaves the
 // old file whole. A missing file, a missing key or a value that does not parse reads as the
 // caller's default; nothing here throws.
+//
+// What a damaged file holds is kept: control bytes (a NUL included) are dropped from the
+// line they stand in and the rest of the file is still read; a line the store does not
+// understand (a header without "]", a line without "=", an earlier copy of a key that a later
+// line sets again) is written back as it stood, and never grows. A header seen before keeps its
+// place; its keys read as the section's. A byte-order mark counts only at the very start.
+//
+// The file itself: a symbolic link is written through to the file it names, so a link the
+// player made on purpose (to a synced folder, say) keeps working and its target stays current.
+// A rewrite keeps the file's permission bits. Anything but a regular file (a folder, a FIFO, a
+// device) is never read (it is opened without blocking and only inspected) and never
+// replaced; neither is a file larger than `max_file_bytes`. Those read as empty, and close()
+// reports the failure.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 class IniFile {
 public:
+    // A save holds a few kilobytes; anything near this is not one of ours.
+    static constexpr std::size_t max_file_bytes = 4u << 20;
+
     static IniFile open(const std::filesystem::path& path);
     // A file whose current contents are `text` rather than what is on disk (a version still
     // waiting in a FileWriter).
@@ -23,7 +41,7 @@ public:
 
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
-    ~IniFile();  // closes
+    ~IniFile();  // closes; callers that must know whether the write held call close() first
 
     double read_real(std::string_view section, std::string_view key, double fallback) const;
     std::string read_string(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -34,8 +52,20 @@ public:
     void write_string(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes the file if anything was written since it was opened. Returns false when the
-    // replacement could not be made (the old file then stands unchanged).
+    // replacement could not be made (the old file then stands unchanged); error() says why.
     bool close();
+    // Why the last close() failed, as one line naming the file; empty after a success.
+    const std::string& error() const;
+
+    // Every key written since the file was opened, once each with its last value as stored
+    // text, in the order first written: what a caller keeps to retry after a failed close().
+    struct Entry {
+        std::string section, key, value;
+    };
+    const std::vector<Entry>& written() const;
+    // Takes back writes that a failed close() left unstored: they read as written and are
+    // listed by written(), and go out with the next write. By themselves they write nothing.
+    void restore(const std::vector<Entry>& entries);
     // The file's new text if anything was written since it was opened, for a writer that
     // puts it on disk elsewhere; the file then counts as closed.
     std::optional<std::string> take_written();

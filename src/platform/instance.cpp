@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/canvas.h"
 #include "platform/world.h"
@@ -20,7 +21,35 @@ void Instance::draw_self(Canvas& canvas) const {
                        image_angle, image_blend, image_alpha);
 }
 
+namespace {
+struct KnownTypes {
+    std::mutex lock;
+    std::vector<const ObjectType*> types;
+};
+KnownTypes& known_types() {
+    static KnownTypes known;
+    return known;
+}
+}  // namespace
+
+bool register_object_type(const ObjectType& type) {
+    KnownTypes& k = known_types();
+    const std::lock_guard hold(k.lock);
+    k.types.push_back(&type);
+    return true;
+}
+
+bool is_object_type_name(std::string_view name) {
+    if (name == Instance::object_type().name) return true;
+    KnownTypes& k = known_types();
+    const std::lock_guard hold(k.lock);
+    return std::any_of(k.types.begin(), k.types.end(), [&](const ObjectType* t) { return t->name == name; });
+}
+
 void Instance::set_timer(int n, double frames) {
+    // A count that is not a number or runs for hours can only come from a damaged value
+    // (a rate of fire of 1e-300): it is refused, and the timer stays as it was.
+    if (!std::isfinite(frames) || frames > max_timer_frames) return;
     const auto i = static_cast<std::size_t>(n);
     if (!(frames > 0)) {
         timers_[i] = -1;

@@ -57,11 +57,22 @@ public:
     }
 };
 
+// Every object type in the program, made known at start-up, so tools can tell a misspelt
+// name from one that simply has no instance at the moment.
+bool register_object_type(const ObjectType& type);
+bool is_object_type_name(std::string_view name);
+// Named in each LH_OBJECT class, which instantiates it and so registers the class before main().
+template <class T>
+struct KnownObjectType {
+    static inline const bool known = register_object_type(T::object_type());
+};
+
 // Declares the object type of a class: LH_OBJECT(cre_bug, cr_par).
 #define LH_OBJECT(NAME, PARENT)                                                          \
 public:                                                                                  \
     static const ::platform::ObjectType& object_type() {                                \
         static const ::platform::ObjectType t{#NAME, &PARENT::object_type()};           \
+        (void)::platform::KnownObjectType<NAME>::known;                                  \
         return t;                                                                        \
     }                                                                                    \
     const ::platform::ObjectType& object() const override { return object_type(); }       \
@@ -129,6 +140,8 @@ public:
     // stays within a frame of its value, and a timer set again and again to 6 / 1.1 fires every
     // 6 / 1.1 frames on average. Whole settings are exact (180 / 1.25 is 144). A setting of 0 or
     // below, or cancelling, stops it.
+    // A count that is not finite or is above max_timer_frames is refused: the timer is left as it was.
+    static constexpr double max_timer_frames = 4 * 60 * 60 * 60;  // four hours
     void set_timer(int n, double frames);
     void cancel_timer(int n) { timers_[static_cast<std::size_t>(n)] = -1; }
     // Frames left, or -1 when the timer is not running.

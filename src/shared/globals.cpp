@@ -36,6 +36,7 @@ void dump_globals(platform::FieldSink& out) {
     out.field("creep_kill", g.creep_kill);
     out.field("vic_cur", g.vic_cur);
     out.field("music", g.music);
+    out.field("write_failing", g.write_failing);
 }
 
 void game_start(platform::World& world) {

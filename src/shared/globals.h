@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/ini.h"
 
 namespace platform {
 class FieldSink;
@@ -28,6 +29,10 @@ struct Globals {
     int creep_kill = 0;
     int vic_cur = 0;
     platform::SoundHandle music = 0;
+    // Failed writes (write_notice.h): whether the last write failed, and the writes of `save`
+    // kept to be made again.
+    bool write_failing = false;
+    std::vector<platform::IniFile::Entry> save_retry;
 };
 
 Globals& globals();

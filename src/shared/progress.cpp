@@ -20,7 +20,8 @@ int achievment(double kills) {
         int tier;
     };
     static constexpr std::array<Tier, 6> tiers = {{{500, 6}, {250, 5}, {100, 4}, {50, 3}, {25, 2}, {10, 1}}};
-    if (kills >= 1000) return static_cast<int>(std::floor(kills / 1000)) + 6;
+    // One more tier each thousand, held far past any career so the count cannot overflow.
+    if (kills >= 1000) return bounded_int(std::floor(kills / 1000), 1, 1000000, 1) + 6;
     for (const Tier& t : tiers)
         if (kills >= t.from) return t.tier;
     return 0;

@@ -5,6 +5,8 @@
 
 #include "platform/file_writer.h"
 #include "platform/world.h"
+#include "shared/globals.h"
+#include "shared/write_notice.h"
 #include "shared/values.h"
 
 namespace shared {
@@ -23,6 +25,40 @@ constexpr std::string_view fill = "fill", cls = "class", dmg = "dmg", rpm = "rpm
 
 constexpr int weapon_specials = 8, armor_specials = 7, module_specials = 10;
 
+// The ranges record numbers are held to when read: wide enough for anything the generators
+// make at level 50, narrow enough that no product, count or timer made from them overflows
+// or grows without bound. A parameter that divides (a share of 1 + p / 100) never goes below 0.
+namespace range {
+constexpr ValueRange any{-key::money_limit, key::money_limit};
+constexpr ValueRange money{0, key::money_limit};
+constexpr ValueRange damage{0, 1e7};
+constexpr ValueRange rpm{0, 1e5};           // shots a minute
+constexpr ValueRange spread{0, 360};        // degrees
+constexpr ValueRange recoil{0, 1000};
+constexpr ValueRange reload{0, 3600};       // seconds
+constexpr ValueRange magazine{0, 10000};
+constexpr ValueRange stat{0, 1e6};          // an armour's health, energy or shield
+constexpr ValueRange rate{0, 1e4};          // regained per second; energy per shield point
+constexpr ValueRange radius{0, 5000};       // pixels
+constexpr ValueRange percent{0, 1000};
+constexpr ValueRange cooldown_percent{0, 90};  // off the RAGE cooldown, which must stay above 0
+}  // namespace range
+
+// The parameter of each weapon_special: " of Burst" fires 1 or 2 extra projectiles,
+// " of Force" and " of Cripple" take 0 to 0.10; the others have none, and nothing reads it.
+constexpr ValueRange weapon_special_mod[] = {range::any, {1, 2}, {0, 0.1}, range::any, range::any,
+                                        range::any, range::any, {0, 0.1}, range::any};
+constexpr ValueRange armor_special_mod[] = {range::any, range::cooldown_percent, range::any, range::any,
+                                       range::any, range::any, range::any, range::any};
+// By module_special: extra health, energy, energy a second, shield, shield a second, the three
+// shares in percent, health a second, and percent off the RAGE cooldown.
+constexpr ValueRange module_special_mod[] = {range::any,     range::stat,    range::stat,    range::rate,
+                                        range::stat,    range::rate,    range::percent, range::percent,
+                                        range::percent, range::rate,    range::cooldown_percent};
+static_assert(std::size(weapon_special_mod) == weapon_specials + 1);
+static_assert(std::size(armor_special_mod) == armor_specials + 1);
+static_assert(std::size(module_special_mod) == module_specials + 1);
+
 }  // namespace
 
 namespace {
@@ -39,57 +75,85 @@ SaveKey skill_level_key(int skill) {
     return {skill_sections[static_cast<std::size_t>(std::clamp(skill, 0, 8))], rk::lvl, 0, 0, 10};
 }
 
-SaveFile SaveFile::open(const platform::World& world) { return SaveFile(open_save(world), world); }
+SaveFile SaveFile::open(const platform::World& world) {
+    SaveFile save(open_save(world), world);
+    const auto& kept = globals().save_retry;
+    if (!kept.empty()) save.file_.restore(kept);
+    return save;
+}
 
 SaveFile::SaveFile(platform::IniFile file, const platform::World& world)
     : file_(std::move(file)), writer_(world.file_writer()), path_(world.data_file(save_file)) {}
 
 SaveFile::~SaveFile() {
-    if (!writer_) return;
-    if (auto text = file_.take_written()) writer_->write(path_, std::move(*text));
+    if (!wrote_) return;
+    const bool ok = store(Failure::retry);
+    report_write(ok, file_.error());
 }
 
-// Record values are held to the money limit too: an edited stat can never make a text of
-// hundreds of digits.
-double SaveFile::real(std::string_view section, std::string_view name, double fallback) const {
-    return std::clamp(file_.read_real(section, name, fallback), -key::money_limit, key::money_limit);
+bool SaveFile::store(Failure on_failure) {
+    if (!wrote_) return true;
+    wrote_ = false;
+    if (writer_) {
+        auto text = file_.take_written();
+        if (!text) return file_.error().empty();
+        if (on_failure == Failure::retry) {
+            // The writer tries again with this version; what it reports is the last one's fate.
+            const bool ok = !writer_->failing(path_);
+            writer_->write(path_, std::move(*text));
+            return ok;
+        }
+        // Behind every earlier version, so the order of writes holds.
+        writer_->write(path_, std::move(*text));
+        if (writer_->flush(path_)) return true;
+        writer_->discard(path_);
+        return false;
+    }
+    auto& kept = globals().save_retry;
+    if (file_.close()) {
+        kept.clear();  // the kept writes went out with these
+        return true;
+    }
+    if (on_failure == Failure::retry) kept = file_.written();
+    return false;
+}
+
+bool SaveFile::commit(platform::World& world, Failure on_failure) {
+    if (!wrote_) return true;
+    const bool ok = store(on_failure);
+    return report_write(world, ok, file_.error());
+}
+
+double SaveFile::real(std::string_view section, std::string_view name, double fallback, ValueRange r) const {
+    return bounded(file_.read_real(section, name, fallback), r.lo, r.hi, fallback);
 }
 
 int SaveFile::code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const {
     if (!file_.has_key(section, name)) return fallback;
-    return std::clamp(to_int(file_.read_real(section, name, fallback)), lo, hi);
+    return bounded_int(file_.read_real(section, name, fallback), lo, hi, fallback);
 }
 
 void SaveFile::put(std::string_view section, std::string_view name, double value) {
+    wrote_ = true;
     if (journal) journal->push_back(std::string(section) + "/" + std::string(name));
     file_.write_real(section, name, value);
 }
 
 void SaveFile::put(std::string_view section, std::string_view name, std::string_view text) {
+    wrote_ = true;
     if (journal) journal->push_back(std::string(section) + "/" + std::string(name));
     file_.write_string(section, name, text);
 }
 
-double SaveFile::get(const SaveKey& k) const {
-    return std::clamp(file_.read_real(k.section, k.name, k.fallback), k.lo, k.hi);
-}
+double SaveFile::get(const SaveKey& k) const { return real(k.section, k.name, k.fallback, {k.lo, k.hi}); }
 int SaveFile::get_int(const SaveKey& k) const { return to_int(get(k)); }
 void SaveFile::set(const SaveKey& k, double value) { put(k.section, k.name, value); }
 
-int SaveFile::fill(std::string_view section) const { return real(section, rk::fill, 0) == 1 ? 1 : 0; }
+int SaveFile::fill(std::string_view section) const { return real(section, rk::fill, 0, range::any) == 1 ? 1 : 0; }
 void SaveFile::set_fill(std::string_view section, int fill) { put(section, rk::fill, fill); }
 void SaveFile::set_level(std::string_view section, int lvl) { put(section, rk::lvl, lvl); }
 
-bool SaveFile::close() {
-    if (!writer_) return file_.close();
-    auto text = file_.take_written();
-    if (!text) return true;
-    // Behind every earlier version, so the order of writes holds.
-    writer_->write(path_, std::move(*text));
-    if (writer_->flush(path_)) return true;
-    writer_->discard(path_);
-    return false;
-}
+bool SaveFile::close() { return store(Failure::undo); }
 
 void SaveFile::set_journal_for_testing(std::vector<std::string>* j) { journal = j; }
 
@@ -99,12 +163,12 @@ WeaponRecord SaveFile::weapon(std::string_view s) const {
     WeaponRecord r;
     r.fill = fill(s);
     r.cls = code(s, rk::cls, 0, 1, 13);
-    r.dmg = real(s, rk::dmg, 0);
-    r.rpm = real(s, rk::rpm, 0);
-    r.acc = real(s, rk::acc, 0);
-    r.rec = real(s, rk::rec, 0);
-    r.reload = real(s, rk::reload, 0);
-    r.mag = real(s, rk::mag, 0);
+    r.dmg = real(s, rk::dmg, 0, range::damage);
+    r.rpm = real(s, rk::rpm, 0, range::rpm);
+    r.acc = real(s, rk::acc, 0, range::spread);
+    r.rec = real(s, rk::rec, 0, range::recoil);
+    r.reload = real(s, rk::reload, 0, range::reload);
+    r.mag = real(s, rk::mag, 0, range::magazine);
     // A special outside the table is no special.
     auto special = [&](int n) {
         const int c = code(s, spc_key(n), 0, -1, weapon_specials + 1);
@@ -112,11 +176,11 @@ WeaponRecord SaveFile::weapon(std::string_view s) const {
     };
     r.spc1 = special(1);
     r.spc2 = special(2);
-    r.spc1_mod = real(s, spc_mod_key(1), 0);
-    r.spc2_mod = real(s, spc_mod_key(2), 0);
+    r.spc1_mod = real(s, spc_mod_key(1), 0, weapon_special_mod[r.spc1]);
+    r.spc2_mod = real(s, spc_mod_key(2), 0, weapon_special_mod[r.spc2]);
     if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");
     if (r.spc2 > 0) r.desc2 = file_.read_string(s, desc_key(2), "");
-    r.sell = real(s, rk::sell, 0);
+    r.sell = real(s, rk::sell, 0, range::money);
     r.rare = code(s, rk::rare, 1, 1, 5);
     r.lvl = code(s, rk::lvl, 0, 0, 3);
     return r;
@@ -148,17 +212,17 @@ ArmorRecord SaveFile::armor(std::string_view s) const {
     ArmorRecord r;
     r.fill = fill(s);
     r.cls = code(s, rk::cls, 0, 1, 4);
-    r.hp = real(s, rk::hp, 0);
-    r.energy = real(s, rk::energy, 0);
-    r.energy_reg = real(s, rk::energy_reg, 0);
-    r.shield = real(s, rk::shield, 0);
-    r.shield_reg = real(s, rk::shield_reg, 0);
-    r.shen = real(s, rk::shen, 0);
+    r.hp = real(s, rk::hp, 0, range::stat);
+    r.energy = real(s, rk::energy, 0, range::stat);
+    r.energy_reg = real(s, rk::energy_reg, 0, range::rate);
+    r.shield = real(s, rk::shield, 0, range::stat);
+    r.shield_reg = real(s, rk::shield_reg, 0, range::rate);
+    r.shen = real(s, rk::shen, 0, range::rate);
     const int c = code(s, spc_key(1), 0, -1, armor_specials + 1);
     r.spc1 = c >= 1 && c <= armor_specials ? c : 0;
-    r.spc1_mod = real(s, spc_mod_key(1), 0);
+    r.spc1_mod = real(s, spc_mod_key(1), 0, armor_special_mod[r.spc1]);
     if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");
-    r.sell = real(s, rk::sell, 0);
+    r.sell = real(s, rk::sell, 0, range::money);
     r.rare = code(s, rk::rare, 1, 1, 5);
     r.lvl = code(s, rk::lvl, 0, 0, 3);
     return r;
@@ -192,16 +256,16 @@ ChipRecord SaveFile::chip(std::string_view s) const {
     ChipRecord r;
     r.fill = fill(s);
     r.cls = code(s, rk::cls, 0, 0, 13);
-    r.class_mod = real(s, rk::class_mod, 0);
+    r.class_mod = real(s, rk::class_mod, 0, range::percent);
     r.class_txt = file_.read_string(s, rk::class_txt, "");
     for (int n = 1; n <= 4; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const int c = code(s, spc_key(n), 0, -1, module_specials + 1);
         r.spc[i] = c >= 1 && c <= module_specials ? c : 0;
-        r.spc_mod[i] = real(s, spc_mod_key(n), 0);
+        r.spc_mod[i] = real(s, spc_mod_key(n), 0, module_special_mod[r.spc[i]]);
         if (r.spc[i] > 0) r.desc[i] = file_.read_string(s, desc_key(n), "");
     }
-    r.sell = real(s, rk::sell, 200);
+    r.sell = real(s, rk::sell, 200, range::money);
     r.rare = code(s, rk::rare, 1, 1, 5);
     return r;
 }
@@ -228,11 +292,11 @@ GrenadeRecord SaveFile::grenade(std::string_view s) const {
     GrenadeRecord r;
     r.fill = fill(s);
     r.cls = code(s, rk::cls, 1, 1, 6);
-    r.dmg = real(s, rk::dmg, 135);
-    r.radius = real(s, rk::radius, 200);
-    r.class_mod = real(s, rk::class_mod, 0);
+    r.dmg = real(s, rk::dmg, 135, range::damage);
+    r.radius = real(s, rk::radius, 200, range::radius);
+    r.class_mod = real(s, rk::class_mod, 0, range::percent);
     r.desc1 = file_.read_string(s, desc_key(1), "");
-    r.sell = real(s, rk::sell, 0);
+    r.sell = real(s, rk::sell, 0, range::money);
     r.lvl = code(s, rk::lvl, 0, 0, 3);
     return r;
 }

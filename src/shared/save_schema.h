@@ -22,6 +22,11 @@ class World;
 
 namespace shared {
 
+// The values a number read from `save` is held to.
+struct ValueRange {
+    double lo, hi;
+};
+
 // One numeric key outside the item records.
 struct SaveKey {
     std::string_view section, name;
@@ -111,13 +116,27 @@ struct GrenadeRecord {
     int lvl = 0;
 };
 
-// `save`, open for the length of one handler. Reads are clamped as above; writes replace
-// the file atomically when it is closed (by close() or the destructor).
+// What a writer does when its writes cannot be stored (write_notice.h).
+enum class Failure {
+    undo,   // nothing is kept: the caller takes its change back
+    retry,  // the writes are kept, read by later openings and stored with the next write
+};
+
+// `save`, open for the length of one handler. Reads are clamped as above (and see the writes
+// kept from a failed retry); writes replace the file atomically when it is committed. A file
+// left with writes that nobody committed commits them on destruction with Failure::retry,
+// reporting a failure in the log only.
 class SaveFile {
 public:
     static SaveFile open(const platform::World& world);
-    SaveFile(SaveFile&&) noexcept = default;
-    ~SaveFile();  // hands what was written to the world's writer, or writes it at once
+    SaveFile(SaveFile&& other) noexcept
+        : file_(std::move(other.file_)), wrote_(other.wrote_), writer_(other.writer_), path_(std::move(other.path_)) {
+        other.wrote_ = false;
+    }
+    SaveFile& operator=(SaveFile&&) = delete;
+    // Stores what was written (through the world's writer when it has one), keeping it for a
+    // retry if that fails.
+    ~SaveFile();
 
     double get(const SaveKey& k) const;
     int get_int(const SaveKey& k) const;
@@ -146,9 +165,14 @@ public:
     void write_text(std::string_view section, const GrenadeRecord& r);
     void set_level(std::string_view section, int lvl);
 
-    // Stores the changes now and waits for them. False when they could not be stored;
-    // `save` then stands as it was.
+    // Stores the writes and reports a failure on screen and in the log. False when they could
+    // not be stored: `save` then stands as it was, and `on_failure` says what became of them.
+    bool commit(platform::World& world, Failure on_failure);
+    // Stores the changes now and waits for them, without a report. False when they could not
+    // be stored: `save` then stands as it was, and nothing is kept.
     bool close();
+    // Why the last commit or close failed.
+    const std::string& error() const { return file_.error(); }
 
     // Records "section/key" of every write, in order, while set (tests only).
     static void set_journal_for_testing(std::vector<std::string>* journal);
@@ -157,12 +181,14 @@ private:
     friend void write_starter_block(const platform::World& world, int family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
     SaveFile(platform::IniFile file, const platform::World& world);
-    double real(std::string_view section, std::string_view name, double fallback) const;
+    bool store(Failure on_failure);
+    double real(std::string_view section, std::string_view name, double fallback, ValueRange range) const;
     int code(std::string_view section, std::string_view name, int fallback, int lo, int hi) const;
     void put(std::string_view section, std::string_view name, double value);
     void put(std::string_view section, std::string_view name, std::string_view text);
     platform::IniFile file_;
-    // With a writer, what was written goes to it when the file closes.
+    bool wrote_ = false;
+    // With a writer, what was written goes to it when the file is stored.
     platform::FileWriter* writer_ = nullptr;
     std::filesystem::path path_;
 };

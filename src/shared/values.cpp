@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace shared {
 
@@ -18,11 +19,16 @@ double round_nearest(double v) {
     return std::round(v);
 }
 
+double bounded(double v, double lo, double hi, double fallback) {
+    return std::clamp(std::isfinite(v) ? v : fallback, lo, hi);
+}
+
+int bounded_int(double v, int lo, int hi, int fallback) {
+    return static_cast<int>(bounded(v, lo, hi, fallback));
+}
+
 int to_int(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
+    return bounded_int(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
 }
 
 }  // namespace shared

@@ -78,7 +78,12 @@ constexpr int common = 1, custom = 2, rare = 3, unique = 4, stellar = 5;
 // product lands a hair below it.
 double floor_exact(double v);
 double round_nearest(double v);
-// A number read from a file as a whole number, clamped so that no value can overflow.
+// The one way a number read from a file enters the game: anything but a finite number reads
+// as `fallback`, and the result is held to [lo, hi], the range its key allows.
+double bounded(double v, double lo, double hi, double fallback);
+// The same, converted to a whole number (toward zero) only after the clamp, so it cannot overflow.
+int bounded_int(double v, int lo, int hi, int fallback);
+// A number as a whole number, clamped so that no value can overflow.
 int to_int(double v);
 
 }  // namespace shared

@@ -89,7 +89,10 @@ TEST(ModuleGenerator, CountRollDecidesHowManySpecials) {
         std::vector<double> script = {0, 0, c.c};
         // kinds 1, 2 and 4 (whole parameters) and 6, each with its parameter draw
         const double kind_draws[] = {0, 1, 3, 5};
-        for (int i = 0; i < c.specials; ++i) script.insert(script.end(), {kind_draws[i], 0});
+        for (int i = 0; i < c.specials; ++i) {
+            script.push_back(kind_draws[i]);
+            script.push_back(0);
+        }
         ScriptedDraws draws(script);
         const ModuleRoll m = armory::roll_module_with(c.level, draws.source());
         EXPECT_TRUE(draws.all_used()) << "level " << c.level << " c " << c.c;

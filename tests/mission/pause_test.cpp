@@ -7,7 +7,9 @@
 #include "assets/assets.h"
 #include "mission/banners_fixture.h"
 #include "platform/headless/recording_canvas.h"
+#include "platform/ini.h"
 #include "shared/globals.h"
+#include "shared/write_notice.h"
 
 namespace {
 
@@ -210,6 +212,25 @@ TEST_F(PauseTest, SoundSwitchShowsAndWritesTheSetting) {
             EXPECT_EQ(the_pause().pressed, 0);
         }
     }
+}
+
+TEST_F(PauseTest, ASwitchWhoseSettingCannotBeStoredStaysAsItWas) {
+    write_save("[init]\nsound=1\nmusic=1\n");
+    start_mission(1);
+    back();
+    platform::IniFile::set_fail_before_rename_for_testing(true);
+    tap(200, 100);
+    auto& sound = *world().find<obj_opt_snd>();
+    EXPECT_EQ(sound.on, 1);
+    EXPECT_EQ(sound.sprite_index, spr::spr_opt_snd_on);
+    EXPECT_EQ(mixer().master_gain(), 1);
+    EXPECT_EQ(world().count<shared::obj_write_notice>(), 1);
+    platform::IniFile::set_fail_before_rename_for_testing(false);
+    EXPECT_EQ(saved("init", "sound"), 1);
+    EXPECT_TRUE(globals().save_retry.empty());
+    tap(200, 100);
+    EXPECT_EQ(sound.on, 0);
+    EXPECT_EQ(saved("init", "sound"), 0);
 }
 
 TEST_F(PauseTest, SoundTurnedOffHereMutesTheNextMission) {

@@ -330,7 +330,7 @@ TEST_F(SetupTest, LevelEffectsAndSpecials) {
     set_save("weapon3", "mag", 6);
     set_save("weapon3", "lvl", 2);
     set_save("weapon3", "spc1", 2);
-    set_save("weapon3", "spc1_mod", 0.3);
+    set_save("weapon3", "spc1_mod", 0.04);
     set_save("weapon3", "spc2", 2);
     set_save("weapon3", "spc2_mod", 0.1);
     write_tmp("[it]\nw1=2\nw2=3\nw3=0\n");
@@ -343,7 +343,7 @@ TEST_F(SetupTest, LevelEffectsAndSpecials) {
     EXPECT_EQ(blaster->ammo_type, 8);
     weapon* pistol = wep(1);
     EXPECT_NEAR(pistol->reload, 180 / 1.1, 1e-9);
-    EXPECT_NEAR(pistol->kb, 10 * (1 + 0.75 + 0.25) * (1 + 0.25 + 0.25), 1e-9);
+    EXPECT_NEAR(pistol->kb, 10 * (1 + 0.1 + 0.25) * (1 + 0.25 + 0.25), 1e-9);
     EXPECT_EQ(pistol->assist, 0);
 }
 

@@ -8,8 +8,11 @@
 #include "assets/assets.h"
 #include "mission/banners_fixture.h"
 #include "platform/headless/recording_canvas.h"
+#include "platform/ini.h"
 #include "shared/globals.h"
 #include "shared/progress.h"
+#include "shared/save_schema.h"
+#include "shared/write_notice.h"
 
 namespace {
 
@@ -178,6 +181,30 @@ TEST_F(TallyTest, ContinueBanksByTheRules) {
         EXPECT_EQ(saved("init", "chp"), c.chp_after);
         EXPECT_EQ(saved("init", "pl_dol"), c.dol_after);
     }
+}
+
+// A bank that cannot be stored shows the notice before leaving, and goes out with the next write.
+TEST_F(TallyTest, ContinueOnAFullDiskReportsKeepsTheResultsAndLeavesAfterTheNotice) {
+    enter_tally({1, 1, 300, 70, 20});
+    run_until_ready();
+    platform::IniFile::set_fail_before_rename_for_testing(true);
+    press_continue();
+    platform::IniFile::set_fail_before_rename_for_testing(false);
+    EXPECT_EQ(world().room(), "room9");
+    EXPECT_EQ(world().count<shared::obj_write_notice>(), 1);
+    EXPECT_EQ(saved("init", "pl_dol", 0), 0);
+    EXPECT_EQ(globals().pl_dol, 2030);
+    step(shared::write_notice_frames);
+    EXPECT_EQ(world().room(), "room1");
+
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::sound, 1);
+        EXPECT_TRUE(save.commit(world(), shared::Failure::retry));
+    }
+    EXPECT_EQ(saved("init", "pl_dol"), 2030);
+    EXPECT_EQ(saved("init", "creep_count"), 20);
+    EXPECT_EQ(saved("init", "chp"), 2);
 }
 
 TEST_F(TallyTest, XpCountLevelsUpOnTheWay) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::IniFile;
+
+// "v0", "v1", ...: appended, since GCC 12's Release build warns, wrongly, of overlapping
+// copies in "v" + a temporary.
+std::string key_name(char prefix, std::size_t i) {
+    std::string name(1, prefix);
+    return name.append(std::to_string(i));
+}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -83,7 +91,7 @@ TEST_F(IniFileTest, RealsRoundTripBitForBit) {
     {
         IniFile ini = IniFile::open(file());
         for (std::size_t i = 0; i < std::size(values); ++i)
-            ini.write_real("numbers", "v" + std::to_string(i), values[i]);
+            ini.write_real("numbers", key_name('v', i), values[i]);
         ASSERT_TRUE(ini.close());
     }
     const std::string text = read_bytes(file());
@@ -92,7 +100,7 @@ TEST_F(IniFileTest, RealsRoundTripBitForBit) {
 
     IniFile ini = IniFile::open(file());
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        const double back = ini.read_real("numbers", "v" + std::to_string(i), 999.0);
+        const double back = ini.read_real("numbers", key_name('v', i), 999.0);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(values[i]))
             << "value " << values[i] << " read back as " << back;
     }
@@ -109,13 +117,13 @@ TEST_F(IniFileTest, StringsRoundTripIncludingLongAndAwkwardOnes) {
     {
         IniFile ini = IniFile::open(file());
         for (std::size_t i = 0; i < values.size(); ++i)
-            ini.write_string("text", "s" + std::to_string(i), values[i]);
+            ini.write_string("text", key_name('s', i), values[i]);
         ini.write_real("text", "after", 4.0);
         ASSERT_TRUE(ini.close());
     }
     IniFile ini = IniFile::open(file());
     for (std::size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(ini.read_string("text", "s" + std::to_string(i), "missing"), values[i]) << "s" << i;
+        EXPECT_EQ(ini.read_string("text", key_name('s', i), "missing"), values[i]) << "s" << i;
     // Nothing in those values may have broken the lines that follow.
     EXPECT_EQ(ini.read_real("text", "after", 0.0), 4.0);
     EXPECT_FALSE(ini.has_key("not a section", "s3"));
@@ -138,7 +146,7 @@ TEST_F(IniFileTest, SurroundingBlanksAndLineBreaksAreNormalisedOnWrite) {
     {
         IniFile ini = IniFile::open(file());
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const std::string key = "k" + std::to_string(i);
+            const std::string key = key_name('k', i);
             ini.write_string("names", key, cases[i].written);
             EXPECT_EQ(ini.read_string("names", key, "missing"), cases[i].read) << key;
         }
@@ -146,7 +154,7 @@ TEST_F(IniFileTest, SurroundingBlanksAndLineBreaksAreNormalisedOnWrite) {
     }
     IniFile ini = IniFile::open(file());
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(ini.read_string("names", "k" + std::to_string(i), "missing"), cases[i].read) << i;
+        EXPECT_EQ(ini.read_string("names", key_name('k', i), "missing"), cases[i].read) << i;
     EXPECT_FALSE(ini.has_key("evil", "k"));
 }
 
@@ -398,6 +406,196 @@ TEST_F(IniFileTest, RemoveDeletesAndToleratesMissingFiles) {
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_TRUE(IniFile::remove(file()));
     EXPECT_TRUE(IniFile::remove(folder_ / "never" / "there.ini"));
+}
+
+// Damaged files as found in the field. Each is opened, one key is written and the file is
+// rewritten twice: the reads must be as listed, every line named must survive the rewrite,
+// and the second rewrite must change nothing (no line grows from one write to the next).
+TEST_F(IniFileTest, DamagedFilesKeepWhatTheyHoldAcrossRewrites) {
+    using namespace std::string_literals;
+    struct Read {
+        std::string section, key, value;  // value "<missing>": the key reads as absent
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<Read> reads;
+        std::vector<std::string> kept_lines;
+    };
+    const std::vector<Case> cases = {
+        {"NUL in a value",
+         "[chip1]\nclass_mod=5\0\n[gre1]\nclass=2\nradius=250\n"s,
+         {{"chip1", "class_mod", "5"}, {"gre1", "class", "2"}, {"gre1", "radius", "250"}},
+         {"class_mod=5", "[gre1]", "radius=250"}},
+        {"NUL in the middle of a value",
+         "[a]\nname=Ad\0a\nx=1\n"s,
+         {{"a", "name", "Ada"}, {"a", "x", "1"}},
+         {"name=Ada"}},
+        {"other control bytes",
+         "[a]\nx=1\x07\x1b" "2\x7f\n[b]\ny=3\n"s,
+         {{"a", "x", "12"}, {"b", "y", "3"}},
+         {"x=12", "y=3"}},
+        {"header without ]",
+         "[weapon1]\nclass=1\n[armor1\nhp=100\nshield=25\n[gre1]\nclass=3\n"s,
+         {{"weapon1", "class", "1"}, {"weapon1", "hp", "<missing>"}, {"armor1", "hp", "<missing>"},
+          {"gre1", "class", "3"}},
+         {"[armor1", "hp=100", "shield=25", "[gre1]"}},
+        {"header without ] as the last line",
+         "[a]\nx=1\n[armor1"s,
+         {{"a", "x", "1"}},
+         {"[armor1"}},
+        {"byte-order mark at the start",
+         "\xEF\xBB\xBF[init]\nx=1\n"s,
+         {{"init", "x", "1"}},
+         {}},
+        {"byte-order mark starting a key that a rewrite puts first",
+         "\xEF\xBB\xBF\xEF\xBB\xBFk=1\n[a]\nx=1\n"s,
+         {{"", "\xEF\xBB\xBFk", "1"}, {"", "k", "<missing>"}, {"a", "x", "1"}},
+         {}},
+        {"byte-order mark inside the file",
+         "[a]\n\xEF\xBB\xBFk=1\n"s,
+         {{"a", "\xEF\xBB\xBFk", "1"}, {"a", "k", "<missing>"}},
+         {"\xEF\xBB\xBFk=1"}},
+        {"lines without a key",
+         "[a]\njust words\n=orphan\nx=1\n"s,
+         {{"a", "x", "1"}},
+         {"just words", "=orphan"}},
+        {"text after a header",
+         "[a] trailing words\nx=1\n"s,
+         {{"a", "x", "1"}},
+         {"[a] trailing words"}},
+        {"a key given twice: the last is read",
+         "[a]\nx=1\nX=2\n[b]\ny=3\n"s,
+         {{"a", "x", "2"}, {"b", "y", "3"}},
+         {"x=1", "X=2"}},
+        {"a repeated header keeps its place and what stands under it",
+         "[a]\nx=1\n[b]\ny=1\n; before the repeat\n[a]\nz=2\nx=5\n[b]\nw=3\n; at the end\n"s,
+         {{"a", "x", "5"}, {"a", "z", "2"}, {"b", "y", "1"}, {"b", "w", "3"}, {"b", "x", "<missing>"}},
+         {"x=1", "; before the repeat", "x=5", "; at the end"}},
+        {"carriage returns",
+         "[a]\r\nx=1\r\n[b]\ry=2\r"s,
+         {{"a", "x", "1"}, {"b", "y", "2"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_bytes(file(), c.bytes);
+        auto check_reads = [&](const IniFile& ini) {
+            for (const Read& r : c.reads) {
+                EXPECT_EQ(ini.read_string(r.section, r.key, "<missing>"), r.value) << r.section << "/" << r.key;
+            }
+        };
+        {
+            IniFile ini = IniFile::open(file());
+            check_reads(ini);
+            ini.write_real("extra", "written", 7);
+            ASSERT_TRUE(ini.close()) << ini.error();
+        }
+        const std::string once = read_bytes(file());
+        for (const std::string& line : c.kept_lines) EXPECT_TRUE(has_line(once, line)) << line << " in\n" << once;
+        {
+            IniFile ini = IniFile::open(file());
+            check_reads(ini);
+            EXPECT_EQ(ini.read_real("extra", "written", 0), 7.0);
+            ini.write_real("extra", "written", 7);
+            ASSERT_TRUE(ini.close()) << ini.error();
+        }
+        EXPECT_EQ(read_bytes(file()), once);
+    }
+}
+
+TEST_F(IniFileTest, ARewriteKeepsTheFilesMode) {
+    for (const mode_t mode : {mode_t{0444}, mode_t{0600}, mode_t{0640}}) {
+        write_bytes(file(), "[a]\nx=1\n");
+        ASSERT_EQ(::chmod(file().c_str(), mode), 0);
+        IniFile ini = IniFile::open(file());
+        ini.write_real("a", "x", 2);
+        ASSERT_TRUE(ini.close()) << ini.error();
+        struct stat info {};
+        ASSERT_EQ(::stat(file().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(IniFile::open(file()).read_real("a", "x", 0), 2.0);
+    }
+}
+
+TEST_F(IniFileTest, ALinkIsWrittenThroughToItsTarget) {
+    fs::create_directories(folder_ / "elsewhere");
+    const fs::path target = folder_ / "elsewhere" / "real.ini";
+    write_bytes(target, "[a]\nx=1\n");
+    fs::create_symlink("elsewhere/real.ini", file());
+    {
+        IniFile ini = IniFile::open(file());
+        EXPECT_EQ(ini.read_real("a", "x", 0), 1.0);
+        ini.write_real("a", "x", 2);
+        ASSERT_TRUE(ini.close()) << ini.error();
+    }
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(IniFile::open(target).read_real("a", "x", 0), 2.0);
+    EXPECT_FALSE(fs::exists(folder_ / "elsewhere" / "real.ini.tmp"));
+
+    // A link to a file not made yet makes it.
+    fs::remove(target);
+    {
+        IniFile ini = IniFile::open(file());
+        ini.write_real("a", "x", 3);
+        ASSERT_TRUE(ini.close()) << ini.error();
+    }
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(IniFile::open(target).read_real("a", "x", 0), 3.0);
+
+    // A loop of links is refused, and left as it is.
+    fs::remove(file());
+    fs::create_symlink(file().filename(), file());
+    IniFile ini = IniFile::open(file());
+    ini.write_real("a", "x", 4);
+    EXPECT_FALSE(ini.close());
+    EXPECT_FALSE(ini.error().empty());
+    EXPECT_TRUE(fs::is_symlink(file()));
+}
+
+TEST_F(IniFileTest, NonRegularAndOversizedFilesAreNeitherReadNorReplaced) {
+    // A FIFO with no writer would block a plain open for reading forever.
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    {
+        IniFile ini = IniFile::open(file());
+        EXPECT_EQ(ini.read_real("a", "x", 5), 5.0);
+        ini.write_real("a", "x", 1);
+        EXPECT_FALSE(ini.close());
+        EXPECT_NE(ini.error().find("progress.ini"), std::string::npos) << ini.error();
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(file().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    fs::remove(file());
+
+    std::string big = "[a]\nx=1\n";
+    big.resize(IniFile::max_file_bytes + 1, ';');
+    write_bytes(file(), big);
+    {
+        IniFile ini = IniFile::open(file());
+        EXPECT_EQ(ini.read_real("a", "x", 5), 5.0);
+        ini.write_real("a", "x", 1);
+        EXPECT_FALSE(ini.close());
+    }
+    EXPECT_EQ(fs::file_size(file()), big.size());
+}
+
+TEST_F(IniFileTest, WrittenListsEveryWriteAsStoredAndErrorClearsOnSuccess) {
+    fs::create_directories(file());
+    IniFile ini = IniFile::open(file());
+    ini.write_real("a", "x", 2.5);
+    ini.write_string("a", "name", "  Ada\n");
+    ASSERT_EQ(ini.written().size(), 2u);
+    EXPECT_EQ(ini.written()[0].value, "2.5");
+    EXPECT_EQ(ini.written()[1].value, "Ada");
+    EXPECT_FALSE(ini.close());
+    EXPECT_FALSE(ini.error().empty());
+    fs::remove(file());
+
+    IniFile again = IniFile::open(file());
+    again.write_real("a", "x", 1);
+    EXPECT_TRUE(again.close());
+    EXPECT_TRUE(again.error().empty());
 }
 
 }  // namespace

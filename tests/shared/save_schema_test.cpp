@@ -64,7 +64,7 @@ TEST_F(SaveSchemaTest, ReadsAreHeldToTheirRanges) {
     EXPECT_EQ(w1.lvl, 3);
     EXPECT_EQ(w1.spc1, 0);
     EXPECT_EQ(w1.spc2, 0);
-    EXPECT_EQ(w1.dmg, shared::key::money_limit);
+    EXPECT_EQ(w1.dmg, 1e7);  // the damage range, narrower than the money limit
     EXPECT_EQ(w2.cls, 1);
     EXPECT_EQ(w2.rare, 5);
     EXPECT_EQ(w2.lvl, 0);

@@ -63,12 +63,48 @@ TEST_F(ReplayTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"--data", data(), "--room", "room101", "--shot", "x.png"},
         {"--data", data(), "--room", "room101", "--dump", "0=player"},
         {"--data", data(), "--room", "room101", "--input", data() + "/no-script"},
-        {"--data", data(), "--room", "room101", "--colour", "red"},
+        {"--data", data(), "--room", "room101", "--input", data()},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--shot", "3=" + data() + "/none/x.png"},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--shot", "3=" + data()},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--shot", "6=" + data() + "/x.png"},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--dump", "6=player"},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--spawn", "6=cre_bug@1,2"},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--spawn", "2=cre_bug@nan,inf"},
+        {"--data", data(), "--room", "room101", "--frames", "5", "--spawn", "2=cre_bug@1,-inf"},
     };
     for (const auto& args : cases) {
         const ReplayResult r = replay(args);
         EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
         EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+// What can only be found out by running: an object the game never names, an enemy it cannot make.
+TEST_F(ReplayTest, UnknownObjectsAreRefusedWithOneLine) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--data", data(), "--room", "room101", "--frames", "3", "--dump", "2=no_such_object"},
+          std::vector<std::string>{"--data", data(), "--room", "room101", "--frames", "3", "--spawn", "2=cre_nothing@100,100"}}) {
+        const ReplayResult r = replay(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    }
+    // An object that has no instance at that frame is no mistake.
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--frames", "3", "--dump", "2=cre_egg"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ReplayTest, HelpAndUnknownFlagsGiveUsage) {
+    const ReplayResult help = replay({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: linehold-replay"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--data", data(), "--room", "room101", "--colour"},
+                                                std::vector<std::string>{"--colour", "red", "--data", data()}}) {
+        const ReplayResult r = replay(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(lines(r.err).front(), "linehold-replay: unknown argument: --colour");
+        EXPECT_NE(r.err.find("usage: linehold-replay"), std::string::npos);
         EXPECT_TRUE(r.out.empty());
     }
 }

@@ -104,7 +104,9 @@ void wep_grenade_launcher::throw_to(double tx, double ty) {
     shell.grenade_radius = grenade_radius;
 
     p->grenade -= 1;
-    shared::SaveFile::open(w).set(shared::ammo_carried_key(shared::ammo_type::grenades), p->grenade);
+    auto save = shared::SaveFile::open(w);
+    save.set(shared::ammo_carried_key(shared::ammo_type::grenades), p->grenade);
+    save.commit(w, shared::Failure::retry);
 }
 
 void wep_grenade_launcher::dump_fields(platform::FieldSink& out) const {

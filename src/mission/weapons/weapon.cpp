@@ -311,6 +311,7 @@ void weapon::on_timer(int n) {
                 auto save = shared::SaveFile::open(world());
                 const int t = static_cast<int>(ammo_type);
                 save.set(shared::ammo_carried_key(t), carried_ammunition(*m, t));
+                save.commit(world(), shared::Failure::retry);
             }
             break;
         }

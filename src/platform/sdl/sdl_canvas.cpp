@@ -791,7 +791,7 @@ public:
                 return false;
             // With a logical size set, SDL already reports the mouse in field coordinates.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) break;
                 mouse_down_ = true;
                 world_.push_pointer(field_event(PointerKind::press, e.button.x, e.button.y));
                 break;
@@ -807,17 +807,18 @@ public:
             // SDL's renderer has already mapped fingers into the logical viewport, letterbox
             // taken off, normalised to 0..1 of the field (checked on SDL 2.26).
             case SDL_FINGERDOWN:
-                if (finger_ || mouse_down_) break;
+                if (finger_down_ || mouse_down_) break;
                 finger_ = e.tfinger.fingerId;
+                finger_down_ = true;
                 world_.push_pointer(finger_event(PointerKind::press, e.tfinger));
                 break;
             case SDL_FINGERMOTION:
-                if (finger_ != e.tfinger.fingerId) break;
+                if (!finger_down_ || finger_ != e.tfinger.fingerId) break;
                 world_.push_pointer(finger_event(PointerKind::move, e.tfinger));
                 break;
             case SDL_FINGERUP:
-                if (finger_ != e.tfinger.fingerId) break;
-                finger_.reset();
+                if (!finger_down_ || finger_ != e.tfinger.fingerId) break;
+                finger_down_ = false;
                 world_.push_pointer(finger_event(PointerKind::release, e.tfinger));
                 break;
             case SDL_KEYDOWN:
@@ -837,7 +838,9 @@ private:
 
     World& world_;
     bool mouse_down_ = false;
-    std::optional<SDL_FingerID> finger_;
+    // A plain value and a flag: GCC's Release build misreads an optional's state here.
+    SDL_FingerID finger_ = 0;
+    bool finger_down_ = false;
 };
 
 }  // namespace

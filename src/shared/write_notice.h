@@ -1,0 +1,45 @@
+#pragma once
+// A write of `save` or `tmp` that did not reach the disk is never silent. Each run of failed
+// writes is logged once (one line on standard error, naming the file and the cause) and shown
+// once, as a notice over the current screen for a few seconds; the next write that succeeds
+// ends the run, so a later failure is reported again.
+//
+// What happens to the failed write is the writer's choice (SaveFile::commit):
+// - Failure::undo, for a screen that can take its change back (a shop's command, a switch):
+//   nothing is kept, and the screen leaves its memory as it was, so memory and file agree;
+// - Failure::retry, for what cannot be taken back (the ammunition autosave, the tally's
+//   "continue", a grenade thrown, a stimpack used): the writes are kept in memory, every
+//   later opening of `save` reads them, and the next write of `save` stores them too.
+// A writer of `tmp`, or any other writer of its own, reports through report_write().
+#include <string>
+#include <string_view>
+
+#include "platform/instance.h"
+
+namespace platform {
+class World;
+}
+
+namespace shared {
+
+constexpr std::string_view write_notice_text = "Progress could not be saved";
+constexpr int write_notice_frames = 240;
+
+// Reports the outcome of one write; `why` is the store's error line. Returns `ok`.
+bool report_write(platform::World& world, bool ok, std::string_view why);
+// The same where no screen is at hand: the log line only.
+bool report_write(bool ok, std::string_view why);
+
+// The notice: the text and the cause over the top of the screen, fading out.
+class obj_write_notice : public platform::Instance {
+    LH_OBJECT(obj_write_notice, platform::Instance)
+public:
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void dump_fields(platform::FieldSink& out) const override;
+
+    std::string why;
+};
+
+}  // namespace shared
