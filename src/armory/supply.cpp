@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "armory/character.h"
 #include "armory/shop.h"
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
@@ -47,6 +48,13 @@ void block_shop_buttons(platform::World& w, bool blocked) {
     w.each<buy_button>([&](buy_button& b) { b.cl_chc = chc; });
     w.each<sell_button>([&](sell_button& b) { b.cl_chc = chc; });
     w.each<info_button>([&](info_button& b) { b.cl_chc = chc; });
+}
+
+// The character screen's buy and info buttons; its skill tiles stay live.
+void block_character_buttons(platform::World& w, bool blocked) {
+    const int chc = blocked ? 0 : 1;
+    w.each<buy_but5>([&](buy_but5& b) { b.cl_chc = chc; });
+    w.each<obj_qm5>([&](obj_qm5& b) { b.cl_chc = chc; });
 }
 
 // The capacity step of a row, from the mission's own table.
@@ -385,6 +393,64 @@ void place_grenade_panel(platform::RoomDef& room) {
     room.instances.push_back(place<pop_but2>(supply_layout::handle_x, supply_layout::handle_y));
     room.instances.push_back(
         place<pop_gre>(supply_layout::handle_x + pop_handle::panel_offset, supply_layout::grenade_panel_y));
+}
+
+// --- the stimpack panel ---
+
+void pop_stimpack::on_create() {
+    sprite_index = spr::spr_gre_panel;
+    image_speed = 0;
+    depth = panel_depth;
+    auto& buy = world().create<sti_buy>(x, y);
+    buy.dx = 435;
+    buy.dy = row_y;
+}
+
+void pop_stimpack::on_draw(platform::Canvas& canvas) {
+    canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
+    canvas.draw_sprite(spr::spr_stimpack_icon, 0, x + 24, y + row_y - 20, 1, 1, 0, platform::c_white, 1);
+    canvas.draw_text(x + 200, y + row_y, "Stimpacks: " + shared::number_text(shared::globals().stimpack),
+                     label_style(1.4));
+}
+
+void sti_buy::on_create() {
+    supply_button::on_create();
+    cost = price;
+}
+
+platform::Instance* sti_buy::panel() const { return world().find<pop_stimpack>(); }
+
+std::array<std::string, 2> sti_buy::labels() const { return {"Buy 1", shared::number_text(cost) + " Crys."}; }
+
+void sti_buy::act() {
+    platform::World& w = world();
+    shared::Globals& g = shared::globals();
+    if (g.pl_cry < cost) return;
+    const double held = g.stimpack + 1, left = g.pl_cry - cost;
+    {
+        auto save = shared::SaveFile::open(w);
+        save.set(shared::key::stimpack, held);
+        save.set(shared::key::pl_cry, left);
+        if (!save.close()) {
+            show_save_failed(w);
+            return;
+        }
+    }
+    shared::play_sound(w, snd::snd_ammo_buy);
+    g.pl_cry = left;
+    g.stimpack = held;
+    funds_spent(w);
+}
+
+platform::Instance* pop_but3::panel() const { return world().find<pop_stimpack>(); }
+
+void pop_but3::set_blocked(bool blocked) { block_character_buttons(world(), blocked); }
+
+void place_stimpack_panel(platform::RoomDef& room) {
+    using platform::place;
+    room.instances.push_back(place<pop_but3>(supply_layout::handle_x, supply_layout::handle_y));
+    room.instances.push_back(
+        place<pop_stimpack>(supply_layout::handle_x + pop_handle::panel_offset, supply_layout::grenade_panel_y));
 }
 
 void place_ammo_panel(platform::RoomDef& room) {

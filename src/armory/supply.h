@@ -64,6 +64,7 @@ protected:
 
     friend class pop_ammo;
     friend class pop_gre;
+    friend class pop_stimpack;
 };
 
 // --- the weapon shop's ammunition panel ---
@@ -173,6 +174,39 @@ protected:
     void set_blocked(bool blocked) override;
 };
 
+// --- the character screen's stimpack panel ---
+
+// Draws "Stimpacks: " and the count held, read every frame.
+class pop_stimpack : public platform::Instance {
+    LH_OBJECT(pop_stimpack, platform::Instance)
+public:
+    void on_create() override;
+    void on_draw(platform::Canvas& canvas) override;
+
+    static constexpr double row_y = 60;
+};
+
+// One stimpack for five crystals.
+class sti_buy : public supply_button {
+    LH_OBJECT(sti_buy, supply_button)
+public:
+    void on_create() override;
+
+    static constexpr double price = 5;
+
+private:
+    void act() override;
+    std::array<std::string, 2> labels() const override;
+    platform::Instance* panel() const override;
+};
+
+class pop_but3 : public pop_handle {
+    LH_OBJECT(pop_but3, pop_handle)
+protected:
+    platform::Instance* panel() const override;
+    void set_blocked(bool blocked) override;
+};
+
 // Where the handles and panels stand while in.
 namespace supply_layout {
 constexpr double handle_x = 690, handle_y = 735;
@@ -183,5 +217,6 @@ constexpr double panel_y = 440, grenade_panel_y = 675;
 // `pl_level` on the weapon shop.
 void place_ammo_panel(platform::RoomDef& room);
 void place_grenade_panel(platform::RoomDef& room);
+void place_stimpack_panel(platform::RoomDef& room);
 
 }  // namespace armory

@@ -2,6 +2,7 @@
 // handle's slide and blocking, and what a mission then makes of the rounds bought.
 #include <gtest/gtest.h>
 
+#include "armory/character.h"
 #include "armory/supply.h"
 #include "armory/weapon_shop.h"
 #include "mission/main.h"
@@ -266,6 +267,64 @@ TEST_F(GrenadePanelTest, PricesByLevelAndTheTopOfTheCapacity) {
     EXPECT_TRUE(shows("7/3"));
     EXPECT_FALSE(shows("FULL"));
     EXPECT_FALSE(shows("Buy 1"));
+}
+
+}  // namespace
+
+namespace {
+
+class StimpackTest : public test_support::ShopFixture {
+protected:
+    armory::pop_but3& handle() { return *world().find<armory::pop_but3>(); }
+    armory::sti_buy& buy_stim() { return *world().find<armory::sti_buy>(); }
+    void slide_out() {
+        tap(handle().x, handle().y);
+        step(armory::pop_handle::slide_frames);
+    }
+};
+
+TEST_F(StimpackTest, ExactlyFiveCrystalsBuyOneAndWriteTheCountFirst) {
+    start("room1");
+    step();
+    world().goto_room("room5");
+    step();
+    slide_out();
+    EXPECT_TRUE(shows("Stimpacks: 1"));
+    EXPECT_TRUE(shows("5 Crys."));
+    globals().pl_cry = 5;
+    const auto writes = writes_of([&] { tap(buy_stim().x, buy_stim().y); });
+    EXPECT_EQ(writes, (std::vector<std::string>{"stimpack/no", "init/pl_cry"}));
+    EXPECT_EQ(globals().pl_cry, 0);
+    EXPECT_EQ(globals().stimpack, 2);
+    EXPECT_EQ(saved("stimpack", "no"), 2);
+    EXPECT_EQ(saved("init", "pl_cry"), 0);
+    EXPECT_EQ(plays_of(snd::snd_ammo_buy), 1);
+    EXPECT_TRUE(shows("Stimpacks: 2"));
+
+    // Too few crystals: nothing changes, nothing plays, and the button stays live.
+    globals().pl_cry = 4;
+    tap(buy_stim().x, buy_stim().y);
+    EXPECT_EQ(globals().stimpack, 2);
+    EXPECT_EQ(saved("stimpack", "no"), 2);
+    EXPECT_EQ(plays_of(snd::snd_ammo_buy), 1);
+    EXPECT_EQ(buy_stim().en, 1);
+    EXPECT_EQ(buy_stim().glow, 0);
+}
+
+TEST_F(StimpackTest, ThePanelBlocksTheBuyAndInfoButtonsButNotTheSkillTiles) {
+    start("room1");
+    step();
+    world().goto_room("room5");
+    step();
+    tap(handle().x, handle().y);
+    EXPECT_EQ(world().find<armory::buy_but5>()->cl_chc, 0);
+    EXPECT_EQ(world().find<armory::obj_qm5>()->cl_chc, 0);
+    world().each<armory::chr_but>([](armory::chr_but& tile) { EXPECT_EQ(tile.cl_chc, 1); });
+    step(armory::pop_handle::slide_frames);
+    tap(handle().x, handle().y);
+    step(armory::pop_handle::slide_frames);
+    EXPECT_EQ(world().find<armory::buy_but5>()->cl_chc, 1);
+    EXPECT_EQ(world().find<armory::obj_qm5>()->cl_chc, 1);
 }
 
 }  // namespace
