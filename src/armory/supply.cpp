@@ -50,6 +50,18 @@ void block_shop_buttons(platform::World& w, bool blocked) {
     w.each<info_button>([&](info_button& b) { b.cl_chc = chc; });
 }
 
+// A purchase's two writes, the stock first, then the currency paid; false (with the notice)
+// when the file refused them, and the screen then stays as it was.
+bool write_purchase(platform::World& w, const shared::SaveKey& stock, double count, const shared::SaveKey& paid,
+                    double left) {
+    auto save = shared::SaveFile::open(w);
+    save.set(stock, count);
+    save.set(paid, left);
+    if (save.close()) return true;
+    show_save_failed(w);
+    return false;
+}
+
 // The character screen's buy and info buttons; its skill tiles stay live.
 void block_character_buttons(platform::World& w, bool blocked) {
     const int chc = blocked ? 0 : 1;
@@ -205,15 +217,7 @@ void ammo_upg::act() {
     if (!p || g.pl_dol < cost || lvl >= max_level) return;
     const int level = lvl + 1;
     const double left = g.pl_dol - cost;
-    {
-        auto save = shared::SaveFile::open(w);
-        save.set(shared::ammo_level_key(no), level);
-        save.set(shared::key::pl_dol, left);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
-    }
+    if (!write_purchase(w, shared::ammo_level_key(no), level, shared::key::pl_dol, left)) return;
     shared::play_sound(w, snd::snd_buy);
     g.pl_dol = left;
     lvl = level;
@@ -252,15 +256,7 @@ void ammo_buy::act() {
     const auto t = static_cast<std::size_t>(no);
     const double carried = std::min(p->ammo[t] + buy_am, p->ammo_max[t]);
     const double left = g.pl_dol - cost;
-    {
-        auto save = shared::SaveFile::open(w);
-        save.set(shared::ammo_carried_key(no), carried);
-        save.set(shared::key::pl_dol, left);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
-    }
+    if (!write_purchase(w, shared::ammo_carried_key(no), carried, shared::key::pl_dol, left)) return;
     shared::play_sound(w, snd::snd_ammo_buy);
     g.pl_dol = left;
     p->ammo[t] = carried;
@@ -325,15 +321,7 @@ void gre_upg::act() {
     if (!p || g.pl_dol < cost || lvl >= max_level) return;
     const int level = lvl + 1;
     const double left = g.pl_dol - cost;
-    {
-        auto save = shared::SaveFile::open(w);
-        save.set(shared::ammo_level_key(shared::ammo_type::grenades), level);
-        save.set(shared::key::pl_dol, left);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
-    }
+    if (!write_purchase(w, shared::ammo_level_key(shared::ammo_type::grenades), level, shared::key::pl_dol, left)) return;
     shared::play_sound(w, snd::snd_buy);
     g.pl_dol = left;
     lvl = level;
@@ -369,15 +357,7 @@ void gre_buy::act() {
     if (!p || g.pl_dol < cost) return;
     const double carried = std::min(p->ammo + buy_am, p->ammo_max);
     const double left = g.pl_dol - cost;
-    {
-        auto save = shared::SaveFile::open(w);
-        save.set(shared::ammo_carried_key(shared::ammo_type::grenades), carried);
-        save.set(shared::key::pl_dol, left);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
-    }
+    if (!write_purchase(w, shared::ammo_carried_key(shared::ammo_type::grenades), carried, shared::key::pl_dol, left)) return;
     shared::play_sound(w, snd::snd_ammo_buy);
     g.pl_dol = left;
     p->ammo = carried;
@@ -427,15 +407,7 @@ void sti_buy::act() {
     shared::Globals& g = shared::globals();
     if (g.pl_cry < cost) return;
     const double held = g.stimpack + 1, left = g.pl_cry - cost;
-    {
-        auto save = shared::SaveFile::open(w);
-        save.set(shared::key::stimpack, held);
-        save.set(shared::key::pl_cry, left);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
-    }
+    if (!write_purchase(w, shared::key::stimpack, held, shared::key::pl_cry, left)) return;
     shared::play_sound(w, snd::snd_ammo_buy);
     g.pl_cry = left;
     g.stimpack = held;
