@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "armory/shop.h"
+#include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
@@ -453,6 +454,7 @@ platform::RoomDef room5_def() {
     r.instances.push_back(place<obj_qm5>(chr_layout::qm_x, chr_layout::qm_y));
     r.instances.push_back(place<obj_sk_ico>(chr_layout::badge_x, chr_layout::badge_y));
     r.instances.push_back(place<obj_xp_bar>(chr_layout::xp_x, chr_layout::xp_y));
+    place_stimpack_panel(r);
     return r;
 }
 

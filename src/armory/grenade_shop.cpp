@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
@@ -193,6 +194,7 @@ platform::RoomDef room4_def() {
     r.instances.push_back(place<obj_qm4>(layout::qm_x, layout::qm_y));
     r.instances.push_back(place<item_main4>(0, 0));
     r.instances.push_back(place<sell_but4>(layout::sell_x, layout::sell_y));
+    place_grenade_panel(r);
     return r;
 }
 

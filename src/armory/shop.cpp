@@ -294,6 +294,14 @@ void shop_main::buy_or_upgrade() {
     else if (button->mode == 1 && item->type == 1 && upgradable()) upgrade(*item);
 }
 
+void shop_main::funds_changed() {
+    auto* button = world().find<buy_button>();
+    const shop_item* item = selected();
+    if (!button || button->en != 1 || !item || item->fill != 1) return;
+    const bool payable = item->type == 2 ? offer_affordable(*item) : upgrade_affordable(*item);
+    if (!payable) button->disable();
+}
+
 void shop_main::buy(shop_item& offer) {
     platform::World& w = world();
     shared::Globals& g = shared::globals();

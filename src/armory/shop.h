@@ -109,6 +109,9 @@ public:
     void sell();
     // Ends the selection as a restock does: nothing selected, the buttons disabled.
     void end_selection();
+    // Dollars or crystals were spent elsewhere on the screen (a supply panel): a buy button
+    // that can no longer pay for its command is disabled.
+    void funds_changed();
 
     // --- what the buttons and the sheet ask ---
     shop_item* selected() const;

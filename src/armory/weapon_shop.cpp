@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "armory/achievements.h"
+#include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
@@ -296,6 +297,10 @@ void obj_hud1::on_draw(platform::Canvas& canvas) {
 
 // --- the room ---
 
-platform::RoomDef room1_def() { return shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>("room1"); }
+platform::RoomDef room1_def() {
+    platform::RoomDef r = shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>("room1");
+    place_ammo_panel(r);
+    return r;
+}
 
 }  // namespace armory

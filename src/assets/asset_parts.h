@@ -26,6 +26,7 @@ std::span<const platform::SpriteInfo> loading_sprites();
 std::span<const platform::SpriteInfo> tip_sprites();
 std::span<const platform::SpriteInfo> select_sprites();
 std::span<const platform::SpriteInfo> character_sprites();
+std::span<const platform::SpriteInfo> supply_sprites();
 std::span<const platform::SoundInfo> core_sounds();
 std::span<const platform::SoundInfo> enemy_sounds();
 std::span<const platform::SoundInfo> creature_sounds();
@@ -38,6 +39,8 @@ std::span<const platform::SoundInfo> select_sounds();
 std::span<const platform::PathInfo> core_paths();
 std::span<const platform::PathInfo> combat_paths();
 std::span<const platform::PathInfo> frontend_paths();
+std::span<const platform::PathInfo> supply_paths();
+std::span<const platform::SoundInfo> supply_sounds();
 std::span<const platform::FontInfo> font_table();
 
 // True when a family's rows carry, in order, the names of its list.

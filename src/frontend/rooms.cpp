@@ -5,6 +5,7 @@
 #include "armory/grenade_shop.h"
 #include "armory/module_shop.h"
 #include "armory/weapon_shop.h"
+#include "frontend/credits.h"
 #include "frontend/loading.h"
 #include "frontend/loadout.h"
 #include "frontend/mission_select.h"
@@ -58,6 +59,7 @@ void add_rooms(platform::World& world) {
     world.add_room(room8_def());
     world.add_room(room101());
     world.add_room(mission::room9_def());
+    world.add_room(room11_def());
 }
 
 }  // namespace frontend

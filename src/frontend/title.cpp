@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "assets/assets.h"
+#include "frontend/credits.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
 #include "shared/sound.h"
@@ -205,6 +206,7 @@ platform::RoomDef room0_def() {
     r.instances.push_back(place<bg_monitor>(0, 640));
     r.instances.push_back(place<object4>(-200, 720));
     r.instances.push_back(place<object6>(-200, 890));
+    r.instances.push_back(place<object288>(360, 1060));
     return r;
 }
 

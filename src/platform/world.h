@@ -49,6 +49,8 @@ class System {
 public:
     virtual ~System() = default;
     virtual void keep_screen_on(bool /*on*/) {}
+    // Hands the address to the system's handler. The game looks at no result: where no handler
+    // takes it, nothing happens and the game runs on.
     virtual void open_url(std::string_view /*url*/) {}
     virtual void end_game() {}
 };

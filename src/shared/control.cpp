@@ -7,21 +7,25 @@ namespace shared {
 void control::on_press() {
     if (en != 1) return;
     if (behaviour.obeys_panel && cl_chc != 1) return;
+    if (!accepts_press()) return;
     on_armed();
     if (behaviour.trigger == ControlBehaviour::Trigger::press) {
         act();
         return;
     }
-    glow = 1;
+    glow = held = 1;
 }
 
 void control::on_release() {
+    held = 0;
     if (behaviour.trigger != ControlBehaviour::Trigger::release || glow != 1) return;
     glow = 0;
     act();
 }
 
 void control::on_global_release() {
+    held = 0;
+    if (behaviour.sticky) return;
     if (behaviour.release_disarms && glow == 1) {
         glow = 0;
         on_disarmed();
@@ -29,6 +33,8 @@ void control::on_global_release() {
 }
 
 void control::on_pointer_leave() {
+    held = 0;
+    if (behaviour.sticky) return;
     if (behaviour.leave_disarms && glow == 1) {
         glow = 0;
         on_disarmed();
@@ -37,7 +43,8 @@ void control::on_pointer_leave() {
 
 platform::SpriteId control::current_look() const {
     if (en != 1) return looks.disabled;
-    if (glow == 1 && looks.pressed >= 0) return looks.pressed;
+    const int pressed = behaviour.sticky ? held : glow;
+    if (pressed == 1 && looks.pressed >= 0) return looks.pressed;
     return looks.idle;
 }
 

@@ -21,6 +21,9 @@ struct ControlBehaviour {
     bool leave_disarms = true;    // the pointer leaving clears the armed flag
     bool release_disarms = true;  // a release anywhere clears it
     bool obeys_panel = true;      // ignores presses while `cl_chc` is 0
+    // The supply and stimpack purchases: the armed flag outlives a release elsewhere and the
+    // pointer leaving, which only bring back the idle look; the next release over it acts.
+    bool sticky = false;
 };
 
 // Its pictures: none drawn where the id is below 0 (the screen's art shows that look).
@@ -53,11 +56,14 @@ public:
     int en = 1;      // 1 enabled, 0 disabled
     int glow = 0;    // the armed (pressed) flag
     int cl_chc = 1;  // 0 while a panel blocks the control
+    int held = 0;    // the pressed look is shown: from the accepted press to the finger's lift or leaving
 
 protected:
     // Looks are drawn at the instance's scale; presses hit the mask of `sprite_index`.
     ControlBehaviour behaviour;
     ControlLooks looks;
+    // Whether a press is taken now (a full supply row takes none); a refused press is ignored.
+    virtual bool accepts_press() const { return true; }
     // Called on an accepted press, before arming (sounds, pressed pictures of other kinds).
     virtual void on_armed() {}
     // The command.

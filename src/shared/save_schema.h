@@ -58,7 +58,8 @@ constexpr SaveKey fts1{sec::init, "fts1", 1, -money_limit, money_limit},
 // Owned items of each family.
 constexpr SaveKey wc{sec::init, "wc", 1, 1, 5}, ac{sec::init, "ac", 1, 1, 5}, cc{sec::init, "cc", 1, 1, 5},
     gc{sec::init, "gc", 1, 1, 5};
-constexpr SaveKey stimpack{sec::stimpack, "no", 1, -money_limit, money_limit};
+// A count below 0 from an edited file holds none, for the prompt and the panel alike.
+constexpr SaveKey stimpack{sec::stimpack, "no", 1, 0, money_limit};
 }  // namespace key
 
 // `ammo`/`lv0`..`lv7` capacity levels, `lv8` the grenade capacity level.

@@ -55,6 +55,11 @@ TEST_F(TitleTest, EveryEntryLoadsTheGlobalsAndSetsTheTiers) {
     EXPECT_EQ(globals().ach_t, 8);
     EXPECT_EQ(globals().ach_c, 8);
     EXPECT_EQ(globals().boss_ach_t, 4);
+    // An edited count below 0 holds no stimpack, so no prompt can offer one.
+    write_save("[stimpack]\nno=-3\n");
+    world().goto_room("room0");
+    step();
+    EXPECT_EQ(globals().stimpack, 0);
 }
 
 TEST_F(TitleTest, TheShopFollowsSixtyTwoFramesAfterPlaysRelease) {

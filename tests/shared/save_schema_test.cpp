@@ -50,13 +50,14 @@ TEST_F(SaveSchemaTest, ReadsAreHeldToTheirRanges) {
     write("[init]\npl_level=0\nwc=9\nac=-3\nboss_ach=40\nsrr=-2\n"
           "[weapon1]\nfill=1\nclass=77\nrare=0\nlvl=9\nspc1=12\nspc2=-1\ndmg=1e300\n"
           "[weapon2]\nfill=1\nclass=-5\nrare=8\nlvl=-2\nspc1=3\n"
-          "[gre1]\nclass=9\nlvl=5\n[chip1]\nspc1=11\nspc2=10\nclass=20\n");
+          "[gre1]\nclass=9\nlvl=5\n[chip1]\nspc1=11\nspc2=10\nclass=20\n[stimpack]\nno=-4\n");
     const auto save = open();
     EXPECT_EQ(save.get(shared::key::pl_level), 1);
     EXPECT_EQ(save.get(shared::key::wc), 5);
     EXPECT_EQ(save.get(shared::key::ac), 1);
     EXPECT_EQ(save.get(shared::key::boss_ach), 10);
     EXPECT_EQ(save.get(shared::key::srr), -2);  // the restock refuses it itself
+    EXPECT_EQ(save.get(shared::key::stimpack), 0);
     const auto w1 = save.weapon("weapon1"), w2 = save.weapon("weapon2");
     EXPECT_EQ(w1.cls, 13);
     EXPECT_EQ(w1.rare, 1);

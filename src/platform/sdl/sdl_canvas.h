@@ -112,6 +112,9 @@ public:
     void keep_screen_on(bool on) override;
     void open_url(std::string_view url) override;
     void end_game() override;
+
+private:
+    bool url_failure_logged_ = false;
 };
 
 // The desktop game: a resizable window showing the field letterboxed, a fixed-step loop at the
