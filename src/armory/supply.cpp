@@ -197,8 +197,8 @@ void pop_ammo::on_draw(platform::Canvas& canvas) {
 
 void pop_ammo::dump_fields(platform::FieldSink& out) const {
     for (std::size_t t = 0; t < ammo.size(); ++t) {
-        out.field("ammo" + std::to_string(t), ammo[t]);
-        out.field("ammo_max" + std::to_string(t), ammo_max[t]);
+        out.field(std::string("ammo").append(std::to_string(t)), ammo[t]);
+        out.field(std::string("ammo_max").append(std::to_string(t)), ammo_max[t]);
     }
 }
 
@@ -207,7 +207,7 @@ platform::Instance* ammo_buy::panel() const { return world().find<pop_ammo>(); }
 
 std::array<std::string, 2> ammo_upg::labels() const {
     if (lvl >= max_level) return {"MAX", ""};
-    return {"Upgrade", "+" + shared::number_text(upg_am) + " / " + shared::number_text(cost) + "$"};
+    return {"Upgrade", std::string("+").append(shared::number_text(upg_am)).append(" / ").append(shared::number_text(cost)).append("$")};
 }
 
 void ammo_upg::act() {
@@ -243,7 +243,7 @@ std::array<std::string, 2> ammo_buy::labels() const {
     const auto* p = world().find<pop_ammo>();
     if (!p) return {};
     const auto t = static_cast<std::size_t>(no);
-    if (p->ammo[t] < p->ammo_max[t]) return {"Buy " + shared::number_text(buy_am), shared::number_text(cost) + "$"};
+    if (p->ammo[t] < p->ammo_max[t]) return {std::string("Buy ").append(shared::number_text(buy_am)), shared::number_text(cost) + "$"};
     if (p->ammo[t] == p->ammo_max[t]) return {"FULL", ""};
     return {};
 }
@@ -311,7 +311,7 @@ platform::Instance* gre_buy::panel() const { return world().find<pop_gre>(); }
 
 std::array<std::string, 2> gre_upg::labels() const {
     if (lvl >= max_level) return {"MAX", ""};
-    return {"Upgrade", "+1 / " + shared::number_text(cost) + "$"};
+    return {"Upgrade", std::string("+1 / ").append(shared::number_text(cost)).append("$")};
 }
 
 void gre_upg::act() {
@@ -389,7 +389,7 @@ void pop_stimpack::on_create() {
 void pop_stimpack::on_draw(platform::Canvas& canvas) {
     canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
     canvas.draw_sprite(spr::spr_stimpack_icon, 0, x + 24, y + row_y - 20, 1, 1, 0, platform::c_white, 1);
-    canvas.draw_text(x + 200, y + row_y, "Stimpacks: " + shared::number_text(shared::globals().stimpack),
+    canvas.draw_text(x + 200, y + row_y, std::string("Stimpacks: ").append(shared::number_text(shared::globals().stimpack)),
                      label_style(1.4));
 }
 
