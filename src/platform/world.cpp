@@ -73,7 +73,7 @@ void World::leave_room() {
     // Instances go with the room; nothing refers to them after this point.
     std::vector<std::unique_ptr<Instance>> old;
     old.swap(instances_);
-    ids_.clear();
+    by_id_.clear();
     draw_order_.clear();
     drawn_up_to_ = next_seq_;
     for (auto& r : rosters_) {
@@ -111,16 +111,13 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, std::uint1
     inst->world_ = this;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
-    ids_.push_back(inst->id_);
+    by_id_.insert(inst->id_, inst.get());
     instances_.push_back(std::move(inst));
 }
 
 Instance* World::get(int id) const {
-    if (id <= 0) return nullptr;
-    const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (it == ids_.end() || *it != id) return nullptr;
-    Instance* inst = instances_[static_cast<std::size_t>(it - ids_.begin())].get();
-    return live(*inst) ? inst : nullptr;
+    Instance* inst = by_id_.find(id);
+    return inst && live(*inst) ? inst : nullptr;
 }
 
 void World::each_named(std::string_view type_name, const std::function<void(Instance&)>& f) {
@@ -686,15 +683,14 @@ void World::sweep() {
     for (auto& r : rosters_) std::erase_if(r->members, [](const Instance* i) { return i->destroyed_; });
     std::size_t kept = 0;
     for (std::size_t k = 0; k < instances_.size(); ++k) {
-        if (instances_[k]->destroyed_) continue;
-        if (kept != k) {
-            instances_[kept] = std::move(instances_[k]);
-            ids_[kept] = ids_[k];
+        if (instances_[k]->destroyed_) {
+            by_id_.erase(instances_[k]->id_);
+            continue;
         }
+        if (kept != k) instances_[kept] = std::move(instances_[k]);
         ++kept;
     }
     instances_.resize(kept);
-    ids_.resize(kept);
 }
 
 }  // namespace platform

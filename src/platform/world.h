@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
+#include "platform/id_table.h"
 #include "platform/instance.h"
 #include "platform/random.h"
 
@@ -293,9 +294,7 @@ private:
     bool started_ = false;
 
     std::vector<std::unique_ptr<Instance>> instances_;
-    // The ids of instances_, in the same order: ids only grow, so both stay sorted and a
-    // lookup is a binary search with no table to keep.
-    std::vector<int> ids_;
+    IdTable<Instance> by_id_;
     // Last frame's drawing order, kept so that a frame only merges in its new instances.
     std::vector<Instance*> draw_order_;
     std::vector<Instance*> draw_new_, draw_merged_;
