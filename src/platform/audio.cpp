@@ -15,7 +15,6 @@ struct Mixer::Voice {
     bool loop = false;
     std::size_t position = 0;
     double gain = 1;
-    std::uint64_t order = 0;
     std::size_t length = 0;
 };
 
@@ -98,7 +97,8 @@ const std::vector<float>& SoundBank::wait(SoundId sound) {
 
 Mixer::Mixer(std::span<const SoundInfo> sounds, int voices, const SoundBank* bank)
     : sounds_(sounds), bank_(bank), sound_gain_(sounds.size(), 1.0),
-      voices_(static_cast<std::size_t>(std::max(voices, 0))), lowest_busy_(voices > 0 ? INT_MIN : INT_MAX) {}
+      voices_(static_cast<std::size_t>(std::max(voices, 0))), links_(voices_.size()),
+      lowest_busy_(voices > 0 ? INT_MIN : INT_MAX) {}
 
 Mixer::~Mixer() = default;
 
@@ -131,60 +131,79 @@ SoundHandle Mixer::play(SoundId sound, int priority, bool loop) {
     PlayRecord& record = logging_ ? log_.emplace_back(scratch) : scratch;
     if (samples == 0) return 0;
 
-    // One scan: the first free voice, or else the lowest-priority one (the oldest among
-    // equals), with the lowest priority of the rest, which decides lowest_busy_ afterwards.
-    Voice* free_slot = nullptr;
-    int free_count = 0;
-    Voice* victim = nullptr;
-    int rest_lowest = INT_MAX;
-    for (Voice& v : voices_) {
-        if (v.handle == 0) {
-            if (!free_slot) free_slot = &v;
-            ++free_count;
-        } else if (!victim || v.priority < victim->priority || (v.priority == victim->priority && v.order < victim->order)) {
-            if (victim) rest_lowest = std::min(rest_lowest, victim->priority);
-            victim = &v;
-        } else {
-            rest_lowest = std::min(rest_lowest, v.priority);
-        }
-    }
-    Voice* slot = free_slot;
+    // The first free voice; with none, the head of the busy list (the lowest priority, the
+    // oldest among equals), stolen if it is at or below the new sound.
+    int slot = 0;
     int lowest_after = INT_MIN;
-    if (slot) {
-        if (free_count == 1) lowest_after = std::min(priority, victim ? victim->priority : INT_MAX);
+    const int first = head_;
+    if (busy_ < static_cast<int>(voices_.size())) {
+        while (voices_[static_cast<std::size_t>(slot)].handle != 0) ++slot;
+        if (busy_ + 1 == static_cast<int>(voices_.size()))
+            lowest_after = std::min(priority, first >= 0 ? voice_priority(first) : INT_MAX);
     } else {
-        if (!victim || victim->priority > priority) return 0;
-        slot = victim;
-        lowest_after = std::min(priority, rest_lowest);
+        if (first < 0 || voice_priority(first) > priority) return 0;
+        slot = first;
+        const int second = links_[static_cast<std::size_t>(first)].next;
+        lowest_after = std::min(priority, second >= 0 ? voice_priority(second) : INT_MAX);
+        unlink(slot);
     }
 
-    *slot = Voice{next_handle_++, sound, priority, loop, 0, 1.0, started_++, samples};
+    Voice& v = voices_[static_cast<std::size_t>(slot)];
+    v = Voice{next_handle_++, sound, priority, loop, 0, 1.0, samples};
+    link_newest(slot);
     lowest_busy_.store(lowest_after, std::memory_order_relaxed);
-    record.handle = slot->handle;
-    return slot->handle;
+    record.handle = v.handle;
+    return v.handle;
+}
+
+int Mixer::voice_priority(int index) const { return voices_[static_cast<std::size_t>(index)].priority; }
+
+// The newest voice goes after every busy one of its priority or lower. It is sought from the
+// tail: in a fight, most voices are hit sounds of the lowest priority, so it is found at once.
+void Mixer::link_newest(int index) {
+    const int priority = voice_priority(index);
+    int before = tail_;
+    while (before >= 0 && voice_priority(before) > priority) before = links_[static_cast<std::size_t>(before)].prev;
+    Link& link = links_[static_cast<std::size_t>(index)];
+    link.prev = before;
+    link.next = before >= 0 ? links_[static_cast<std::size_t>(before)].next : head_;
+    (link.next >= 0 ? links_[static_cast<std::size_t>(link.next)].prev : tail_) = index;
+    (before >= 0 ? links_[static_cast<std::size_t>(before)].next : head_) = index;
+    ++busy_;
+}
+
+void Mixer::unlink(int index) {
+    Link& link = links_[static_cast<std::size_t>(index)];
+    (link.prev >= 0 ? links_[static_cast<std::size_t>(link.prev)].next : head_) = link.next;
+    (link.next >= 0 ? links_[static_cast<std::size_t>(link.next)].prev : tail_) = link.prev;
+    link = Link{};
+    --busy_;
+}
+
+void Mixer::release(Voice& v) {
+    unlink(static_cast<int>(&v - voices_.data()));
+    v = Voice{};
+    lowest_busy_.store(INT_MIN, std::memory_order_relaxed);
 }
 
 void Mixer::stop(SoundHandle handle) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = find(handle)) {
-        *v = Voice{};
-        voice_freed();
-    }
+    if (Voice* v = find(handle)) release(*v);
 }
 
 void Mixer::stop_sound(SoundId sound) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_)
-        if (v.handle != 0 && v.sound == sound) {
-            v = Voice{};
-            voice_freed();
-        }
+        if (v.handle != 0 && v.sound == sound) release(v);
 }
 
 void Mixer::stop_all() {
     std::lock_guard lock(mutex_);
     std::fill(voices_.begin(), voices_.end(), Voice{});
-    if (!voices_.empty()) voice_freed();
+    std::fill(links_.begin(), links_.end(), Link{});
+    head_ = tail_ = -1;
+    busy_ = 0;
+    if (!voices_.empty()) lowest_busy_.store(INT_MIN, std::memory_order_relaxed);
 }
 
 bool Mixer::is_playing(SoundHandle handle) const {
@@ -247,10 +266,7 @@ void Mixer::mix(float* out, int frames) {
         // A sound whose samples are not made yet plays as silence for its length.
         const std::vector<float>* data = bank_ ? bank_->ready(v.sound) : nullptr;
         if (!data || data->size() != v.length) {
-            if (!step(v.position, v.length, v.loop, count)) {
-                v = Voice{};
-                voice_freed();
-            }
+            if (!step(v.position, v.length, v.loop, count)) release(v);
             continue;
         }
         const auto gain = static_cast<float>(v.gain * sound_gain_[static_cast<std::size_t>(v.sound)] * master_);
@@ -269,10 +285,7 @@ void Mixer::mix(float* out, int frames) {
             v.position += run;
             if (v.loop && v.position == data->size()) v.position = 0;
         }
-        if (!v.loop && v.position >= data->size()) {
-            v = Voice{};
-            voice_freed();
-        }
+        if (!v.loop && v.position >= data->size()) release(v);
     }
 
     limiter_.process(out, count);
@@ -283,16 +296,13 @@ void Mixer::advance(int frames) {
     if (frames <= 0) return;
     for (Voice& v : voices_) {
         if (v.handle == 0) continue;
-        if (!step(v.position, v.length, v.loop, static_cast<std::size_t>(frames))) {
-            v = Voice{};
-            voice_freed();
-        }
+        if (!step(v.position, v.length, v.loop, static_cast<std::size_t>(frames))) release(v);
     }
 }
 
 int Mixer::voices_in_use() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.handle != 0; }));
+    return busy_;
 }
 
 }  // namespace platform

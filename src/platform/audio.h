@@ -113,20 +113,29 @@ public:
 
 private:
     struct Voice;
+    // The busy voices in the order they would be stolen in: by priority, then by age.
+    struct Link {
+        int prev = -1, next = -1;
+    };
     std::size_t length(SoundId sound) const;
     Voice* find(SoundHandle handle);
     const Voice* find(SoundHandle handle) const;
-    void voice_freed() { lowest_busy_.store(INT_MIN, std::memory_order_relaxed); }
+    int voice_priority(int index) const;
+    void link_newest(int index);
+    void unlink(int index);
+    void release(Voice& v);  // frees a busy voice
 
     std::span<const SoundInfo> sounds_;
     const SoundBank* bank_;
     std::vector<double> sound_gain_;
     std::vector<Voice> voices_;
+    std::vector<Link> links_;  // one per voice
+    int head_ = -1, tail_ = -1;
+    int busy_ = 0;
     std::vector<PlayRecord> log_;
     double master_ = 1;
     bool logging_ = true;
     SoundHandle next_handle_ = 1;
-    std::uint64_t started_ = 0;
     // While every voice is busy, the lowest priority among them; INT_MIN while one is free.
     // play() reads it before taking the lock, so a sound that would lose costs no lock.
     std::atomic<int> lowest_busy_;

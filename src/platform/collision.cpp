@@ -104,14 +104,6 @@ Shape Shape::box(double x, double y, double hw, double hh, double angle) {
     return s;
 }
 
-Aabb Shape::bounds() const {
-    if (holds_nothing(*this)) return empty_box;
-    if (kind == ShapeKind::circle) return {cx - radius, cy - radius, cx + radius, cy + radius};
-    const double ex = hw * std::abs(ux) + hh * std::abs(uy);
-    const double ey = hw * std::abs(uy) + hh * std::abs(ux);
-    return {cx - ex, cy - ey, cx + ex, cy + ey};
-}
-
 bool shapes_overlap(const Shape& a, const Shape& b) {
     if (holds_nothing(a) || holds_nothing(b)) return false;
     if (a.kind == ShapeKind::circle) return b.kind == ShapeKind::circle ? circle_circle(a, b) : circle_box(a, b);
@@ -143,29 +135,47 @@ int CollisionGrid::cell_y(double y) const {
 }
 
 void CollisionGrid::build(const std::vector<Aabb>& boxes) {
-    // A box with a NaN or infinite edge, or with its edges crossed, becomes the empty box: it
-    // lands in no cell and meets no query, and cannot stretch the grid.
+    // A box with a NaN or infinite edge, or with its edges crossed, lands in no cell and meets
+    // no query, and cannot stretch the grid. So does a box larger than a cell: it would make
+    // every query reach far back, so it is tried on its own instead.
     boxes_.assign(boxes.begin(), boxes.end());
+    const int n = static_cast<int>(boxes_.size());
+    cell_of_.resize(boxes_.size());
+    large_.clear();
     double min_x = inf, min_y = inf, max_x = -inf, max_y = -inf;
-    for (Aabb& b : boxes_) {
+    reach_x_ = reach_y_ = 0;
+    for (int i = 0; i < n; ++i) {
+        Aabb& b = boxes_[i];
+        cell_of_[i] = -1;
         if (!finite_box(b)) {
             b = empty_box;
             continue;
         }
-        min_x = std::min(min_x, b.left);
-        min_y = std::min(min_y, b.top);
-        max_x = std::max(max_x, b.right);
-        max_y = std::max(max_y, b.bottom);
+        const double w = b.right - b.left, h = b.bottom - b.top;
+        if (!(w <= base_cell && h <= base_cell)) {
+            large_.push_back(i);
+            continue;
+        }
+        cell_of_[i] = 0;
+        if (w > reach_x_) reach_x_ = w;
+        if (h > reach_y_) reach_y_ = h;
+        if (b.left < min_x) min_x = b.left;
+        if (b.left > max_x) max_x = b.left;
+        if (b.top < min_y) min_y = b.top;
+        if (b.top > max_y) max_y = b.top;
     }
-    stamp_.resize(boxes_.size());
     if (min_x > max_x) {
         cols_ = rows_ = 0;
         start_.assign(1, 0);
         items_.clear();
         return;
     }
+    // A little more than the measured reach, so that the query's own rounding can never leave
+    // out a box that ends exactly at its edge.
+    reach_x_ *= 1 + 1e-9;
+    reach_y_ *= 1 + 1e-9;
 
-    // Spans divided before subtracting so that boxes near the double limit cannot overflow.
+    // Spans divided before subtracting so that corners near the double limit cannot overflow.
     const double span_cell = std::max(max_x / max_cells_across - min_x / max_cells_across,
                                       max_y / max_cells_across - min_y / max_cells_across);
     x0_ = min_x;
@@ -173,8 +183,8 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     cell_ = std::max(base_cell, span_cell);
     inv_cell_ = 1 / cell_;
     const auto across = [this](double lo, double hi) {
-        const double n = std::floor((hi - lo) / cell_) + 1;
-        return n >= max_cells_across ? max_cells_across : static_cast<int>(n);
+        const double cells = std::floor((hi - lo) / cell_) + 1;
+        return cells >= max_cells_across ? max_cells_across : static_cast<int>(cells);
     };
     cols_ = across(min_x, max_x);
     rows_ = across(min_y, max_y);
@@ -183,50 +193,49 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     // up holding its boxes in ascending order and start_ ends up at each cell's beginning.
     const int cells = cols_ * rows_;
     start_.assign(static_cast<std::size_t>(cells) + 1, 0);
-    // Each box's cells are worked out once, for the count, and kept for the fill.
-    const int n = static_cast<int>(boxes_.size());
-    spans_.resize(boxes_.size());
     for (int i = 0; i < n; ++i) {
+        if (cell_of_[i] < 0) continue;
         const Aabb& b = boxes_[i];
-        CellSpan& span = spans_[i];
-        if (!finite_box(b)) {
-            span = CellSpan{0, -1, 0, -1};
-            continue;
-        }
-        span = CellSpan{cell_x(b.left), cell_x(b.right), cell_y(b.top), cell_y(b.bottom)};
-        for (int r = span.r0; r <= span.r1; ++r)
-            for (int c = span.c0; c <= span.c1; ++c) ++start_[r * cols_ + c];
+        cell_of_[i] = cell_y(b.top) * cols_ + cell_x(b.left);
+        ++start_[cell_of_[i]];
     }
     for (int c = 1; c <= cells; ++c) start_[c] += start_[c - 1];
     items_.resize(static_cast<std::size_t>(start_[cells]));
-    for (int i = n - 1; i >= 0; --i) {
-        const CellSpan& span = spans_[i];
-        for (int r = span.r0; r <= span.r1; ++r)
-            for (int c = span.c0; c <= span.c1; ++c) items_[--start_[r * cols_ + c]] = i;
-    }
+    for (int i = n - 1; i >= 0; --i)
+        if (cell_of_[i] >= 0) items_[--start_[cell_of_[i]]] = i;
 }
 
-void CollisionGrid::query(const Aabb& q, std::vector<int>& out) {
+void CollisionGrid::query(const Aabb& q, std::vector<int>& out) const {
     out.clear();
     // An inverted or NaN query is not a box; Aabb::overlaps would give it odd answers.
-    if (cols_ == 0 || !(q.left <= q.right && q.top <= q.bottom)) return;
-    if (++stamp_now_ == 0) {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
-        stamp_now_ = 1;
-    }
-    const int c0 = cell_x(q.left), c1 = cell_x(q.right), r0 = cell_y(q.top), r1 = cell_y(q.bottom);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            const int cell = r * cols_ + c;
-            for (int k = start_[cell]; k < start_[cell + 1]; ++k) {
+    if (!(q.left <= q.right && q.top <= q.bottom)) return;
+    if (cols_ > 0) {
+        // A box meeting the query has its corner no further back than its own size, give or
+        // take the rounding of the subtraction.
+        const double back_x = q.left - reach_x_ - std::abs(q.left) * 1e-12;
+        const double back_y = q.top - reach_y_ - std::abs(q.top) * 1e-12;
+        const int c0 = cell_x(back_x), c1 = cell_x(q.right), r0 = cell_y(back_y), r1 = cell_y(q.bottom);
+        for (int r = r0; r <= r1; ++r) {
+            const int row = r * cols_;
+            for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
                 const int i = items_[k];
-                if (stamp_[i] == stamp_now_) continue;
-                stamp_[i] = stamp_now_;
                 if (boxes_[i].overlaps(q)) out.push_back(i);
             }
         }
     }
-    std::sort(out.begin(), out.end());
+    for (const int i : large_)
+        if (boxes_[i].overlaps(q)) out.push_back(i);
+    // Each box was met once; only the order of the rows and the large boxes is left to mend.
+    if (out.size() <= 24) {
+        for (std::size_t a = 1; a < out.size(); ++a) {
+            const int v = out[a];
+            std::size_t b = a;
+            for (; b > 0 && out[b - 1] > v; --b) out[b] = out[b - 1];
+            out[b] = v;
+        }
+    } else {
+        std::sort(out.begin(), out.end());
+    }
 }
 
 }  // namespace platform

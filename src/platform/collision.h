@@ -1,7 +1,9 @@
 #pragma once
 // Collision shapes in room space: circles and oriented boxes, with the overlap tests the
 // frame's collision phase and the circle, place and point tests use.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -34,27 +36,38 @@ struct Shape {
     Aabb bounds() const;
 };
 
+inline Aabb Shape::bounds() const {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // A circle of negative radius or a box of negative extent holds nothing; written so that
+    // NaN sizes fall on the same side. Its bounds are inverted and infinite: they meet nothing.
+    if (kind == ShapeKind::circle && radius >= 0) return {cx - radius, cy - radius, cx + radius, cy + radius};
+    if (kind != ShapeKind::box || !(hw >= 0 && hh >= 0)) return {inf, inf, -inf, -inf};
+    const double ex = hw * std::abs(ux) + hh * std::abs(uy);
+    const double ey = hw * std::abs(uy) + hh * std::abs(ux);
+    return {cx - ex, cy - ey, cx + ex, cy + ey};
+}
+
 bool shapes_overlap(const Shape& a, const Shape& b);
 bool point_in_shape(const Shape& s, double px, double py);
 
-// A uniform grid over the bounds of a frame's shapes, rebuilt each frame, for the broad phase.
+// A uniform grid over a frame's boxes, rebuilt each frame, for the broad phase. Each box sits
+// in the one cell of its top-left corner, and a query reaches back by the widest and tallest
+// box, so a box is counted once and found once; boxes larger than a cell are kept apart and
+// tried against every query.
 class CollisionGrid {
 public:
     void build(const std::vector<Aabb>& boxes);
-    // Indices (into the boxes given to build) whose cells meet `query`, each once, ascending.
-    void query(const Aabb& query, std::vector<int>& out);
+    // Indices (into the boxes given to build) whose boxes meet `query`, each once, ascending.
+    void query(const Aabb& query, std::vector<int>& out) const;
 
 private:
     double x0_ = 0, y0_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
+    double reach_x_ = 0, reach_y_ = 0;  // the widest and tallest box in a cell
     int cols_ = 0, rows_ = 0;
     std::vector<int> start_, items_;
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t stamp_now_ = 0;
+    std::vector<int> cell_of_;  // each box's cell, or -1 for a large or unusable box
+    std::vector<int> large_;
     std::vector<Aabb> boxes_;
-    struct CellSpan {
-        int c0, c1, r0, r1;
-    };
-    std::vector<CellSpan> spans_;
     int cell_x(double x) const;
     int cell_y(double y) const;
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,21 @@ public:                                                                         
 private:
 
 enum class PathEnd { stop, restart, continue_on, reverse };
+
+// The frame's per-instance events that a class may handle. The frame passes over an instance
+// whose class keeps the empty default, and tests no shapes for touches nobody takes.
+enum EventBit : std::uint16_t {
+    handles_begin_step = 1 << 0,
+    handles_press = 1 << 1,
+    handles_release = 1 << 2,
+    handles_global_press = 1 << 3,
+    handles_global_release = 1 << 4,
+    handles_pointer_leave = 1 << 5,
+    handles_back = 1 << 6,
+    handles_step = 1 << 7,
+    handles_end_step = 1 << 8,
+    handles_all_events = (1 << 9) - 1,
+};
 
 constexpr int timer_count = 11;
 
@@ -209,6 +225,7 @@ private:
     bool destroyed_ = false;
     bool active_ = true;
     bool hovered_ = false;
+    std::uint16_t events_ = handles_all_events;  // EventBit: the events its class may handle
     std::array<int, timer_count> timers_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // What each timer's last fractional setting rounded off, for its next setting.
     std::array<double, timer_count> timer_carry_{};
@@ -230,6 +247,30 @@ private:
     // Path geometry captured at start: the path's first point sits at (path_x0, path_y0).
     double path_x0_ = 0, path_y0_ = 0;
 };
+
+// The events T may handle: those it or a parent declares again. An override the caller
+// cannot see (a private one) counts as handled.
+template <class T>
+constexpr std::uint16_t handled_events() {
+    std::uint16_t events = 0;
+#define LH_HANDLES(NAME, BIT)                                                                      \
+    if constexpr (requires { &T::NAME; }) {                                                        \
+        if constexpr (!std::is_same_v<decltype(&T::NAME), decltype(&Instance::NAME)>) events |= BIT; \
+    } else {                                                                                       \
+        events |= BIT;                                                                             \
+    }
+    LH_HANDLES(on_begin_step, handles_begin_step)
+    LH_HANDLES(on_press, handles_press)
+    LH_HANDLES(on_release, handles_release)
+    LH_HANDLES(on_global_press, handles_global_press)
+    LH_HANDLES(on_global_release, handles_global_release)
+    LH_HANDLES(on_pointer_leave, handles_pointer_leave)
+    LH_HANDLES(on_back, handles_back)
+    LH_HANDLES(on_step, handles_step)
+    LH_HANDLES(on_end_step, handles_end_step)
+#undef LH_HANDLES
+    return events;
+}
 
 // The id lists the game keeps (`lst_cre_alive`): plain vectors with helpers.
 using IdList = std::vector<int>;

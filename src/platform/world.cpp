@@ -73,7 +73,7 @@ void World::leave_room() {
     // Instances go with the room; nothing refers to them after this point.
     std::vector<std::unique_ptr<Instance>> old;
     old.swap(instances_);
-    ids_.clear();
+    by_id_.clear();
     draw_order_.clear();
     drawn_up_to_ = next_seq_;
     for (auto& r : rosters_) {
@@ -104,22 +104,20 @@ void World::enter_room(const RoomDef& def, bool first) {
 
 // --- instances ---
 
-void World::adopt(std::unique_ptr<Instance> inst, double x, double y) {
+void World::adopt(std::unique_ptr<Instance> inst, double x, double y, std::uint16_t events) {
     inst->id_ = next_id_++;
+    inst->events_ = events;
     inst->seq_ = next_seq_++;
     inst->world_ = this;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
-    ids_.push_back(inst->id_);
+    by_id_.insert(inst->id_, inst.get());
     instances_.push_back(std::move(inst));
 }
 
 Instance* World::get(int id) const {
-    if (id <= 0) return nullptr;
-    const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (it == ids_.end() || *it != id) return nullptr;
-    Instance* inst = instances_[static_cast<std::size_t>(it - ids_.begin())].get();
-    return live(*inst) ? inst : nullptr;
+    Instance* inst = by_id_.find(id);
+    return inst && live(*inst) ? inst : nullptr;
 }
 
 void World::each_named(std::string_view type_name, const std::function<void(Instance&)>& f) {
@@ -150,6 +148,11 @@ Shape World::shape_at(const Instance& inst, double px, double py) const {
     const SpriteInfo* info = assets_.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
     if (!info || info->mask.kind == MaskKind::none) return {};
     const Mask& m = info->mask;
+    // A circle about the origin is the same at every angle.
+    if (m.kind == MaskKind::circle && m.cx == 0 && m.cy == 0) {
+        const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+        return Shape::circle(px, py, m.radius * scale);
+    }
     if (inst.image_angle != inst.trig_angle_) {
         // The box's own axes, exact at quarter turns: (cos a, -sin a).
         const Shape unit = Shape::box(0, 0, 0, 0, inst.image_angle);
@@ -286,7 +289,7 @@ void World::step(Canvas& canvas) {
     ++frame_;
     const double frame_view_x = view_x_, frame_view_y = view_y_;
 
-    for_each_live([](Instance& i) { i.on_begin_step(); });
+    for_each_handling(handles_begin_step, [](Instance& i) { i.on_begin_step(); });
     run_timers();
     run_timelines();
 
@@ -302,28 +305,28 @@ void World::step(Canvas& canvas) {
         update_hover(px, py);
         if (e.kind == PointerKind::press) {
             pointer_.down = true;
-            for_each_live([&](Instance& i) {
+            for_each_handling(handles_press, [&](Instance& i) {
                 if (point_in(i, px, py)) i.on_press();
             });
-            for_each_live([](Instance& i) { i.on_global_press(); });
+            for_each_handling(handles_global_press, [](Instance& i) { i.on_global_press(); });
         } else if (e.kind == PointerKind::release) {
             pointer_.down = false;
             // A release over an instance comes before the release anywhere of the same touch.
-            for_each_live([&](Instance& i) {
+            for_each_handling(handles_release, [&](Instance& i) {
                 if (point_in(i, px, py)) i.on_release();
             });
-            for_each_live([](Instance& i) { i.on_global_release(); });
+            for_each_handling(handles_global_release, [](Instance& i) { i.on_global_release(); });
         }
     }
     if (pending_back_) {
         pending_back_ = false;
-        for_each_live([](Instance& i) { i.on_back(); });
+        for_each_handling(handles_back, [](Instance& i) { i.on_back(); });
     }
 
-    for_each_live([](Instance& i) { i.on_step(); });
+    for_each_handling(handles_step, [](Instance& i) { i.on_step(); });
     run_motion();
     run_collisions();
-    for_each_live([](Instance& i) { i.on_end_step(); });
+    for_each_handling(handles_end_step, [](Instance& i) { i.on_end_step(); });
     run_animation();
     draw(canvas);
     sweep();
@@ -401,7 +404,8 @@ void World::run_timelines() {
 }
 
 void World::update_hover(double px, double py) {
-    for_each_live([&](Instance& i) {
+    // Only a class that takes the leaving needs to know where the pointer was.
+    for_each_handling(handles_pointer_leave, [&](Instance& i) {
         const bool over = point_in(i, px, py);
         if (i.hovered_ && !over) {
             i.hovered_ = false;
@@ -481,22 +485,22 @@ void World::run_collisions() {
     // Only instances that listen for collisions need the broad phase at all, and only the
     // instances of the types they listen for go into it.
     std::vector<const ObjectType*>& wanted = frame_targets_;
-    auto& listens = frame_listens_;
+    std::vector<Listener>& listeners = frame_listeners_;
     const std::size_t n = instances_.size();
     wanted.clear();
-    listens.assign(n, {});
+    listeners.clear();
     for (std::size_t k = 0; k < n; ++k) {
         Instance& inst = *instances_[k];
         inst.frame_slot_ = k;
         if (!live(inst)) continue;
-        listens[k] = inst.collision_types();
-        for (const ObjectType* t : listens[k])
+        const auto types = inst.collision_types();
+        if (types.empty()) continue;
+        listeners.push_back({k, types, 0, 0});
+        for (const ObjectType* t : types)
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
     if (wanted.empty()) return;
 
-    std::vector<Shape>& shapes = frame_shapes_;
-    std::vector<Aabb>& boxes = frame_boxes_;
     // Bit j of an instance's kinds: it is a wanted[j], read off that type's roster. Made once
     // a frame, so that a pair met in the broad phase costs a bit test, not a walk up each
     // type's parents.
@@ -507,43 +511,69 @@ void World::run_collisions() {
         for (std::size_t j = 0; j < wanted.size(); ++j)
             for (const Instance* m : roster(*wanted[j]))
                 if (live(*m)) kinds[m->frame_slot_] |= std::uint64_t{1} << j;
-    const auto bits_of = [&](std::span<const ObjectType* const> types) {
-        std::uint64_t bits = 0;
-        for (const ObjectType* t : types)
-            bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
-        return bits;
-    };
-    shapes.assign(n, Shape{});
-    boxes.assign(n, Aabb{NAN, NAN, NAN, NAN});
+
+    // The shapes of the instances taking part, in instance order, as they stand at the start of
+    // the phase: a handler that moves an instance does not change what later pairs see.
+    std::vector<Shape>& shapes = frame_shapes_;
+    std::vector<Aabb>& boxes = frame_boxes_;
+    std::vector<std::size_t>& shape_of_box = frame_box_shapes_;
+    std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
+    std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
+    shapes.clear();
+    shape_bounds.clear();
+    boxes.clear();
+    shape_of_box.clear();
+    instance_of_shape.clear();
+    std::size_t next_listener = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const Instance& inst = *instances_[k];
         if (!live(inst)) continue;
+        const bool listens = next_listener < listeners.size() && listeners[next_listener].instance == k;
         const bool target = by_bits ? kinds[k] != 0 : std::any_of(wanted.begin(), wanted.end(), [&](const ObjectType* t) {
             return inst.object().is_a(*t);
         });
-        if (!target && listens[k].empty()) continue;
-        shapes[k] = shape_at(inst, inst.x, inst.y);
-        if (target && shapes[k].kind != ShapeKind::none) boxes[k] = shapes[k].bounds();
+        if (!target && !listens) continue;
+        const Shape shape = shape_at(inst, inst.x, inst.y);
+        if (shape.kind == ShapeKind::none) {
+            if (listens) listeners[next_listener++].shape = no_shape;
+            continue;
+        }
+        const std::size_t at = shapes.size();
+        shapes.push_back(shape);
+        shape_bounds.push_back(shape.bounds());
+        instance_of_shape.push_back(k);
+        if (target) {
+            boxes.push_back(shape_bounds.back());
+            shape_of_box.push_back(at);
+        }
+        if (listens) {
+            Listener& l = listeners[next_listener++];
+            l.shape = at;
+            l.bits = 0;
+            if (by_bits)
+                for (const ObjectType* t : l.types)
+                    l.bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
+        }
     }
     grid_.build(boxes);
+
     std::vector<int>& hits = frame_hits_;
-    for (std::size_t k = 0; k < n; ++k) {
-        Instance& a = *instances_[k];
-        if (!live(a) || shapes[k].kind == ShapeKind::none) continue;
-        const auto types = listens[k];
-        if (types.empty()) continue;
-        const std::uint64_t listened_bits = by_bits ? bits_of(types) : 0;
-        grid_.query(shapes[k].bounds(), hits);
-        for (int h : hits) {
+    for (const Listener& l : listeners) {
+        Instance& a = *instances_[l.instance];
+        if (!live(a) || l.shape == no_shape) continue;
+        const Shape& sa = shapes[l.shape];
+        grid_.query(shape_bounds[l.shape], hits);
+        for (const int h : hits) {
             if (!live(a)) break;
-            const auto hk = static_cast<std::size_t>(h);
             // The frame's own arrays first: most candidates are turned away without touching
             // the other instance at all.
-            if (hk == k || (by_bits && (kinds[hk] & listened_bits) == 0) || !shapes_overlap(shapes[k], shapes[hk]))
-                continue;
-            Instance& b = *instances_[hk];
+            const std::size_t sb = shape_of_box[static_cast<std::size_t>(h)];
+            const std::size_t kb = instance_of_shape[sb];
+            if (sb == l.shape || (by_bits && (kinds[kb] & l.bits) == 0) || !shapes_overlap(sa, shapes[sb])) continue;
+            Instance& b = *instances_[kb];
             if (!live(b)) continue;
-            if (!by_bits && std::none_of(types.begin(), types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
+            if (!by_bits &&
+                std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
                 continue;
             a.on_collision(b);
         }
@@ -653,15 +683,14 @@ void World::sweep() {
     for (auto& r : rosters_) std::erase_if(r->members, [](const Instance* i) { return i->destroyed_; });
     std::size_t kept = 0;
     for (std::size_t k = 0; k < instances_.size(); ++k) {
-        if (instances_[k]->destroyed_) continue;
-        if (kept != k) {
-            instances_[kept] = std::move(instances_[k]);
-            ids_[kept] = ids_[k];
+        if (instances_[k]->destroyed_) {
+            by_id_.erase(instances_[k]->id_);
+            continue;
         }
+        if (kept != k) instances_[kept] = std::move(instances_[k]);
         ++kept;
     }
     instances_.resize(kept);
-    ids_.resize(kept);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
+#include "platform/id_table.h"
 #include "platform/instance.h"
 #include "platform/random.h"
 
@@ -118,7 +119,8 @@ public:
     T& create(double x, double y, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        adopt(std::move(owned), x, y);
+        static constexpr std::uint16_t events = handled_events<T>();
+        adopt(std::move(owned), x, y, events);
         ref.on_create();
         return ref;
     }
@@ -248,7 +250,7 @@ private:
         std::uint64_t seen_up_to = 0;  // instances with a lower seq have been sorted in
     };
     const std::vector<Instance*>& roster(const ObjectType& type) const;
-    void adopt(std::unique_ptr<Instance> inst, double x, double y);
+    void adopt(std::unique_ptr<Instance> inst, double x, double y, std::uint16_t events);
     void enter_room(const RoomDef& room, bool first);
     void leave_room();
     void run_timers();
@@ -269,6 +271,15 @@ private:
             if (live(inst)) f(inst);
         }
     }
+    // The same, for the instances whose class may handle that event.
+    template <class F>
+    void for_each_handling(std::uint16_t event, F&& f) {
+        const std::size_t n = instances_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Instance& inst = *instances_[i];
+            if ((inst.events_ & event) != 0 && live(inst)) f(inst);
+        }
+    }
     void update_hover(double px, double py);
 
     AssetTables assets_;
@@ -283,9 +294,7 @@ private:
     bool started_ = false;
 
     std::vector<std::unique_ptr<Instance>> instances_;
-    // The ids of instances_, in the same order: ids only grow, so both stay sorted and a
-    // lookup is a binary search with no table to keep.
-    std::vector<int> ids_;
+    IdTable<Instance> by_id_;
     // Last frame's drawing order, kept so that a frame only merges in its new instances.
     std::vector<Instance*> draw_order_;
     std::vector<Instance*> draw_new_, draw_merged_;
@@ -314,12 +323,22 @@ private:
     FileWriter* file_writer_ = nullptr;
     CollisionGrid grid_;
     // Reused by the collision phase so that a steady frame allocates nothing.
+    struct Listener {
+        std::size_t instance;  // in instances_
+        std::span<const ObjectType* const> types;
+        std::size_t shape;   // in frame_shapes_, or no_shape
+        std::uint64_t bits;  // its types as bits of frame_targets_
+    };
+    static constexpr std::size_t no_shape = ~std::size_t{0};
+    std::vector<Listener> frame_listeners_;
     std::vector<Shape> frame_shapes_;
+    std::vector<Aabb> frame_shape_bounds_;
+    std::vector<std::size_t> frame_shape_instances_;
     std::vector<Aabb> frame_boxes_;
+    std::vector<std::size_t> frame_box_shapes_;
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;
-    std::vector<std::span<const ObjectType* const>> frame_listens_;
     mutable std::vector<std::unique_ptr<Roster>> rosters_;
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -465,3 +468,109 @@ TEST(MixerVoices, TheQuickRefusalAgreesWithTheFullScan) {
 }
 
 }  // namespace
+
+// The voice rule in its plainest form: the first free slot, or else the busy voice of lowest
+// priority (the oldest among equals) if it is at or below the new sound's. The mixer keeps its
+// voices in a faster shape; through plays, steals, stops, endings and seeks it must choose
+// exactly as this does.
+class PlainVoices {
+public:
+    explicit PlainVoices(int voices) : slots_(static_cast<std::size_t>(voices)) {}
+
+    SoundHandle play(int sound, int priority, bool loop) {
+        Slot* chosen = nullptr;
+        for (Slot& s : slots_)
+            if (s.handle == 0) {
+                chosen = &s;
+                break;
+            }
+        if (!chosen) {
+            for (Slot& s : slots_)
+                if (!chosen || s.priority < chosen->priority || (s.priority == chosen->priority && s.order < chosen->order))
+                    chosen = &s;
+            if (!chosen || chosen->priority > priority) return 0;
+        }
+        *chosen = Slot{next_handle_++, sound, priority, loop, static_cast<long>(sounds[static_cast<std::size_t>(sound)].length),
+                       started_++};
+        return chosen->handle;
+    }
+    void stop(SoundHandle h) {
+        for (Slot& s : slots_)
+            if (h > 0 && s.handle == h) s = Slot{};
+    }
+    void stop_sound(int sound) {
+        for (Slot& s : slots_)
+            if (s.handle != 0 && s.sound == sound) s = Slot{};
+    }
+    void stop_all() { std::fill(slots_.begin(), slots_.end(), Slot{}); }
+    void advance(int frames) {
+        for (Slot& s : slots_)
+            if (s.handle != 0 && !s.loop && (s.left -= frames) <= 0) s = Slot{};
+    }
+    std::vector<SoundHandle> playing() const {
+        std::vector<SoundHandle> out;
+        for (const Slot& s : slots_)
+            if (s.handle != 0) out.push_back(s.handle);
+        return out;
+    }
+
+private:
+    struct Slot {
+        SoundHandle handle = 0;
+        int sound = 0, priority = 0;
+        bool loop = false;
+        long left = 0;
+        std::uint64_t order = 0;
+    };
+    std::vector<Slot> slots_;
+    SoundHandle next_handle_ = 1;
+    std::uint64_t started_ = 0;
+};
+
+TEST(MixerVoices, ChoosesAsThePlainRuleDoes) {
+    for (int voices : {1, 2, 3, 8, 32}) {
+        for (bool logging : {false, true}) {
+            SCOPED_TRACE(std::to_string(voices) + (logging ? " voices, logged" : " voices"));
+            Mixer mixer(sounds, voices, &made());
+            mixer.set_logging(logging);
+            PlainVoices plain(voices);
+            std::uint32_t seed = 777;
+            const auto next = [&seed](std::uint32_t n) {
+                seed = seed * 1664525u + 1013904223u;
+                return static_cast<int>((seed >> 8) % n);
+            };
+            std::vector<float> out(2 * 200);
+            for (int step = 0; step < 4000; ++step) {
+                const int what = next(40);
+                if (what < 30) {
+                    // Mostly one-shots of a few priorities, the lowest most often, as in a fight.
+                    const int sound = next(4) == 0 ? s_two_seconds : s_blip;
+                    const int priority = std::array{0, 0, 0, 1, 5, -2}[static_cast<std::size_t>(next(6))];
+                    const bool loop = next(12) == 0;
+                    ASSERT_EQ(mixer.play(sound, priority, loop), plain.play(sound, priority, loop)) << "step " << step;
+                } else if (what < 33) {
+                    const auto live = plain.playing();
+                    const SoundHandle h = live.empty() || next(4) == 0 ? next(step + 2) : live[static_cast<std::size_t>(next(static_cast<std::uint32_t>(live.size())))];
+                    mixer.stop(h);
+                    plain.stop(h);
+                } else if (what < 37) {
+                    const int frames = 1 + next(120);
+                    if (next(2) == 0)
+                        mixer.advance(frames);
+                    else
+                        mixer.mix(out.data(), frames);
+                    plain.advance(frames);
+                } else if (what < 39) {
+                    mixer.stop_sound(s_two_seconds);
+                    plain.stop_sound(s_two_seconds);
+                } else if (next(10) == 0) {
+                    mixer.stop_all();
+                    plain.stop_all();
+                }
+                const auto live = plain.playing();
+                ASSERT_EQ(mixer.voices_in_use(), static_cast<int>(live.size())) << "step " << step;
+                for (SoundHandle h : live) ASSERT_TRUE(mixer.is_playing(h)) << "step " << step << ", handle " << h;
+            }
+        }
+    }
+}

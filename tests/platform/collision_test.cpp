@@ -303,6 +303,23 @@ TEST(CollisionGrid, QueryMatchesBruteForce) {
     grid.build(boxes);
     expect_matches_brute_force(grid, boxes, queries, "huge");
 
+    // A box is found from its corner's cell, reaching back by the widest box: queries that just
+    // touch a box's far edges, with coordinates that do not divide evenly, far from the origin
+    // too, must still find it.
+    for (const double origin : {0.0, 3.0e7}) {
+        std::vector<Aabb> odd;
+        std::vector<Aabb> touching;
+        for (int i = 0; i < 200; ++i) {
+            const double x = origin + rng.below(90000) / 7.0 - 3000, y = origin + rng.below(90000) / 13.0 - 2000;
+            const Aabb b{x, y, x + rng.below(640) / 9.9, y + rng.below(640) / 10.1};
+            odd.push_back(b);
+            touching.push_back({b.right, b.bottom, b.right + rng.below(50) / 3.0, b.bottom + rng.below(50) / 3.0});
+            touching.push_back({b.right, b.top, b.right, b.top});
+        }
+        grid.build(odd);
+        expect_matches_brute_force(grid, odd, touching, origin == 0 ? "touching" : "touching, far out");
+    }
+
     // A smaller rebuild must not see the last frame's boxes.
     boxes.resize(40);
     for (Aabb& b : boxes) b = {b.left + 7, b.top - 3, b.right + 7, b.bottom - 3};

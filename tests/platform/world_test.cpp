@@ -652,3 +652,44 @@ TEST_F(WorldTest, InstancesOfDifferentSizesReuseEachOthersMemorySafely) {
 }
 
 }  // namespace
+
+namespace {
+
+class takes_step : public Instance {
+    LH_OBJECT(takes_step, Instance)
+public:
+    int steps = 0;
+    void on_step() override { ++steps; }
+};
+class inherits_step : public takes_step {
+    LH_OBJECT(inherits_step, takes_step)
+};
+// LH_OBJECT leaves what follows private: an override the world cannot see must still run.
+class hides_step : public Instance {
+    LH_OBJECT(hides_step, Instance)
+    int steps_ = 0;
+    void on_step() override { ++steps_; }
+    void on_end_step() override { ++steps_; }
+
+public:
+    int steps() const { return steps_; }
+};
+
+static_assert(platform::handled_events<takes_step>() == platform::handles_step);
+static_assert(platform::handled_events<inherits_step>() == platform::handles_step);
+static_assert(platform::handled_events<hides_step>() == (platform::handles_step | platform::handles_end_step));
+
+TEST_F(WorldTest, EveryOverriddenEventRunsWhereverItIsDeclared) {
+    auto& own = world.create<takes_step>(0, 0);
+    auto& inherited = world.create<inherits_step>(0, 0);
+    auto& hidden = world.create<hides_step>(0, 0);
+    auto& plain = world.create<recorder>(0, 0);
+    step(3);
+    EXPECT_EQ(own.steps, 3);
+    EXPECT_EQ(inherited.steps, 3);
+    EXPECT_EQ(hidden.steps(), 6);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:begin"), 3);
+    (void)plain;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,19 @@ namespace platform::sdl {
 namespace {
 
 constexpr int zlib_level = 1;
+
+// One filter for every row. On the game's pictures (gradients, glows, large plain areas) "up"
+// makes files as small as libpng's own choice, which tries all five filters on every row and
+// took over half of the time.
+constexpr int row_filter = PNG_FILTER_UP;
+
+// An ARGB8888 value as the bytes R, G, B, A, in a shape the compiler turns into vector shuffles.
+std::uint32_t rgba_bytes(std::uint32_t argb) {
+    if constexpr (std::endian::native == std::endian::little)
+        return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+    else
+        return std::rotl(argb, 8);
+}
 
 // Everything a longjmp out of libpng could skip lives here, outside the jumping frame.
 struct Job {
@@ -25,19 +39,18 @@ bool encode(Job& job, int width, int height, const std::uint8_t* pixels, int pit
     if (setjmp(png_jmpbuf(job.png))) return false;
     png_init_io(job.png, job.file);
     png_set_compression_level(job.png, zlib_level);
+    png_set_filter(job.png, PNG_FILTER_TYPE_BASE, row_filter);
     png_set_IHDR(job.png, job.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(job.png, job.info);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        png_byte* out = job.row.data();
         for (int x = 0; x < width; ++x) {
             std::uint32_t v = 0;
             std::memcpy(&v, src + 4 * x, sizeof v);
-            png_byte* out = job.row.data() + 4 * x;
-            out[0] = static_cast<png_byte>(v >> 16);
-            out[1] = static_cast<png_byte>(v >> 8);
-            out[2] = static_cast<png_byte>(v);
-            out[3] = static_cast<png_byte>(v >> 24);
+            v = rgba_bytes(v);
+            std::memcpy(out + 4 * x, &v, sizeof v);
         }
         png_write_row(job.png, job.row.data());
     }
