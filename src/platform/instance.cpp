@@ -135,6 +135,7 @@ void Instance::set_timer(int n, double frames) {
     const double whole = std::max(1.0, std::round(wanted));
     timer_carry_[i] = std::clamp(wanted - whole, -0.5, 0.5);
     timers_[i] = static_cast<int>(whole);
+    timer_armed_ = true;
 }
 
 void Instance::turn_motion() const {

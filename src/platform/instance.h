@@ -95,7 +95,8 @@ enum EventBit : std::uint16_t {
     handles_back = 1 << 6,
     handles_step = 1 << 7,
     handles_end_step = 1 << 8,
-    handles_all_events = (1 << 9) - 1,
+    handles_collision = 1 << 9,  // names types to collide with
+    handles_all_events = (1 << 10) - 1,
 };
 
 constexpr int timer_count = 11;
@@ -227,6 +228,7 @@ private:
     bool hovered_ = false;
     std::uint16_t events_ = handles_all_events;  // EventBit: the events its class may handle
     std::array<int, timer_count> timers_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool timer_armed_ = false;  // a timer may be counting: set when one is, cleared when none is
     // What each timer's last fractional setting rounded off, for its next setting.
     std::array<double, timer_count> timer_carry_{};
     // The cosine and sine of the last image_angle a shape was made for: most angles never change.
@@ -268,6 +270,7 @@ constexpr std::uint16_t handled_events() {
     LH_HANDLES(on_back, handles_back)
     LH_HANDLES(on_step, handles_step)
     LH_HANDLES(on_end_step, handles_end_step)
+    LH_HANDLES(collision_types, handles_collision)
 #undef LH_HANDLES
     return events;
 }

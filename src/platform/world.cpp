@@ -349,9 +349,13 @@ void World::run_timers() {
     for (std::size_t k = 0; k < n; ++k) {
         Instance& inst = *instances_[k];
         // Most instances have no timer counting: nothing below could happen to them.
+        if (!inst.timer_armed_) continue;
         int most = -1;
         for (const int left : inst.timers_) most = std::max(most, left);
-        if (most <= 0) continue;
+        if (most <= 0) {
+            inst.timer_armed_ = false;
+            continue;
+        }
         const auto before = inst.timers_;
         for (int t = 0; t < timer_count; ++t) {
             if (!live(inst)) break;
@@ -492,7 +496,7 @@ void World::run_collisions() {
     for (std::size_t k = 0; k < n; ++k) {
         Instance& inst = *instances_[k];
         inst.frame_slot_ = k;
-        if (!live(inst)) continue;
+        if ((inst.events_ & handles_collision) == 0 || !live(inst)) continue;
         const auto types = inst.collision_types();
         if (types.empty()) continue;
         listeners.push_back({k, types, 0, 0});
