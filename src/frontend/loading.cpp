@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <string>
 
 #include "assets/assets.h"
 #include "enemies/registry.h"
@@ -111,6 +113,43 @@ std::vector<int> warmed_bosses(int mission) {
     return out;
 }
 
+namespace {
+#define LH_SPRITE_ID(name) spr::name,
+// The HUD, the mission's frame and weapon row, and the shots: every family in full but the
+// backdrops (a mission shows one) and the castle (Siege alone).
+constexpr SpriteId frame_pictures[] = {LH_SPRITES_HUD(LH_SPRITE_ID) LH_SPRITES_CORE(LH_SPRITE_ID)};
+constexpr SpriteId combat_pictures[] = {LH_SPRITES_COMBAT(LH_SPRITE_ID)};
+#undef LH_SPRITE_ID
+constexpr SpriteId backdrops[] = {spr::bg1, spr::bg2, spr::bg3, spr::bg4, spr::bg5};
+constexpr SpriteId banners[] = {spr::spr_mis_start_text, spr::spr_vict_text,      spr::spr_defeat_text,
+                                spr::spr_stimpack_panel, spr::spr_stimpack_use,   spr::spr_stimpack_decline,
+                                spr::spr_stimpack_icon};
+// What every creature may show: its arrival, shadow, burning, glow at death and melee blow.
+constexpr SpriteId creature_effects[] = {spr::spr_revive, spr::spr_bug_shd, spr::sprite171, spr::sprite116,
+                                         spr::spr_melee_at};
+}  // namespace
+
+std::vector<SpriteId> mission_pictures(const platform::World& world, int mission) {
+    if (mission < 1 || mission > shared::mission_count) return {};
+    std::vector<SpriteId> out;
+    auto add = [&](std::span<const SpriteId> list) {
+        for (const SpriteId s : list)
+            if (s != spr::spr_castle && std::find(std::begin(backdrops), std::end(backdrops), s) == std::end(backdrops))
+                out.push_back(s);
+    };
+    out.push_back(world.assets().sprite_by_name("bg" + std::to_string(shared::mission_backdrop(mission))));
+    switch (shared::mission_mode(mission)) {
+        case 2: out.insert(out.end(), {spr::spr_castle, spr::spr_castle_shd}); break;
+        case 3: out.insert(out.end(), {spr::spr_egg, spr::spr_egg_death}); break;
+        default: break;
+    }
+    add(frame_pictures);
+    add(banners);
+    add(combat_pictures);
+    add(creature_effects);
+    return out;
+}
+
 void load_spr_cre(platform::Canvas& canvas, const platform::World& world, int creature_type) {
     draw_once(canvas, world, kind_pictures(world, creature_type));
 }
@@ -177,6 +216,19 @@ void load_fg::dump_fields(platform::FieldSink& out) const {
 void loader::on_create() {
     depth = 100;  // under every other piece of the screen
     world().free_textures();
+    for (const SpriteId s : mission_pictures(world(), shared::globals().chp))
+        if (const platform::SpriteInfo* info = world().assets().sprite(s))
+            for (int f = 0; f < std::max(1, info->frames); ++f) ahead_.emplace_back(s, f);
+}
+
+// A frame drawn nowhere (a step the display skips) paints nothing, and the next one carries on.
+void loader::paint_ahead(platform::Canvas& canvas) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double, std::milli>(ahead_budget_ms);
+    while (ahead_done_ < ahead_.size() && canvas.warm(ahead_[ahead_done_].first, ahead_[ahead_done_].second)) {
+        ++ahead_done_;
+        if (Clock::now() >= until) break;
+    }
 }
 
 void loader::on_draw(platform::Canvas& canvas) {
@@ -187,6 +239,9 @@ void loader::on_draw(platform::Canvas& canvas) {
     } else if (bar && bar->perc == 180 && chp >= 1 && chp <= shared::mission_count) {
         const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
         for (std::size_t i = 0; i < kinds.size() && i < 3; ++i) load_spr_cre(canvas, world(), kinds[i]);
+    } else if (bar && !(bar->perc > 130 - ahead_rest && bar->perc < 130) &&
+               !(bar->perc > 180 - ahead_rest && bar->perc < 180)) {
+        paint_ahead(canvas);
     }
     canvas.draw_sprite(spr::spr_load_back, 0, 0, 0, 1, 1, 0, platform::c_white, 1);
 }

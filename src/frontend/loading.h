@@ -1,8 +1,10 @@
 #pragma once
 // The loading screen room8: a bar that runs the screen's clock, a pulsing scanner, the
 // warm-up of the mission's pictures and a tip (tips.h). It writes no file.
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/instance.h"
@@ -41,11 +43,25 @@ public:
 // Empties video memory when it is made, then draws the mission's pictures once each: the
 // bosses' at clock 130, the creature kinds' at 180. It draws first and covers its one-frame
 // drawings with the screen's backdrop, so they are never seen.
+// In most other frames it paints the pictures every mission shows (mission_pictures) a few at
+// a time, so that the mission's first frames, shots and banners find them ready.
 class loader : public platform::Instance {
     LH_OBJECT(loader, platform::Instance)
 public:
     void on_create() override;
     void on_draw(platform::Canvas& canvas) override;
+
+    // Painting ahead stops for the frame once this much time has gone, so the bar keeps moving,
+    // and rests in the frames just before each enemy warm-up, so that the display has caught up
+    // and that frame is drawn for real.
+    static constexpr double ahead_budget_ms = 8;
+    static constexpr int ahead_rest = 5;
+
+private:
+    void paint_ahead(platform::Canvas& canvas);
+
+    std::vector<std::pair<platform::SpriteId, int>> ahead_;  // sprite and frame, in order
+    std::size_t ahead_done_ = 0;
 };
 
 // The pictures the warm-up draws for one enemy: the ones its object shows while walking,
@@ -59,6 +75,11 @@ std::vector<WarmPicture> kind_pictures(const platform::World& world, int creatur
 std::vector<WarmPicture> boss_pictures(const platform::World& world, int boss_index);
 // The bosses whose pictures the warm-up draws for a mission, in the order it draws them.
 std::vector<int> warmed_bosses(int mission);
+
+// The pictures a mission (1..48) shows besides its enemies, those of its first frame first:
+// its backdrop, the HUD and weapon row, its mode's castle or egg, the banners, shots and blasts,
+// and the effects every creature shares. Outside 1..48, none.
+std::vector<platform::SpriteId> mission_pictures(const platform::World& world, int mission);
 
 // Draws every frame of each picture of a creature kind (1..14) once at (0, 0).
 void load_spr_cre(platform::Canvas& canvas, const platform::World& world, int creature_type);

@@ -80,7 +80,7 @@ void main::on_create() {
         wep_lamp[static_cast<std::size_t>(j)] = lamp.id();
     }
     read_tmp();
-    w.set_background(w.assets().sprite_by_name("bg" + std::to_string(chapter % 5 + 1)));
+    w.set_background(w.assets().sprite_by_name("bg" + std::to_string(shared::mission_backdrop(chapter))));
     create_mode();
     w.create<spawner>(0, 0);
     read_ammunition();

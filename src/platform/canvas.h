@@ -65,6 +65,9 @@ public:
 
     // Drops every texture; they are painted again on their next use.
     virtual void free_textures() {}
+    // Paints a sprite's frame ahead of its first draw, where the canvas keeps what it paints
+    // until free_textures(); false when it keeps nothing, so that asking again is pointless.
+    virtual bool warm(SpriteId, int) { return false; }
 };
 
 // A canvas that draws nothing: the headless loop draws into it when no picture is wanted,

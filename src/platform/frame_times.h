@@ -1,11 +1,13 @@
 #pragma once
 // The game's own frame times, kept while asked for (LINEHOLD_FRAME_TIMES set) and summed up
-// at exit: each step's simulation and drawing, and how long after launch the first frame was
-// shown.
+// at exit: each step's simulation and drawing, over the run and for each room, and how long
+// after launch the first frame was shown.
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -15,8 +17,8 @@ public:
     using Clock = std::chrono::steady_clock;
     explicit FrameTimes(Clock::time_point launch) : launch_(launch) {}
 
-    // One step of `frame`, taking `seconds`.
-    void add(std::uint64_t frame, double seconds);
+    // One step of `frame`, taking `seconds`, in `room` (the room the step began in).
+    void add(std::uint64_t frame, double seconds, std::string_view room = {});
     // The first frame has reached the screen; later calls change nothing.
     void shown();
 
@@ -27,14 +29,21 @@ public:
         std::optional<double> first_shown;  // seconds after launch
     };
     Summary summary() const;
-    // One line, times in milliseconds.
+    // The same for each named room's steps, in the order the rooms were first seen.
+    std::vector<std::pair<std::string, Summary>> rooms() const;
+    // One line for the run, then one for each named room; times in milliseconds.
     std::string report() const;
 
 private:
+    // The steps whose room is `room` (an index into rooms_), or all of them.
+    Summary summary_of(std::optional<std::size_t> room) const;
+
     Clock::time_point launch_;
     std::optional<double> first_shown_;
     std::vector<double> seconds_;
     std::vector<std::uint64_t> frames_;
+    std::vector<std::size_t> room_of_;  // by step, into rooms_
+    std::vector<std::string> rooms_;
 };
 
 }  // namespace platform

@@ -17,6 +17,8 @@ constexpr int mission_mode(int mission) { return mission % 4; }
 int mission_level(int mission);   // shown level: mission / 1.9 rounded
 constexpr int creature_level(int mission) { return mission / 2; }
 constexpr int mission_page(int mission) { return (mission - 1) / 12 + 1; }
+// The backdrop picture "bg1".."bg5" a mission is played on.
+constexpr int mission_backdrop(int mission) { return mission % 5 + 1; }
 // A mission number read from a file: outside 1..48 it is mission 1.
 constexpr int valid_mission(double m) { return m >= 1 && m <= 48 ? static_cast<int>(m) : 1; }
 // An owned slot read from a file: outside 1..5 it is slot 1.

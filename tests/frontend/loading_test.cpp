@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -272,6 +276,97 @@ TEST_F(LoadingTest, AfterTheFlushTheScreensOwnPicturesAreStillDrawn) {
     EXPECT_EQ(tip->tip_spr, held);
     EXPECT_EQ(held, assets::tables().sprite_by_name("tt29"));
     EXPECT_FALSE(world().take_free_textures_request());
+}
+
+// A canvas that keeps what it paints: records each frame painted ahead of its first draw,
+// taking `each` for it. Past `room` pictures in one frame it is full and keeps no more.
+class KeepingCanvas : public platform::RecordingCanvas {
+public:
+    explicit KeepingCanvas(std::chrono::microseconds each = {}, std::size_t room = SIZE_MAX) : each_(each), room_(room) {}
+    bool warm(SpriteId sprite, int frame) override {
+        if (taken_ == room_) return false;
+        ++taken_;
+        if (each_.count() > 0) std::this_thread::sleep_for(each_);
+        painted.emplace_back(sprite, frame);
+        return true;
+    }
+    void next_frame() { taken_ = 0; }
+    std::vector<std::pair<SpriteId, int>> painted;
+
+private:
+    std::chrono::microseconds each_;
+    std::size_t room_, taken_ = 0;
+};
+
+TEST_F(LoadingTest, AMissionsOwnPicturesAreItsBackdropItsModesPiecesAndWhatEveryMissionShows) {
+    enter(1);
+    const SpriteId castle = spr::spr_castle, egg = spr::spr_egg;
+    struct Case {
+        int mission;
+        std::string_view backdrop;
+        bool has_castle, has_egg;
+    };
+    const Case cases[] = {{1, "bg2", false, false}, {2, "bg3", true, false}, {3, "bg4", false, true},
+                          {48, "bg4", false, false}, {45, "bg1", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        const auto pictures = frontend::mission_pictures(world(), c.mission);
+        auto has = [&](SpriteId s) { return std::find(pictures.begin(), pictures.end(), s) != pictures.end(); };
+        // The backdrop comes first, as it is the largest picture of the mission's first frame.
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_EQ(pictures.front(), assets::tables().sprite_by_name(c.backdrop));
+        for (const SpriteId bg : {spr::bg1, spr::bg2, spr::bg3, spr::bg4, spr::bg5})
+            EXPECT_EQ(has(bg), bg == pictures.front()) << "backdrop " << bg;
+        EXPECT_EQ(has(castle), c.has_castle);
+        EXPECT_EQ(has(egg), c.has_egg);
+        for (const SpriteId s : {spr::spr_hud_main, spr::spr_cark, spr::spr_wep_autogun, spr::spr_mis_start_text,
+                                 spr::spr_vict_text, spr::spr_rocket_exp, spr::spr_revive})
+            EXPECT_TRUE(has(s)) << "sprite " << s;
+        auto sorted = pictures;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a picture listed twice";
+    }
+    for (const int bad : {0, -1, 49}) EXPECT_TRUE(frontend::mission_pictures(world(), bad).empty()) << bad;
+}
+
+// Every frame of the mission's own pictures is painted once before the mission starts, in
+// order, never in the enemies' warm-up frames nor the few before them, and a frame drawn
+// nowhere (a step the display skips) or a full canvas loses none of them.
+TEST_F(LoadingTest, TheMissionsOwnPicturesArePaintedAheadOnceEachAcrossFramesDrawnForReal) {
+    enter(48);
+    std::vector<std::pair<SpriteId, int>> expected;
+    for (const SpriteId s : frontend::mission_pictures(world(), 48))
+        for (int f = 0; f < assets::tables().sprite(s)->frames; ++f) expected.emplace_back(s, f);
+    KeepingCanvas keeping({}, 4);
+    for (int n = 1; n <= 230; ++n) {
+        ASSERT_EQ(world().room(), "room8");
+        const std::size_t before = keeping.painted.size();
+        keeping.next_frame();
+        if (n % 5 == 3) {
+            world().step(canvas_);
+        } else {
+            world().step(keeping);
+        }
+        const int perc = n - 30, rest = frontend::loader::ahead_rest;
+        if ((perc > 130 - rest && perc <= 130) || (perc > 180 - rest && perc <= 180)) {
+            EXPECT_EQ(keeping.painted.size(), before) << "frame " << n;
+        }
+    }
+    EXPECT_EQ(world().room(), "room101");
+    EXPECT_EQ(keeping.painted, expected);
+}
+
+// Painting ahead gives the frame back once its budget is spent, painting at least one picture.
+TEST_F(LoadingTest, PaintingAheadStopsForTheFrameWhenItsBudgetIsSpent) {
+    enter(48);
+    const auto each = std::chrono::microseconds(static_cast<int>(frontend::loader::ahead_budget_ms * 1000 / 3));
+    KeepingCanvas slow(each);
+    world().step(slow);
+    EXPECT_GE(slow.painted.size(), 1u);
+    EXPECT_LE(slow.painted.size(), 3u);
+    const std::size_t first = slow.painted.size();
+    world().step(slow);
+    EXPECT_GT(slow.painted.size(), first);
 }
 
 }  // namespace

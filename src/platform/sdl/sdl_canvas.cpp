@@ -649,6 +649,11 @@ void RendererCanvas::free_textures() {
     impl_->text_lines.clear();
 }
 
+bool RendererCanvas::warm(SpriteId sprite, int frame) {
+    impl_->sprite_texture(sprite, frame);
+    return true;
+}
+
 std::vector<TextFault> RendererCanvas::take_text_faults() { return std::exchange(impl_->text_faults, {}); }
 
 // =====================================================================================
@@ -907,6 +912,7 @@ int WindowApp::run() {
                         pending -= period;
                         ++steps;
                         const bool shown = steps == max_catch_up || pending < period;
+                        const std::string room = times_ ? world_.room() : std::string();
                         const auto started = FrameTimes::Clock::now();
                         if (shown) {
                             SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
@@ -918,7 +924,8 @@ int WindowApp::run() {
                         }
                         if (times_)
                             times_->add(world_.frame(),
-                                        std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
+                                        std::chrono::duration<double>(FrameTimes::Clock::now() - started).count(),
+                                        room);
                         if (world_.take_free_textures_request()) canvas.free_textures();
                         period = 1.0 / std::max(1, world_.frame_rate());
                     }
@@ -926,8 +933,13 @@ int WindowApp::run() {
                     if (steps == max_catch_up && pending >= period) pending = 0;
 
                     if (drawn) {
+                        const auto started = FrameTimes::Clock::now();
                         SDL_RenderPresent(renderer.get());
-                        if (times_) times_->shown();
+                        if (times_) {
+                            times_->shown();
+                            presents_->add(world_.frame(),
+                                           std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
+                        }
                     } else {
                         SDL_Delay(1);
                     }
@@ -935,7 +947,12 @@ int WindowApp::run() {
             }
             world_.set_system(nullptr);
             SDL_EnableScreenSaver();
-            if (times_) std::fprintf(stderr, "linehold: %s\n", times_->report().c_str());
+            if (times_) {
+                SDL_RendererInfo info{};
+                const char* name = SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.name ? info.name : "?";
+                std::fprintf(stderr, "linehold: %s renderer; %s\n", name, times_->report().c_str());
+                std::fprintf(stderr, "linehold: presents, %s\n", presents_->report().c_str());
+            }
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

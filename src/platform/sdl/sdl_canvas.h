@@ -55,6 +55,7 @@ public:
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
     void free_textures() override;
+    bool warm(SpriteId sprite, int frame) override;
 
     // The texts drawn with missing glyphs since the last call, each line once.
     std::vector<TextFault> take_text_faults();
@@ -128,14 +129,18 @@ public:
 
     // Runs until the window is closed or the game ends; 0 on a normal end, 1 if SDL failed.
     int run();
-    // Keeps every step's time (simulation and drawing) and prints a summary when run() ends.
-    void report_frame_times(FrameTimes::Clock::time_point launch) { times_.emplace(launch); }
+    // Keeps every step's time (simulation and drawing) and prints a summary when run() ends,
+    // with the times of the presents apart: there a GPU-less renderer does the drawing's work.
+    void report_frame_times(FrameTimes::Clock::time_point launch) {
+        times_.emplace(launch);
+        presents_.emplace(launch);
+    }
 
 private:
     AssetTables assets_;
     World& world_;
     SdlSystem system_;
-    std::optional<FrameTimes> times_;
+    std::optional<FrameTimes> times_, presents_;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,48 @@
+#include "platform/frame_times.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each room's steps are summed up on their own, rooms in the order they were first seen; the
+// run's figures cover them all.
+TEST(FrameTimesByRoom, EachRoomIsSummedUpOnItsOwnAfterTheRun) {
+    platform::FrameTimes times(platform::FrameTimes::Clock::now());
+    std::uint64_t frame = 0;
+    auto run = [&](const char* room, int steps, double seconds) {
+        for (int i = 0; i < steps; ++i) times.add(++frame, seconds, room);
+    };
+    run("room0", 10, 0.001);
+    run("room101", 100, 0.002);
+    times.add(++frame, 0.030, "room101");  // frame 111
+    run("room9", 5, 0.004);
+    run("room0", 10, 0.001);
+    times.add(++frame, 0.100, "room0");  // frame 127
+
+    const auto all = times.summary();
+    EXPECT_EQ(all.frames, 127u);
+    EXPECT_EQ(all.worst_frame, 127u);
+    const auto rooms = times.rooms();
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[0].first, "room0");
+    EXPECT_EQ(rooms[0].second.frames, 21u);
+    EXPECT_DOUBLE_EQ(rooms[0].second.worst, 0.100);
+    EXPECT_EQ(rooms[1].first, "room101");
+    EXPECT_EQ(rooms[1].second.frames, 101u);
+    EXPECT_DOUBLE_EQ(rooms[1].second.median, 0.002);
+    EXPECT_DOUBLE_EQ(rooms[1].second.p99, 0.002);
+    EXPECT_EQ(rooms[1].second.worst_frame, 111u);
+    EXPECT_EQ(rooms[2].first, "room9");
+    EXPECT_DOUBLE_EQ(rooms[2].second.p90, 0.004);
+
+    const std::string report = times.report();
+    EXPECT_NE(report.find("\n  room101: frames 101: median 2.000 ms"), std::string::npos) << report;
+    EXPECT_NE(report.find("slowest 30.000 ms (frame 111)"), std::string::npos) << report;
+    // Steps given no room make no room line.
+    platform::FrameTimes unnamed(platform::FrameTimes::Clock::now());
+    unnamed.add(1, 0.001);
+    EXPECT_TRUE(unnamed.rooms().empty());
+    EXPECT_EQ(unnamed.report().find('\n'), std::string::npos);
+}
+
+}  // namespace
