@@ -1,13 +1,18 @@
 // The game: a window over the field, sound, and the first room.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "assets/assets.h"
 #include "frontend/game_start.h"
+#include "frontend/title.h"
 #include "platform/audio.h"
 #include "platform/file_writer.h"
+#include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_paths.h"
@@ -16,6 +21,13 @@
 int main() {
     const auto launch = platform::FrameTimes::Clock::now();
     const auto& tables = assets::tables();
+    // The title's pictures are painted on spare processors while the window and the sound
+    // device open, so that its first frame only uploads them.
+    std::vector<std::pair<platform::SpriteId, int>> title_frames;
+    for (const platform::SpriteId s : frontend::title_pictures())
+        if (const platform::SpriteInfo* info = tables.sprite(s))
+            for (int f = 0; f < std::max(1, info->frames); ++f) title_frames.emplace_back(s, f);
+    platform::sdl::PicturePainter painter(tables, std::move(title_frames), platform::sdl::PicturePainter::spare_threads());
     // Saves are written on a thread of their own, so no frame waits for the disk; made
     // before the world so that it outlives it.
     platform::FileWriter writer;
@@ -32,6 +44,7 @@ int main() {
     device.open();  // without a sound device the game runs silent
 
     platform::sdl::WindowApp app(tables, world);
+    app.set_painter(&painter);
     // LINEHOLD_FRAME_TIMES=1 prints the frame times at exit.
     if (const char* want = std::getenv("LINEHOLD_FRAME_TIMES"); want && *want && std::string_view(want) != "0")
         app.report_frame_times(launch);

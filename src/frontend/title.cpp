@@ -195,6 +195,12 @@ void object3::on_step() {
     if (x < -300) x = 1100;
 }
 
+std::vector<platform::SpriteId> title_pictures() {
+    return {spr::bg1,          spr::spr_star,         spr::spr_planet, spr::spr_title_deco, spr::spr_monitor,
+            spr::spr_play,     spr::spr_exit,         spr::spr_load,   spr::spr_play_pressed,
+            spr::spr_exit_pressed};
+}
+
 platform::RoomDef room0_def() {
     using platform::place;
     platform::RoomDef r;

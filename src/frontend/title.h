@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The title screen: Play and exit glide in along the title path, a monitor swings open after
 // Play and the weapon shop follows; a star field drifts behind, and its controller ends the
 // game on the back key.
@@ -102,5 +103,9 @@ public:
 };
 
 platform::RoomDef room0_def();
+
+// Every picture the title shows, its first frame's first: the game paints them ahead while the
+// window opens.
+std::vector<platform::SpriteId> title_pictures();
 
 }  // namespace frontend

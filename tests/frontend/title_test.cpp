@@ -1,11 +1,15 @@
 // The title: game start, the globals it loads, Play, exit, the back key; and the tab bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/main.h"
+#include "platform/headless/recording_canvas.h"
 #include "shared/globals.h"
 #include "support/mission_fixture.h"
 
@@ -201,6 +205,33 @@ TEST_F(TitleTest, TheLoadoutButtonLeadsToTheLoadout) {
     release(b.x, b.y);
     EXPECT_EQ(world().room(), "room6");
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "tmp.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures painted ahead while the window opens must be all the title shows: one it
+// shows without them is painted on the game's thread in the middle of the glide.
+TEST_F(TitleTest, ThePicturesPaintedAheadAreAllTheTitleShows) {
+    start("room0");
+    platform::RecordingCanvas canvas;
+    std::set<platform::SpriteId> shown;
+    const auto look = [&] {
+        world().step(canvas);
+        for (const platform::DrawOp& op : canvas.ops())
+            if (op.sprite != platform::no_asset) shown.insert(op.sprite);
+        canvas.clear();
+    };
+    for (int i = 0; i < settled; ++i) look();
+    world().push_pointer({platform::PointerKind::press, play().x, play().y});
+    look();
+    world().push_pointer({platform::PointerKind::release, play().x, play().y});
+    for (int i = 0; i < 40; ++i) look();
+    ASSERT_FALSE(shown.empty());
+    const std::vector<platform::SpriteId> ahead = frontend::title_pictures();
+    for (const platform::SpriteId s : shown)
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), s), ahead.end()) << world().assets().sprites[s].name;
 }
 
 }  // namespace

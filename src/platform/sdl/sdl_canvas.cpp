@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
+#include "platform/sdl/picture_painter.h"
+
 #include "platform/sdl/png_writer.h"
 
 #include <SDL.h>
@@ -203,31 +205,6 @@ std::optional<FontFile> find_font_file(std::string_view family, bool bold, bool 
 
 int density(const SpriteInfo& info) { return std::max(1, info.density); }
 
-// Gives fully transparent pixels the colour of their opaque neighbours, so filtering at a
-// sprite's edge fades out its own colour instead of a dark fringe.
-void bleed_edges(Image& image) {
-    const int w = image.pixel_width(), h = image.pixel_height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Rgba& p = image.at(x, y);
-            if (p.a != 0) continue;
-            int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!image.contains(x + dx, y + dy)) continue;
-                    const Rgba& q = image.at(x + dx, y + dy);
-                    if (q.a == 0) continue;
-                    r += q.r;
-                    g += q.g;
-                    b += q.b;
-                    ++n;
-                }
-            if (n > 0)
-                p = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n),
-                     0};
-        }
-}
-
 }  // namespace
 
 // =====================================================================================
@@ -272,6 +249,7 @@ struct RendererCanvas::Impl {
     int segments = 24;
 
     std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
+    PicturePainter* painter = nullptr;  // pictures painted ahead, if any
     std::vector<FontSlot> fonts;
     std::list<TextLine> text_lines;  // most recently used first
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
@@ -325,9 +303,8 @@ struct RendererCanvas::Impl {
         if (slots.size() < static_cast<std::size_t>(frames)) slots.resize(static_cast<std::size_t>(frames));
         TexturePtr& slot = slots[static_cast<std::size_t>(f)];
         if (!slot) {
-            Image image(info->width, info->height, info->density);
-            info->paint(image, f);
-            bleed_edges(image);
+            std::optional<Image> ahead = painter ? painter->take(id, f) : std::nullopt;
+            const Image image = ahead ? std::move(*ahead) : paint_picture(*info, f);
             slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, image.pixel_width(),
                                          image.pixel_height()));
             if (!slot) return nullptr;
@@ -649,6 +626,8 @@ void RendererCanvas::free_textures() {
     impl_->text_lines.clear();
 }
 
+void RendererCanvas::set_painter(PicturePainter* painter) { impl_->painter = painter; }
+
 bool RendererCanvas::warm(SpriteId sprite, int frame) {
     impl_->sprite_texture(sprite, frame);
     return true;
@@ -887,6 +866,7 @@ int WindowApp::run() {
             world_.set_system(&system_);
             {
                 RendererCanvas canvas(assets_, renderer.get());
+                canvas.set_painter(painter_);
                 NullCanvas hidden;
                 InputRouter input(world_);
                 const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -18,6 +18,8 @@ struct SDL_Renderer;
 
 namespace platform::sdl {
 
+class PicturePainter;
+
 // A text drawn with characters its font has no glyph for: they show as boxes.
 struct TextFault {
     std::string font;     // the font's asset name
@@ -56,6 +58,9 @@ public:
     void set_circle_segments(int segments) override;
     void free_textures() override;
     bool warm(SpriteId sprite, int frame) override;
+    // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
+    // being painted on first use.
+    void set_painter(PicturePainter* painter);
 
     // The texts drawn with missing glyphs since the last call, each line once.
     std::vector<TextFault> take_text_faults();
@@ -136,9 +141,13 @@ public:
         presents_.emplace(launch);
     }
 
+    // The window's canvas takes the pictures `painter` paints ahead (it outlives run()).
+    void set_painter(PicturePainter* painter) { painter_ = painter; }
+
 private:
     AssetTables assets_;
     World& world_;
+    PicturePainter* painter_ = nullptr;
     SdlSystem system_;
     std::optional<FrameTimes> times_, presents_;
 };

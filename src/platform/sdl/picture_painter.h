@@ -1,0 +1,62 @@
+#pragma once
+// Sprite frames painted on worker threads ahead of their first draw. Painting a picture is
+// the slow part of showing it the first time; the window's canvas takes a finished image and
+// only uploads it. SDL stays out of this header.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/asset_tables.h"
+#include "platform/image.h"
+
+namespace platform::sdl {
+
+// A sprite's frame as its texture is made from: painted, with the edges bled.
+Image paint_picture(const SpriteInfo& info, int frame);
+
+class PicturePainter {
+public:
+    // Starts painting `frames` (sprite and frame, in that order) on `threads` workers.
+    PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames, unsigned threads);
+    // Waits for the pictures being painted, and leaves the rest.
+    ~PicturePainter();
+    PicturePainter(const PicturePainter&) = delete;
+    PicturePainter& operator=(const PicturePainter&) = delete;
+
+    // The picture of that frame, once: painted here at once if no worker has begun it, waited
+    // for if one is painting it. None for a frame not asked for, or already taken.
+    std::optional<Image> take(SpriteId sprite, int frame);
+
+    // A worker for each spare processor, at most four, and at least one.
+    static unsigned spare_threads();
+
+private:
+    enum State : int { waiting, painting, painted, taken };
+    struct Job {
+        SpriteId sprite;
+        int frame;
+        std::atomic<int> state{waiting};
+        std::optional<Image> image;
+    };
+    void work();
+    // Claims a job that nobody has begun; true if this caller is to paint it.
+    static bool claim(Job& job);
+
+    AssetTables assets_;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    std::map<std::pair<SpriteId, int>, Job*> by_frame_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace platform::sdl
