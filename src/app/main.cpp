@@ -41,10 +41,12 @@ int main() {
     mixer.set_logging(false);
     world.set_audio(&mixer);
     platform::sdl::AudioDevice device(mixer);
-    device.open();  // without a sound device the game runs silent
 
     platform::sdl::WindowApp app(tables, world);
     app.set_painter(&painter);
+    // Finding a sound device can take a tenth of a second: the window shows the title first.
+    // Without a device the game runs silent.
+    app.set_after_first_frame([&device] { device.open(); });
     // LINEHOLD_FRAME_TIMES=1 prints the frame times at exit.
     if (const char* want = std::getenv("LINEHOLD_FRAME_TIMES"); want && *want && std::string_view(want) != "0")
         app.report_frame_times(launch);

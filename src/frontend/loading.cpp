@@ -216,9 +216,22 @@ void load_fg::dump_fields(platform::FieldSink& out) const {
 void loader::on_create() {
     depth = 100;  // under every other piece of the screen
     world().free_textures();
-    for (const SpriteId s : mission_pictures(world(), shared::globals().chp))
+    const int chp = shared::globals().chp;
+    const auto add = [&](std::vector<std::pair<SpriteId, int>>& out, SpriteId s) {
         if (const platform::SpriteInfo* info = world().assets().sprite(s))
-            for (int f = 0; f < std::max(1, info->frames); ++f) ahead_.emplace_back(s, f);
+            for (int f = 0; f < std::max(1, info->frames); ++f) out.emplace_back(s, f);
+    };
+    for (const SpriteId s : mission_pictures(world(), chp)) add(ahead_, s);
+    // What the two warm-up frames will draw comes first on the workers, so that those frames
+    // find their pictures painted; then the rest, in the order the screen uploads it.
+    for (const int boss : warmed_bosses(chp))
+        for (const WarmPicture& p : boss_pictures(world(), boss)) add(workers_, p.sprite);
+    if (chp >= 1 && chp <= shared::mission_count) {
+        const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
+        for (std::size_t i = 0; i < kinds.size() && i < 3; ++i)
+            for (const WarmPicture& p : kind_pictures(world(), kinds[i])) add(workers_, p.sprite);
+    }
+    workers_.insert(workers_.end(), ahead_.begin(), ahead_.end());
 }
 
 // A frame drawn nowhere (a step the display skips) paints nothing, and the next one carries on.
@@ -232,6 +245,9 @@ void loader::paint_ahead(platform::Canvas& canvas) {
 }
 
 void loader::on_draw(platform::Canvas& canvas) {
+    // Handed over on the first frame drawn for real; a canvas that paints nothing ahead leaves
+    // it all to the frames below.
+    if (!workers_.empty() && canvas.paint_ahead(workers_)) workers_.clear();
     const load_baric* bar = world().find<load_baric>();
     const int chp = shared::globals().chp;
     if (bar && bar->perc == 130) {

@@ -61,6 +61,9 @@ private:
     void paint_ahead(platform::Canvas& canvas);
 
     std::vector<std::pair<platform::SpriteId, int>> ahead_;  // sprite and frame, in order
+    // Everything the screen draws, for the canvas to paint on spare processors if it can;
+    // emptied once handed over.
+    std::vector<std::pair<platform::SpriteId, int>> workers_;
     std::size_t ahead_done_ = 0;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+#include <span>
 // What the game draws on. Coordinates are room coordinates; the canvas applies the view.
 // Every call carries what it draws with: there is no current font, colour or alpha to leak
 // from one drawer to the next. Only the blend mode and the circle precision are state; the
@@ -68,6 +70,9 @@ public:
     // Paints a sprite's frame ahead of its first draw, where the canvas keeps what it paints
     // until free_textures(); false when it keeps nothing, so that asking again is pointless.
     virtual bool warm(SpriteId, int) { return false; }
+    // Starts painting these sprite frames off the game's thread, where the canvas can: its
+    // later draws and warm() take them from there. False where it cannot.
+    virtual bool paint_ahead(std::span<const std::pair<SpriteId, int>> /*frames*/) { return false; }
 };
 
 // A canvas that draws nothing: the headless loop draws into it when no picture is wanted,

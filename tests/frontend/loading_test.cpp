@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -367,6 +369,40 @@ TEST_F(LoadingTest, PaintingAheadStopsForTheFrameWhenItsBudgetIsSpent) {
     const std::size_t first = slow.painted.size();
     world().step(slow);
     EXPECT_GT(slow.painted.size(), first);
+}
+
+// A canvas that paints on workers: it takes the whole list once.
+class HandingCanvas : public platform::RecordingCanvas {
+public:
+    bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override {
+        ++calls;
+        handed.assign(frames.begin(), frames.end());
+        return true;
+    }
+    int calls = 0;
+    std::vector<std::pair<SpriteId, int>> handed;
+};
+
+// Where the canvas paints on workers, everything the screen will draw goes to them on its first
+// frame drawn for real: the two warm-up frames' pictures first, then the mission's own.
+TEST_F(LoadingTest, TheWorkersGetEverythingTheScreenDrawsOnceWarmUpsFirst) {
+    enter(48);
+    world().step(canvas_);  // drawn nowhere: nothing to hand over to
+    HandingCanvas handing;
+    std::vector<std::pair<SpriteId, int>> expected;
+    for (int n = 2; n <= 230; ++n) {
+        handing.clear();
+        world().step(handing);
+        if (n == 160 || n == 210) {  // the warm-up frames: clock 130 and 180
+            const auto w = warmed(handing);
+            ASSERT_FALSE(w.empty()) << "frame " << n;
+            expected.insert(expected.end(), w.begin(), w.end());
+        }
+    }
+    for (const SpriteId s : frontend::mission_pictures(world(), 48))
+        for (int f = 0; f < assets::tables().sprite(s)->frames; ++f) expected.emplace_back(s, f);
+    EXPECT_EQ(handing.calls, 1);
+    EXPECT_EQ(handing.handed, expected);
 }
 
 }  // namespace

@@ -88,6 +88,13 @@ void PicturePainter::work() {
     }
 }
 
+bool PicturePainter::pending(SpriteId sprite, int frame) const {
+    const auto found = by_frame_.find({sprite, frame});
+    if (found == by_frame_.end()) return false;
+    const int state = found->second->state;
+    return state == waiting || state == painting;
+}
+
 std::optional<Image> PicturePainter::take(SpriteId sprite, int frame) {
     const auto found = by_frame_.find({sprite, frame});
     if (found == by_frame_.end()) return std::nullopt;

@@ -33,6 +33,8 @@ public:
     // The picture of that frame, once: painted here at once if no worker has begun it, waited
     // for if one is painting it. None for a frame not asked for, or already taken.
     std::optional<Image> take(SpriteId sprite, int frame);
+    // Whether that frame was asked for and is not painted yet.
+    bool pending(SpriteId sprite, int frame) const;
 
     // A worker for each spare processor, at most four, and at least one.
     static unsigned spare_threads();

@@ -250,6 +250,7 @@ struct RendererCanvas::Impl {
 
     std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
     PicturePainter* painter = nullptr;  // pictures painted ahead, if any
+    std::unique_ptr<PicturePainter> own_painter;  // the latest paint_ahead's
     std::vector<FontSlot> fonts;
     std::list<TextLine> text_lines;  // most recently used first
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
@@ -629,7 +630,17 @@ void RendererCanvas::free_textures() {
 void RendererCanvas::set_painter(PicturePainter* painter) { impl_->painter = painter; }
 
 bool RendererCanvas::warm(SpriteId sprite, int frame) {
+    if (impl_->painter && impl_->painter->pending(sprite, frame)) return false;
     impl_->sprite_texture(sprite, frame);
+    return true;
+}
+
+bool RendererCanvas::paint_ahead(std::span<const std::pair<SpriteId, int>> frames) {
+    // The pictures a former list has not handed out yet are dropped with it.
+    impl_->own_painter = std::make_unique<PicturePainter>(
+        impl_->assets, std::vector<std::pair<SpriteId, int>>(frames.begin(), frames.end()),
+        PicturePainter::spare_threads());
+    impl_->painter = impl_->own_painter.get();
     return true;
 }
 
@@ -920,6 +931,7 @@ int WindowApp::run() {
                             presents_->add(world_.frame(),
                                            std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
                         }
+                        if (after_first_frame_) std::exchange(after_first_frame_, nullptr)();
                     } else {
                         SDL_Delay(1);
                     }

@@ -2,6 +2,7 @@
 // Drawing and the desktop window over SDL. SDL stays out of this header (the renderer is only
 // forward-declared), so tools and tests can hold these classes without SDL's headers.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +58,9 @@ public:
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
     void free_textures() override;
+    // False while a picture asked for in paint_ahead is still being painted: ask again later.
     bool warm(SpriteId sprite, int frame) override;
+    bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override;
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);
@@ -143,11 +146,14 @@ public:
 
     // The window's canvas takes the pictures `painter` paints ahead (it outlives run()).
     void set_painter(PicturePainter* painter) { painter_ = painter; }
+    // Runs `f` once, on the game's thread, right after the first frame reaches the screen.
+    void set_after_first_frame(std::function<void()> f) { after_first_frame_ = std::move(f); }
 
 private:
     AssetTables assets_;
     World& world_;
     PicturePainter* painter_ = nullptr;
+    std::function<void()> after_first_frame_;
     SdlSystem system_;
     std::optional<FrameTimes> times_, presents_;
 };
