@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/images.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,10 +42,7 @@ Image paint(int id, int frame = 0) {
     return image;
 }
 
-bool same_pixels(const Image& a, const Image& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::memcmp(a.data(), b.data(), sizeof(Rgba) * static_cast<std::size_t>(a.width() * a.height())) == 0;
-}
+using test_support::same_pixels;
 
 double luminance(Rgba c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/images.h"
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -31,10 +33,7 @@ double soft_area(const Image& image) {
     return soft / double(image.density() * image.density());
 }
 
-bool same_pixels(const Image& a, const Image& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::memcmp(a.data(), b.data(), sizeof(Rgba) * static_cast<std::size_t>(a.width() * a.height())) == 0;
-}
+using test_support::same_pixels;
 
 struct AreaCase {
     const char* what;

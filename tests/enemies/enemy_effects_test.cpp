@@ -11,6 +11,7 @@
 #include "enemy_fixture.h"
 #include "platform/image.h"
 #include "shared/globals.h"
+#include "support/images.h"
 
 namespace {
 
@@ -239,22 +240,13 @@ double centroid_x(const platform::Image& image, Pick pick) {
     return weight > 0 ? sum / weight : -1;
 }
 
-bool same(const platform::Image& a, const platform::Image& b) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const platform::Rgba p = a.at(x, y), q = b.at(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
-        }
-    return true;
-}
-
 TEST(EnemyPictures, TheBugIsAnimatedInEveryPoseAndFacesRight) {
     for (const platform::SpriteId id : {spr::spr_bug_walk, spr::spr_bug_at, spr::spr_bug_stand, spr::spr_bug_death}) {
         const platform::SpriteInfo& s = sprite(id);
         SCOPED_TRACE(std::string(s.name));
         EXPECT_GE(s.frames, 8);
         EXPECT_EQ(s.mask.kind, platform::MaskKind::circle);
-        EXPECT_FALSE(same(paint(id, 0), paint(id, s.frames / 2)));
+        EXPECT_FALSE(test_support::same_pixels(paint(id, 0), paint(id, s.frames / 2)));
     }
     // The yellow eyes sit at the front: drawn turned to 270 the bug then faces down the field.
     const platform::Image walk = paint(spr::spr_bug_walk, 0);

@@ -8,20 +8,13 @@
 
 #include "assets/assets.h"
 #include "platform/sdl/picture_painter.h"
+#include "support/images.h"
 
 namespace {
 
 using platform::sdl::PicturePainter;
 
-bool same_pixels(const platform::Image& a, const platform::Image& b) {
-    if (a.pixel_width() != b.pixel_width() || a.pixel_height() != b.pixel_height()) return false;
-    for (int y = 0; y < a.pixel_height(); ++y)
-        for (int x = 0; x < a.pixel_width(); ++x) {
-            const platform::Rgba p = a.at(x, y), q = b.at(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
-        }
-    return true;
-}
+using test_support::same_pixels;
 
 TEST(PicturePainter, HandsOutEachAskedFrameOnceAsTheCanvasWouldPaintIt) {
     const auto& tables = assets::tables();
