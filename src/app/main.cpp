@@ -1,5 +1,4 @@
 // The game: a window over the field, sound, and the first room.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -24,9 +23,7 @@ int main() {
     // The title's pictures are painted on spare processors while the window and the sound
     // device open, so that its first frame only uploads them.
     std::vector<std::pair<platform::SpriteId, int>> title_frames;
-    for (const platform::SpriteId s : frontend::title_pictures())
-        if (const platform::SpriteInfo* info = tables.sprite(s))
-            for (int f = 0; f < std::max(1, info->frames); ++f) title_frames.emplace_back(s, f);
+    for (const platform::SpriteId s : frontend::title_pictures()) tables.add_frames(s, title_frames);
     platform::sdl::PicturePainter painter(tables, std::move(title_frames), platform::sdl::PicturePainter::spare_threads());
     // Saves are written on a thread of their own, so no frame waits for the disk; made
     // before the world so that it outlives it.

@@ -217,19 +217,16 @@ void loader::on_create() {
     depth = 100;  // under every other piece of the screen
     world().free_textures();
     const int chp = shared::globals().chp;
-    const auto add = [&](std::vector<std::pair<SpriteId, int>>& out, SpriteId s) {
-        if (const platform::SpriteInfo* info = world().assets().sprite(s))
-            for (int f = 0; f < std::max(1, info->frames); ++f) out.emplace_back(s, f);
-    };
-    for (const SpriteId s : mission_pictures(world(), chp)) add(ahead_, s);
+    const platform::AssetTables& assets = world().assets();
+    for (const SpriteId s : mission_pictures(world(), chp)) assets.add_frames(s, ahead_);
     // What the two warm-up frames will draw comes first on the workers, so that those frames
     // find their pictures painted; then the rest, in the order the screen uploads it.
     for (const int boss : warmed_bosses(chp))
-        for (const WarmPicture& p : boss_pictures(world(), boss)) add(workers_, p.sprite);
+        for (const WarmPicture& p : boss_pictures(world(), boss)) assets.add_frames(p.sprite, workers_);
     if (chp >= 1 && chp <= shared::mission_count) {
         const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
         for (std::size_t i = 0; i < kinds.size() && i < 3; ++i)
-            for (const WarmPicture& p : kind_pictures(world(), kinds[i])) add(workers_, p.sprite);
+            for (const WarmPicture& p : kind_pictures(world(), kinds[i])) assets.add_frames(p.sprite, workers_);
     }
     workers_.insert(workers_.end(), ahead_.begin(), ahead_.end());
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/image.h"
@@ -84,6 +85,11 @@ struct AssetTables {
         return id >= 0 && static_cast<std::size_t>(id) < sprites.size() ? &sprites[static_cast<std::size_t>(id)] : nullptr;
     }
     SpriteId sprite_by_name(std::string_view name) const { return index_of(sprites, name); }
+    // Appends every frame of `sprite` as (sprite, frame); nothing for an unknown sprite.
+    void add_frames(SpriteId sprite, std::vector<std::pair<SpriteId, int>>& out) const {
+        if (const SpriteInfo* info = this->sprite(sprite))
+            for (int f = 0; f < (info->frames > 1 ? info->frames : 1); ++f) out.emplace_back(sprite, f);
+    }
     SoundId sound_by_name(std::string_view name) const { return index_of(sounds, name); }
     FontId font_by_name(std::string_view name) const { return index_of(fonts, name); }
     PathId path_by_name(std::string_view name) const { return index_of(paths, name); }
