@@ -17,7 +17,8 @@ namespace {
 using namespace figure;
 using platform::SpriteInfo;
 
-constexpr double units = 40, cy = 20;
+constexpr int units = 40;
+constexpr double cy = 20;
 constexpr Rgba eye = rgba(255, 246, 150);
 
 void eyes(Pen& pen, Point head, double spread, double r, const Pose& p, Rgba colour = eye) {

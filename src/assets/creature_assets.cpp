@@ -18,7 +18,8 @@ using namespace figure;
 using platform::SoundInfo;
 using platform::SpriteInfo;
 
-constexpr double units = 32, cy = 16;
+constexpr int units = 32;
+constexpr double cy = 16;
 constexpr Rgba eye = rgba(255, 246, 150);
 
 // Legs in pairs along a body, stepping in turn; they fold in as the creature dies.

@@ -116,21 +116,21 @@ inline Tints tints(Rgba rim, Rgba core, const Pose& p) {
 // its hit frame and strikes, an idle stand, and a death.
 using Drawing = void (*)(Pen&, const Pose&);
 
-template <Drawing Draw, double Units, int Frames>
+template <Drawing Draw, int Units, int Frames>
 void walk(Image& image, int frame) {
     Pen pen(image, Units);
     const double ph = two_pi * frame / Frames;
     Draw(pen, {.phase = ph, .swing = 1, .lunge = 0.3 * std::sin(2 * ph)});
 }
 
-template <Drawing Draw, double Units, int Frames>
+template <Drawing Draw, int Units, int Frames>
 void stand(Image& image, int frame) {
     Pen pen(image, Units);
     const double ph = two_pi * frame / Frames;
     Draw(pen, {.phase = ph, .swing = 0.15, .glow = 0.6 + 0.15 * std::sin(ph)});
 }
 
-template <Drawing Draw, double Units, int Frames, int Hit>
+template <Drawing Draw, int Units, int Frames, int Hit>
 void attack(Image& image, int frame) {
     Pen pen(image, Units);
     Pose p;
@@ -149,7 +149,7 @@ void attack(Image& image, int frame) {
     Draw(pen, p);
 }
 
-template <Drawing Draw, double Units, int Frames>
+template <Drawing Draw, int Units, int Frames>
 void death(Image& image, int frame) {
     Pen pen(image, Units);
     const double u = frame / static_cast<double>(Frames - 1);
