@@ -27,6 +27,8 @@ struct WindowApp::Screen {
     double frequency = 0;
     Uint64 last = 0;
     double pending = 0;  // seconds of game time owed
+    int refresh_rate = 60;  // the display's, in Hz
+    std::optional<FrameTimes::Clock::time_point> last_present;
 };
 
 WindowApp::WindowApp(const AssetTables& assets, World& world) : assets_(assets), world_(world) {}
@@ -53,6 +55,8 @@ std::unique_ptr<WindowApp::Screen> WindowApp::set_up() {
         SDL_Log("Linehold: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) screen->refresh_rate = mode.refresh_rate;
     SDL_RenderSetLogicalSize(screen->renderer.get(), field_width, field_height);
     SDL_DisableScreenSaver();
     world_.set_system(&system_);
@@ -109,8 +113,13 @@ bool WindowApp::tick(Screen& screen) {
         const auto started = FrameTimes::Clock::now();
         SDL_RenderPresent(renderer);
         if (times_) {
+            const auto ended = FrameTimes::Clock::now();
             times_->shown();
-            presents_->add(world_.frame(), std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
+            presents_->add(world_.frame(), std::chrono::duration<double>(ended - started).count());
+            if (screen.last_present)
+                present_intervals_->add(world_.frame(),
+                                        std::chrono::duration<double>(ended - *screen.last_present).count());
+            screen.last_present = ended;
         }
         if (after_first_frame_) std::exchange(after_first_frame_, nullptr)();
     } else {
@@ -139,8 +148,15 @@ int WindowApp::run() {
             SDL_RendererInfo info{};
             const char* name =
                 SDL_GetRendererInfo(screen->renderer.get(), &info) == 0 && info.name ? info.name : "?";
-            std::fprintf(stderr, "linehold: %s renderer; %s\n", name, times_->report().c_str());
-            std::fprintf(stderr, "linehold: presents, %s\n", presents_->report().c_str());
+            const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+            const double display_frame = 1.0 / screen->refresh_rate;
+            std::fprintf(stderr, "linehold: %s renderer, %s, display %d Hz; %s\n", name, vsync ? "vsync" : "no vsync",
+                         screen->refresh_rate, times_->report().c_str());
+            std::fprintf(stderr, "linehold: presents, %s; %.2f %% longer than a display frame\n",
+                         presents_->report().c_str(), 100 * presents_->share_over(display_frame));
+            std::fprintf(stderr, "linehold: between presents, %s; %.2f %% longer than 1.5 display frames\n",
+                         present_intervals_->report().c_str(),
+                         100 * present_intervals_->share_over(1.5 * display_frame));
         }
     } else {
         status = 1;
