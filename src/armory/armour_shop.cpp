@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/save_keys.h"
 #include "shared/text.h"
@@ -191,6 +192,6 @@ void obj_hud2::on_draw(platform::Canvas& canvas) {
     canvas.draw_sprite_stretched(class_pictures[class_index(a->it_class)], 0, 580, y + 70, 100, 100, a->it_color, 1);
 }
 
-platform::RoomDef room2_def() { return shop_room<item_main2, buy_but2, sell_but2, obj_qm2, shop_refresh2>("room2"); }
+platform::RoomDef room2_def() { return shop_room<item_main2, buy_but2, sell_but2, obj_qm2, shop_refresh2>(rooms::armour_shop); }
 
 }  // namespace armory

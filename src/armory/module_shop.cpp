@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/save_keys.h"
 #include "shared/values.h"
@@ -164,6 +165,6 @@ void obj_hud3::on_draw(platform::Canvas& canvas) {
     draw_module(canvas, m->it_class, 630, y + 120, 100.0 / 48, m->it_color);
 }
 
-platform::RoomDef room3_def() { return shop_room<item_main3, buy_but3, sell_but3, obj_qm3, shop_refresh3>("room3"); }
+platform::RoomDef room3_def() { return shop_room<item_main3, buy_but3, sell_but3, obj_qm3, shop_refresh3>(rooms::module_shop); }
 
 }  // namespace armory

@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "platform/world.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/sound.h"
 #include "shared/text.h"
@@ -454,7 +455,7 @@ void draw_currency_header(platform::Canvas& canvas, platform::World& w, double& 
 
 void shop_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
 
-void shop_main::on_back() { world().goto_room("room0"); }
+void shop_main::on_back() { rooms::go_to(world(), rooms::title); }
 
 void shop_main::dump_fields(platform::FieldSink& out) const {
     out.field("sel", sel);

@@ -326,10 +326,10 @@ constexpr double restock_x = 470, restock_y = 1150;
 // A shop screen without its tab bar (the front end adds it). The marker and the buy button
 // stand before the controller, which sets them; the sell button after it, reading its count.
 template <class Main, class Buy, class Sell, class Info, class Restock>
-platform::RoomDef shop_room(std::string name) {
+platform::RoomDef shop_room(std::string_view name) {
     using platform::place;
     platform::RoomDef r;
-    r.name = std::move(name);
+    r.name = name;
     r.background = "bg1";
     r.instances.push_back(place<bg_shop>(0, 0));
     r.instances.push_back(place<ic_glow>(-1000, -1000));

@@ -9,6 +9,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -298,7 +299,7 @@ void obj_hud1::on_draw(platform::Canvas& canvas) {
 // --- the room ---
 
 platform::RoomDef room1_def() {
-    platform::RoomDef r = shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>("room1");
+    platform::RoomDef r = shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>(rooms::weapon_shop);
     place_ammo_panel(r);
     return r;
 }

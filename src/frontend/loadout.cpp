@@ -7,6 +7,7 @@
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -178,7 +179,7 @@ void sel_main::on_timer(int n) {
     if (n >= 0 && n < 4) build_row(n + 1);
 }
 
-void sel_main::on_back() { world().goto_room("room1"); }
+void sel_main::on_back() { rooms::go_to(world(), rooms::weapon_shop); }
 
 bool sel_main::has_pick(int row) const {
     switch (row) {
@@ -327,7 +328,7 @@ void sel_main::lock(int row) {
             tmp.write_real(shared::sec::it, shared::tmp_key::mod, msel_count);
             tmp.write_real(shared::sec::it, shared::tmp_key::gre, gsel_count);
             tmp.close();
-            w.goto_room("room7");
+            rooms::go_to(w, rooms::mission_select);
             shared::play_sound(w, snd::snd_lock);
             break;
         }
@@ -346,7 +347,7 @@ platform::RoomDef room6_def() {
     using platform::place;
     using sel_layout::panel_x, sel_layout::panel_y, sel_layout::lock_x, sel_layout::lock_dy;
     platform::RoomDef r;
-    r.name = "room6";
+    r.name = rooms::loadout;
     r.background = "bg1";
     r.instances.push_back(place<sel_main>(0, 0));
     r.instances.push_back(place<obj_sel1>(panel_x, panel_y[1]));
