@@ -414,13 +414,10 @@ void shop_main::dump_fields(platform::FieldSink& out) const {
 // --- buttons ---
 
 void buy_button::on_create() {
-    sprite_index = looks.idle = spr::spr_buy_but;
-    looks.pressed = spr::spr_buy_pressed;
-    looks.disabled = spr::spr_buy_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_buy_but, .pressed = spr::spr_buy_pressed, .disabled = spr::spr_buy_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     disable();
     mode = 1;
 }
@@ -435,13 +432,10 @@ void buy_button::dump_fields(platform::FieldSink& out) const {
 }
 
 void sell_button::on_create() {
-    sprite_index = looks.idle = spr::spr_sell_but;
-    looks.pressed = spr::spr_sell_pressed;
-    looks.disabled = spr::spr_sell_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_sell_but, .pressed = spr::spr_sell_pressed, .disabled = spr::spr_sell_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     const auto* c = world().find<shop_main>();
     set_enabled(c && c->wc >= 2);
 }
@@ -451,11 +445,7 @@ void sell_button::act() {
 }
 
 void info_button::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     en = 1;
 }
 
