@@ -202,10 +202,7 @@ void chr_main::raise() {
         auto save = shared::SaveFile::open(w);
         save.set(dollars ? shared::key::pl_dol : shared::key::pl_sp, left);
         save.set(shared::skill_level_key(tile->no), level);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     w.create<obj_upg>(360, 500);
     (dollars ? g.pl_dol : g.pl_sp) = left;

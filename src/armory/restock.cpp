@@ -36,9 +36,8 @@ void restock_button::act() {
         }
         if (free) save.set(shared::key::srr, g.srr - 1);
         else save.set(shared::key::pl_cry, g.pl_cry - 1);
-        if (!save.close()) {
+        if (!save.commit(w, shared::Failure::undo)) {
             for (shop_item* o : fresh) o->destroy();
-            shop->save_failed();
             return;
         }
     }

@@ -58,9 +58,7 @@ bool write_purchase(platform::World& w, const shared::SaveKey& stock, double cou
     auto save = shared::SaveFile::open(w);
     save.set(stock, count);
     save.set(paid, left);
-    if (save.close()) return true;
-    show_save_failed(w);
-    return false;
+    return save.commit(w, shared::Failure::undo);
 }
 
 // The character screen's buy and info buttons; its skill tiles stay live.
