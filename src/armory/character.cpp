@@ -7,6 +7,7 @@
 #include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
 #include "shared/rooms.h"
 #include "shared/save_schema.h"
@@ -215,7 +216,7 @@ void chr_main::raise() {
     if (!affordable(*tile)) button->disable();
 }
 
-void chr_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
+void chr_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 
 void chr_main::on_back() { rooms::go_to(world(), rooms::title); }
 

@@ -7,6 +7,7 @@
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
 #include "shared/globals.h"
 #include "shared/rounding.h"
 #include "shared/save_schema.h"
@@ -189,7 +190,7 @@ void pop_ammo::on_draw(platform::Canvas& canvas) {
     const platform::TextStyle count{fnt::font0, platform::c_black, 1, platform::HAlign::left, platform::VAlign::middle};
     for (std::size_t t = 0; t < ammo.size(); ++t) {
         const double ry = y + first_row + row_gap * static_cast<double>(t);
-        canvas.draw_sprite(weapon_class_picture(row_class[t]), 0, x + 36, ry - 12, 1.2, 1.2, 0, platform::c_white, 1);
+        canvas.draw_sprite(shared::weapon_class_picture(row_class[t]), 0, x + 36, ry - 12, 1.2, 1.2, 0, platform::c_white, 1);
         canvas.draw_text(x + 20, ry + 16, shared::number_text(ammo[t]) + "/" + shared::number_text(ammo_max[t]),
                          count);
     }

@@ -1,8 +1,8 @@
 #include "frontend/credits.h"
 
-#include "armory/shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/outlined_text.h"
 #include "shared/rooms.h"
 #include "shared/sound.h"
 
@@ -37,7 +37,7 @@ void object288::act() { rooms::go_to(world(), rooms::credits); }
 void object288::on_draw(platform::Canvas& canvas) {
     const platform::TextStyle style = credits_text(fnt::font1);
     if (glow == 1)
-        armory::text_outline(canvas, x, y, "CREDITS", style, platform::c_white);
+        shared::text_outline(canvas, x, y, "CREDITS", style, platform::c_white);
     else
         canvas.draw_text(x, y, "CREDITS", style);
 }
