@@ -155,13 +155,16 @@ void shop_main::build() {
     write_starter();
     {
         const auto save = shared::SaveFile::open(w);
-        wc = save.get_int(count_key());
+        // The count is the filled records, whatever an edited count key says, so that the last
+        // item is never sold and a free slot is never refused.
+        wc = 0;
         bool first = true;
         for (int n = 1; n <= max_owned; ++n) {
             shop_item* slot = owned(n);
             if (!slot || save.fill(owned_section(n)) != 1) continue;
             load(*slot, save);
             slot->set_filled(true);
+            wc += 1;
             if (first) {
                 first = false;
                 slot->sel = 1;

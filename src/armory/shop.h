@@ -109,7 +109,7 @@ public:
     bool offer_affordable(const shop_item& offer) const;
 
     int sel = 0;  // the selected slot or offer, 0 none
-    int wc = 1;   // owned items of the family
+    int wc = 1;   // owned items of the family, counted from the filled records when built
     std::array<int, 6> ws{};  // owned slots by number (1..5)
     std::array<int, 4> sh{};  // offers by number (1..3)
     double dol_t = 0, cry_t = 0;  // the header's baseline
