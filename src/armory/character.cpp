@@ -7,7 +7,9 @@
 #include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
@@ -214,9 +216,9 @@ void chr_main::raise() {
     if (!affordable(*tile)) button->disable();
 }
 
-void chr_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
+void chr_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 
-void chr_main::on_back() { world().goto_room("room0"); }
+void chr_main::on_back() { rooms::go_to(world(), rooms::title); }
 
 void chr_main::dump_fields(platform::FieldSink& out) const {
     out.field("ws", ws);
@@ -444,7 +446,7 @@ void bg_chr::on_create() {
 platform::RoomDef room5_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room5";
+    r.name = rooms::character;
     r.background = "bg1";
     r.instances.push_back(place<bg_chr>(0, 0));
     r.instances.push_back(place<ic_glow>(-1000, -1000));

@@ -5,7 +5,10 @@
 
 #include "assets/assets.h"
 #include "platform/world.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
+#include "shared/outlined_text.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/sound.h"
 #include "shared/text.h"
@@ -15,50 +18,13 @@ namespace armory {
 namespace {
 
 // Items draw after the buttons, so that the sheet's labels stand on them.
-constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_depth = 5, header_depth = -5,
+constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_depth = 5,
                  panel_depth = -20, flash_depth = -30;
-constexpr platform::Colour dollar_outline = platform::make_colour(0, 190, 0);
-
-// "+" and a gain, or the (negative) loss.
-std::string change_text(double d) {
-    std::string t = shared::whole(d);
-    if (d > 0) t.insert(t.begin(), '+');
-    return t;
-}
 
 }  // namespace
 
-platform::Colour rarity_colour(int rare) {
-    static constexpr std::array<platform::Colour, 6> colours = {platform::c_silver, platform::c_silver,
-                                                                platform::c_yellow, platform::c_red,
-                                                                platform::c_orange, platform::c_magenta};
-    return colours[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
-}
-
-std::string_view rarity_prefix(int rare) {
-    static constexpr std::array<std::string_view, 6> prefixes = {"", "Common ", "Custom ", "Rare ", "Unique ", "Stellar "};
-    return prefixes[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
-}
-
 platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h) {
     return platform::TextStyle{fnt::font0, c, 1, h, platform::VAlign::top};
-}
-
-void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
-                  platform::Colour outline) {
-    static constexpr std::array<std::array<int, 2>, 8> offsets = {
-        {{1, 1}, {-1, -1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, -1}}};
-    const platform::Colour colour = style.colour;
-    style.colour = outline;
-    for (const auto& o : offsets) canvas.draw_text(x + o[0], y + o[1], text, style);
-    style.colour = colour;
-    canvas.draw_text(x, y, text, style);
-}
-
-void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour) {
-    auto& t = world.create<obj_text_down>(x, y);
-    t.txt = std::move(text);
-    t.c_m = colour;
 }
 
 // --- slots and offers ---
@@ -432,29 +398,9 @@ void show_save_failed(platform::World& world) {
 
 void shop_main::save_failed() { show_save_failed(world()); }
 
-void draw_currency_header(platform::Canvas& canvas, platform::World& w, double& dol_t, double& cry_t) {
-    const shared::Globals& g = shared::globals();
-    platform::TextStyle header{fnt::font1, platform::c_black, 1};
-    text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
-    if (g.pl_dol != dol_t) {
-        const double d = g.pl_dol - dol_t;
-        write_down(w, change_text(d), 20, 14 + 35, d > 0 ? platform::c_green : platform::c_red);
-    }
-    header.halign = platform::HAlign::right;
-    header.colour = platform::c_blue;
-    text_outline(canvas, 700, 14, shared::whole(g.pl_cry), header, platform::c_black);
-    canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
-    if (g.pl_cry != cry_t) {
-        const double d = g.pl_cry - cry_t;
-        write_down(w, change_text(d), 700 - 50, 14 + 35, d > 0 ? platform::c_cyan : platform::c_red);
-    }
-    dol_t = g.pl_dol;
-    cry_t = g.pl_cry;
-}
+void shop_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 
-void shop_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
-
-void shop_main::on_back() { world().goto_room("room0"); }
+void shop_main::on_back() { rooms::go_to(world(), rooms::title); }
 
 void shop_main::dump_fields(platform::FieldSink& out) const {
     out.field("sel", sel);
@@ -543,7 +489,7 @@ void info_panel::draw_upgrade_lines(platform::Canvas& canvas, const shop_item& i
     }
 }
 
-// --- marker, change texts, flash, notice, frame ---
+// --- marker, flash, notice, frame ---
 
 void ic_glow::on_create() {
     sprite_index = spr::spr_ic_glow;
@@ -562,31 +508,6 @@ void ic_glow::show_on(const platform::Instance& item) {
 void ic_glow::hide() {
     visible = false;
     x = -1000;
-}
-
-void obj_text_down::on_create() {
-    depth = header_depth;
-    image_alpha = 1;
-    set_timer(0, lifetime);
-}
-
-void obj_text_down::on_step() {
-    y += 1;
-    image_alpha -= 0.01;
-}
-
-void obj_text_down::on_timer(int n) {
-    if (n == 0) destroy();
-}
-
-void obj_text_down::on_draw(platform::Canvas& canvas) {
-    canvas.draw_text(x - 8, y, txt, platform::TextStyle{fnt::font1, c_m, std::max(0.0, image_alpha)});
-}
-
-void obj_text_down::dump_fields(platform::FieldSink& out) const {
-    out.field("txt", txt);
-    out.field("c_m", static_cast<double>(c_m));
-    out.field("image_alpha", image_alpha);
 }
 
 void obj_upg::on_create() {
@@ -627,7 +548,7 @@ void obj_save_failed::on_timer(int n) {
 
 void obj_save_failed::on_draw(platform::Canvas& canvas) {
     platform::TextStyle s{fnt::font0, platform::c_red, 1, platform::HAlign::center, platform::VAlign::middle};
-    text_outline(canvas, x, y, "Could not save: nothing was changed", s, platform::c_black);
+    shared::text_outline(canvas, x, y, "Could not save: nothing was changed", s, platform::c_black);
 }
 
 void bg_shop::on_create() {

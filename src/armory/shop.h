@@ -1,9 +1,9 @@
 #pragma once
 // The machinery every shop screen shares: the controller with its five owned slots and three
 // offers, the selection and its marker, the buy/upgrade and sell buttons, the hold-to-show
-// info button, the currency header with its falling change texts and the upgrade flash.
+// info button and the upgrade flash (the currency header is in shared/currency_header.h).
 //
-// A family's shop (weapons here; armour, modules and grenade types to come) derives:
+// A family's shop (weapons, armour, modules, grenade types) derives:
 // - its item from shop_item (fields mirrored from its record, its picture, its stat sheet);
 // - its controller from shop_main, naming its sections, count key and upgrade rule and
 //   loading and writing its records;
@@ -26,21 +26,8 @@
 
 namespace armory {
 
-// Text with a one-pixel outline: eight copies in the outline colour, then the text.
-void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
-                  platform::Colour outline);
-// A falling change text for the currency header.
-void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour);
-
-// The currency header: dollars and crystals, and a falling change text for each that moved
-// since the baseline `dol_t`, `cry_t`, which then takes the values drawn.
-void draw_currency_header(platform::Canvas& canvas, platform::World& world, double& dol_t, double& cry_t);
 // Says that a change could not be saved (one notice at a time).
 void show_save_failed(platform::World& world);
-
-// The rarity colours and name prefixes by item_rarity (1..5; others are clamped into it).
-platform::Colour rarity_colour(int rare);
-std::string_view rarity_prefix(int rare);
 
 // The style of a stat sheet's and an info panel's lines.
 platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h = platform::HAlign::left);
@@ -269,21 +256,6 @@ public:
     void hide();
 };
 
-// A falling change text of the header.
-class obj_text_down : public platform::Instance {
-    LH_OBJECT(obj_text_down, platform::Instance)
-public:
-    void on_create() override;
-    void on_step() override;
-    void on_timer(int n) override;
-    void on_draw(platform::Canvas& canvas) override;
-    void dump_fields(platform::FieldSink& out) const override;
-    std::string txt;
-    platform::Colour c_m = platform::c_white;
-
-    static constexpr int lifetime = 90;
-};
-
 // The flash of an upgrade.
 class obj_upg : public platform::Instance {
     LH_OBJECT(obj_upg, platform::Instance)
@@ -326,10 +298,10 @@ constexpr double restock_x = 470, restock_y = 1150;
 // A shop screen without its tab bar (the front end adds it). The marker and the buy button
 // stand before the controller, which sets them; the sell button after it, reading its count.
 template <class Main, class Buy, class Sell, class Info, class Restock>
-platform::RoomDef shop_room(std::string name) {
+platform::RoomDef shop_room(std::string_view name) {
     using platform::place;
     platform::RoomDef r;
-    r.name = std::move(name);
+    r.name = name;
     r.background = "bg1";
     r.instances.push_back(place<bg_shop>(0, 0));
     r.instances.push_back(place<ic_glow>(-1000, -1000));

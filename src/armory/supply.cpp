@@ -7,6 +7,7 @@
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
 #include "shared/globals.h"
 #include "shared/rounding.h"
 #include "shared/save_schema.h"
@@ -201,7 +202,7 @@ void pop_ammo::on_draw(platform::Canvas& canvas) {
     for (std::size_t t = 0; t < ammo.size(); ++t) {
         const double ry = y + first_row + row_gap * static_cast<double>(t);
         // The pictures hold the gun by its grip, 8 pixels left of their middle.
-        canvas.draw_sprite(weapon_class_picture(row_class[t]), 0, x + 60 - 8 * icon_scale, ry - 10, icon_scale, icon_scale, 0,
+        canvas.draw_sprite(shared::weapon_class_picture(row_class[t]), 0, x + 60 - 8 * icon_scale, ry - 10, icon_scale, icon_scale, 0,
                            platform::c_white, 1);
         canvas.draw_text(x + 60, ry + 20, shared::number_text(ammo[t]) + "/" + shared::number_text(ammo_max[t]), count);
     }

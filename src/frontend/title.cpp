@@ -8,6 +8,7 @@
 #include "frontend/credits.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/sound.h"
 
 namespace frontend {
@@ -118,7 +119,7 @@ void bg_monitor::on_timer(int n) {
         set_timer(1, loading_frames);
     } else if (n == 1) {
         destroy();
-        w.goto_room("room1");
+        rooms::go_to(w, rooms::weapon_shop);
     }
 }
 
@@ -204,7 +205,7 @@ std::vector<platform::SpriteId> title_pictures() {
 platform::RoomDef room0_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room0";
+    r.name = rooms::title;
     r.background = "bg1";
     r.instances.push_back(place<bg_main>(0, 0));
     r.instances.push_back(place<object3>(560, 250));

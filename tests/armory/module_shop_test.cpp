@@ -9,6 +9,7 @@
 #include "armory/module_shop.h"
 #include "armory/shop_fixture.h"
 #include "shared/globals.h"
+#include "shared/rarity.h"
 #include "shared/save_schema.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(ModuleShopTest, RarityOneIsWhiteOnlyOnOffersReadBack) {
     bool common = false;
     world().each<sh_chip>([&](sh_chip& o) {
         if (o.fill != 1) return;
-        EXPECT_EQ(o.it_color, armory::rarity_colour(o.it_rare));
+        EXPECT_EQ(o.it_color, shared::rarity_colour(o.it_rare));
         common = common || o.it_rare == 1;
     });
     // A restock at level 1 that rolls a common one shows it silver; re-entered, white.

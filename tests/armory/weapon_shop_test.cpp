@@ -13,6 +13,7 @@
 #include "armory/restock.h"
 #include "armory/weapon_shop.h"
 #include "platform/headless/recording_canvas.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
 #include "armory/shop_fixture.h"
@@ -263,7 +264,7 @@ TEST_F(WeaponShopTest, TheHeaderShowsWhatChangedAndTheInfoPanelLastsWhileHeld) {
     press_buy();
     step();
     std::vector<std::string> changes;
-    world().each<armory::obj_text_down>([&](armory::obj_text_down& t) { changes.push_back(t.txt); });
+    world().each<shared::obj_text_down>([&](shared::obj_text_down& t) { changes.push_back(t.txt); });
     EXPECT_EQ(changes, (std::vector<std::string>{"-999"}));
 
     const double qx = armory::layout::qm_x, qy = armory::layout::qm_y;
