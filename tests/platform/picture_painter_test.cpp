@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,37 +43,6 @@ TEST(PicturePainter, HandsOutEachAskedFrameOnceAsTheCanvasWouldPaintIt) {
         EXPECT_FALSE(painter.take(frames.front().first, 99)) << "a frame never asked for";
         EXPECT_FALSE(painter.take(platform::no_asset, 0));
     }
-}
-
-// Workers hold no more painted pictures than the budget; the caller can still take what they
-// are held back from, and taking a picture lets them go on.
-TEST(PicturePainter, WorkersPaintNoFurtherAheadThanTheBudget) {
-    const auto& tables = assets::tables();
-    std::vector<std::pair<platform::SpriteId, int>> frames;
-    std::size_t picture_bytes = 0;
-    for (platform::SpriteId s = 0; s < static_cast<platform::SpriteId>(tables.sprites.size()) && frames.size() < 3; ++s) {
-        const platform::SpriteInfo& info = tables.sprites[static_cast<std::size_t>(s)];
-        if (!info.paint || info.width != 32 || info.height != 32 || info.density != 2) continue;
-        frames.emplace_back(s, 0);
-        picture_bytes = platform::sdl::image_bytes(platform::sdl::paint_picture(info, 0));
-    }
-    ASSERT_EQ(frames.size(), 3u);
-    // Room for one picture: the worker paints the first and waits. (Each worker checks the
-    // budget before it begins a picture, so several may each finish one beyond it.)
-    PicturePainter painter(tables, frames, 1, picture_bytes);
-    while (painter.held_bytes() < picture_bytes) std::this_thread::yield();
-    EXPECT_EQ(painter.held_bytes(), picture_bytes);
-    EXPECT_TRUE(painter.pending(frames[1].first, 0));
-    const std::optional<platform::Image> second = painter.take(frames[1].first, 0);
-    ASSERT_TRUE(second);
-    EXPECT_TRUE(same_pixels(*second, platform::sdl::paint_picture(*tables.sprite(frames[1].first), 0)));
-    EXPECT_EQ(painter.held_bytes(), picture_bytes);
-    // Taking the first makes room for the third.
-    ASSERT_TRUE(painter.take(frames[0].first, 0));
-    while (painter.pending(frames[2].first, 0)) std::this_thread::yield();
-    EXPECT_EQ(painter.held_bytes(), picture_bytes);
-    ASSERT_TRUE(painter.take(frames[2].first, 0));
-    EXPECT_EQ(painter.held_bytes(), 0u);
 }
 
 TEST(PicturePainter, EndsWhileWorkersAreStillPainting) {

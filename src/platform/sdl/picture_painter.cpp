@@ -45,8 +45,8 @@ Image paint_picture(const SpriteInfo& info, int frame) {
 }
 
 PicturePainter::PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames,
-                               unsigned threads, std::size_t budget)
-    : assets_(assets), budget_(budget) {
+                               unsigned threads)
+    : assets_(assets) {
     for (const auto& [sprite, frame] : frames) {
         const SpriteInfo* info = assets_.sprite(sprite);
         if (!info || !info->paint || info->width <= 0 || info->height <= 0) continue;
@@ -62,11 +62,7 @@ PicturePainter::PicturePainter(const AssetTables& assets, std::vector<std::pair<
 }
 
 PicturePainter::~PicturePainter() {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    room_.notify_all();
+    stopping_ = true;
     for (std::thread& t : workers_) t.join();
 }
 
@@ -82,11 +78,6 @@ bool PicturePainter::claim(Job& job) {
 
 void PicturePainter::work() {
     while (!stopping_) {
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            room_.wait(lock, [&] { return stopping_ || held_bytes_ < budget_; });
-        }
-        if (stopping_) return;
         const std::size_t i = next_++;
         if (i >= jobs_.size()) return;
         Job& job = *jobs_[i];
@@ -122,10 +113,7 @@ std::optional<Image> PicturePainter::take(SpriteId sprite, int frame) {
     if (job.state != painted) return std::nullopt;
     job.state = taken;
     held_bytes_ -= image_bytes(*job.image);
-    std::optional<Image> image = std::exchange(job.image, std::nullopt);
-    lock.unlock();
-    room_.notify_all();
-    return image;
+    return std::exchange(job.image, std::nullopt);
 }
 
 }  // namespace platform::sdl

@@ -25,13 +25,8 @@ std::size_t image_bytes(const Image& image);
 
 class PicturePainter {
 public:
-    // A worker begins no picture while those painted and not taken yet hold this many bytes,
-    // so that a long list is painted no further ahead of its use than about this.
-    static constexpr std::size_t default_budget = std::size_t{16} << 20;
-
     // Starts painting `frames` (sprite and frame, in that order) on `threads` workers.
-    PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames, unsigned threads,
-                   std::size_t budget = default_budget);
+    PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames, unsigned threads);
     // Waits for the pictures being painted, and leaves the rest.
     ~PicturePainter();
     PicturePainter(const PicturePainter&) = delete;
@@ -40,8 +35,7 @@ public:
     // The picture of that frame, once: painted here at once if no worker has begun it, waited
     // for if one is painting it. None for a frame not asked for, or already taken.
     std::optional<Image> take(SpriteId sprite, int frame);
-    // Whether that frame was asked for and is not painted yet. One that waits for the budget is
-    // begun once pictures before it are taken; take() never waits for the budget.
+    // Whether that frame was asked for and is not painted yet.
     bool pending(SpriteId sprite, int frame) const;
 
     // A worker for each spare processor, at most four, and at least one.
@@ -70,8 +64,6 @@ private:
     std::atomic<std::size_t> held_bytes_{0};
     std::mutex mutex_;
     std::condition_variable finished_;
-    std::condition_variable room_;  // the held pictures are back within the budget, or stopping
-    std::size_t budget_;
     std::vector<std::thread> workers_;
 };
 
