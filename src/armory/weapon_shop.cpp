@@ -204,12 +204,9 @@ void item_main1::on_create() {
     for (int i = 1; i <= shared::max_level; ++i) xp_next[static_cast<std::size_t>(i)] = shared::xp_next(i);
     shared::load_shop_globals(w);
     build();
-    first_stock(shared::key::fts1);
+    first_stock();
 }
 
-std::string item_main1::owned_section(int no) const { return shared::weapon_section(no); }
-std::string item_main1::offer_section(int no) const { return shared::weapon_offer_section(no); }
-const shared::SaveKey& item_main1::count_key() const { return shared::key::wc; }
 
 shop_item& item_main1::make_item(int no, int type, double x, double y) {
     weapon_item& i = type == 1 ? static_cast<weapon_item&>(world().create<wep_slot1>(x, y))

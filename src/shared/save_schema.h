@@ -22,6 +22,8 @@ class World;
 
 namespace shared {
 
+enum class ItemFamily : int;  // item_family.h
+
 // The values a number read from `save` is held to.
 struct ValueRange {
     double lo, hi;
@@ -178,7 +180,7 @@ public:
     static void set_journal_for_testing(std::vector<std::string>* journal);
 
 private:
-    friend void write_starter_block(const platform::World& world, int family);
+    friend void write_starter_block(const platform::World& world, ItemFamily family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
     SaveFile(platform::IniFile file, const platform::World& world);
     bool store(Failure on_failure);
@@ -203,7 +205,7 @@ GrenadeRecord starter_grenade();
 // The weapon shop's starter blocks, each in its own opening, for every flag still pending:
 // `ft` (with the Pistol's 150 rounds and 3 grenades), `ft2`, `ft3`, `ft4`.
 void write_starter_kit(const platform::World& world);
-// One family's block alone (1 weapons .. 4 grenades), for the family's own shop.
-void write_starter_block(const platform::World& world, int family);
+// One family's block alone, for the family's own shop.
+void write_starter_block(const platform::World& world, ItemFamily family);
 
 }  // namespace shared
