@@ -74,7 +74,7 @@ constexpr std::array<LevelText, 9> level_texts = {{
 // The tiles' places: the point skills on the owned slots' arc, the dollar skills in the offers' row.
 constexpr std::array<double, 8> tile_x = {47, 190, 330, 469, 606, 58, 200, 338};
 constexpr std::array<double, 8> tile_y = {383, 346, 339, 347, 381, 1150, 1158, 1150};
-constexpr double bar_dx = 44, bar_dy = 40;
+constexpr double bar_dx = 36, bar_dy = 42;
 
 constexpr double tile_depth = 4, bar_depth = 2, button_depth = 5, panel_depth = -20;
 
@@ -202,10 +202,7 @@ void chr_main::raise() {
         auto save = shared::SaveFile::open(w);
         save.set(dollars ? shared::key::pl_dol : shared::key::pl_sp, left);
         save.set(shared::skill_level_key(tile->no), level);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     w.create<obj_upg>(360, 500);
     (dollars ? g.pl_dol : g.pl_sp) = left;

@@ -165,12 +165,8 @@ void chp_sel_iap_but3::act() {
         auto save = shared::SaveFile::open(w);
         save.set(iap_key(no), 1);
         save.set(shared::key::pl_dol, dollars);
-        if (!save.close()) {
-            // Nothing was paid or unlocked; the dialog stays for the player to close.
-            w.each<armory::obj_save_failed>([](armory::obj_save_failed& n) { n.destroy(); });
-            w.create<armory::obj_save_failed>(360, w.view_y() + 1040);
-            return;
-        }
+        // Nothing was paid or unlocked; the dialog stays for the player to close.
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     close_dialogs(w);
     g.pl_dol = dollars;
