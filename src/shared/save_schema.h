@@ -83,6 +83,7 @@ struct WeaponRecord {
     double sell = 0;
     int rare = 1;
     int lvl = 0;
+    bool operator==(const WeaponRecord&) const = default;
 };
 
 struct ArmorRecord {
@@ -95,6 +96,7 @@ struct ArmorRecord {
     double sell = 0;
     int rare = 1;
     int lvl = 0;
+    bool operator==(const ArmorRecord&) const = default;
 };
 
 struct ChipRecord {
@@ -107,6 +109,7 @@ struct ChipRecord {
     std::string desc[4];
     double sell = 200;  // the starter module holds no `sell`
     int rare = 1;
+    bool operator==(const ChipRecord&) const = default;
 };
 
 struct GrenadeRecord {
@@ -116,6 +119,7 @@ struct GrenadeRecord {
     std::string desc1;
     double sell = 0;
     int lvl = 0;
+    bool operator==(const GrenadeRecord&) const = default;
 };
 
 // What a writer does when its writes cannot be stored (write_notice.h).
