@@ -34,8 +34,10 @@ constexpr int write_notice_frames = 240;
 // Reports the outcome of one write; `why` is the store's error line. Returns `ok`. `asked`
 // marks a change the player asked for, shown again within a run.
 bool report_write(platform::World& world, bool ok, std::string_view why, bool asked = false);
-// The same where no screen is at hand: the log line only.
+// The same where no screen is at hand (a write at a screen's opening): the log line now, and
+// the notice with show_unshown_write() once the screen stands.
 bool report_write(bool ok, std::string_view why);
+void show_unshown_write(platform::World& world);
 
 // The notice: the text and the cause over the top of the screen, fading out.
 class obj_write_notice : public platform::Instance {
