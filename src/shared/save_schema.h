@@ -122,6 +122,9 @@ struct GrenadeRecord {
 enum class Failure {
     undo,   // nothing is kept: the caller takes its change back
     retry,  // the writes are kept, read by later openings and stored with the next write
+    // As retry, but the caller waits for the disk's answer on this very write, to report it
+    // before it goes on: the tally's "continue" before the room changes.
+    retry_now,
 };
 
 // `save`, open for the length of one handler. Reads are clamped as above (and see the writes
@@ -173,8 +176,8 @@ public:
     // Stores the changes now and waits for them, without a report. False when they could not
     // be stored: `save` then stands as it was, and nothing is kept.
     bool close();
-    // Why the last commit or close failed.
-    const std::string& error() const { return file_.error(); }
+    // Why the last commit or close failed: one line naming the file and the cause.
+    const std::string& error() const { return error_; }
 
     // Records "section/key" of every write, in order, while set (tests only).
     static void set_journal_for_testing(std::vector<std::string>* journal);
@@ -193,6 +196,7 @@ private:
     // With a writer, what was written goes to it when the file is stored.
     platform::FileWriter* writer_ = nullptr;
     std::filesystem::path path_;
+    std::string error_;
 };
 
 // --- the starter kit ---
