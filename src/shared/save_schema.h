@@ -75,7 +75,7 @@ struct WeaponRecord {
     int fill = 0;
     int cls = 0;  // weapon_class; 0 when the record holds none
     double dmg = 0, rpm = 0, acc = 0, rec = 0, reload = 0, mag = 0;
-    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none
+    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none; the second reads 0 without a first
     double spc1_mod = 0, spc2_mod = 0;
     std::string desc1, desc2;  // read and written only while their special is present
     double sell = 0;
