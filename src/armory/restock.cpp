@@ -13,12 +13,8 @@ namespace armory {
 void restock_button::on_create() {
     // The flag lasts until the next release anywhere; leaving does not clear it, and the
     // button acts also while a panel is out.
-    behaviour.leave_disarms = false;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_shop_refresh;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = 5;
+    set_up({.leave_disarms = false, .obeys_panel = false},
+           {.idle = spr::spr_shop_refresh, .disabled = spr::spr_shop_refresh}, 5);
 }
 
 void restock_button::act() {
@@ -40,9 +36,8 @@ void restock_button::act() {
         }
         if (free) save.set(shared::key::srr, g.srr - 1);
         else save.set(shared::key::pl_cry, g.pl_cry - 1);
-        if (!save.close()) {
+        if (!save.commit(w, shared::Failure::undo)) {
             for (shop_item* o : fresh) o->destroy();
-            shop->save_failed();
             return;
         }
     }

@@ -77,9 +77,10 @@ void sel_tile::on_draw(platform::Canvas& canvas) {
         if (row() == sel_row::weapons) {
             const std::string n = std::to_string(sel_no);
             platform::TextStyle s{fnt::font1, platform::c_black, 1, platform::HAlign::center, platform::VAlign::middle};
-            canvas.draw_text(x + 1, y + 75, n, s);
+            // On the badge's body, below its point.
+            canvas.draw_text(x + 1, y + 88, n, s);
             s.colour = platform::c_green;
-            canvas.draw_text(x, y + 74, n, s);
+            canvas.draw_text(x, y + 87, n, s);
         }
     }
 }

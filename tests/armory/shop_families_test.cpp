@@ -8,6 +8,7 @@
 #include "armory/module_shop.h"
 #include "armory/shop_fixture.h"
 #include "shared/globals.h"
+#include "shared/write_notice.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(ShopFamiliesTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
         EXPECT_EQ(globals().srr, 3);
         EXPECT_EQ(shop().wc, 1);
         EXPECT_EQ(offers_shown(), 3);
-        EXPECT_TRUE(shows("Could not save: nothing was changed"));
+        EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
     }
 }
 
