@@ -46,7 +46,9 @@ constexpr SaveKey srr{sec::init, "srr", 3, -money_limit, 5};
 constexpr SaveKey chp{sec::init, "chp", 1, 1, 49};
 constexpr SaveKey creep_count{sec::init, "creep_count", 0, 0, money_limit};
 constexpr SaveKey boss_ach{sec::init, "boss_ach", 0, 0, 10};
-constexpr SaveKey iap1{sec::init, "iap1", 0, 0, 1}, iap2{sec::init, "iap2", 0, 0, 1}, iap3{sec::init, "iap3", 0, 0, 1};
+// Not clamped: a page is bought only while its key holds exactly 1, and 2 is no purchase.
+constexpr SaveKey iap1{sec::init, "iap1", 0, -money_limit, money_limit},
+    iap2{sec::init, "iap2", 0, -money_limit, money_limit}, iap3{sec::init, "iap3", 0, -money_limit, money_limit};
 constexpr SaveKey sound{sec::init, "sound", 1, 0, 1};
 constexpr SaveKey music{sec::init, "music", 1, 0, 1};
 // First-visit flags: 1 pending, 0 done.
