@@ -188,7 +188,8 @@ WeaponRecord SaveFile::weapon(std::string_view s) const {
         return c >= 1 && c <= weapon_specials ? c : 0;
     };
     r.spc1 = special(1);
-    r.spc2 = special(2);
+    // A second special never stands without a first: the shop shows none, so none acts.
+    r.spc2 = r.spc1 > 0 ? special(2) : 0;
     r.spc1_mod = real(s, spc_mod_key(1), 0, weapon_special_mod[r.spc1]);
     r.spc2_mod = real(s, spc_mod_key(2), 0, weapon_special_mod[r.spc2]);
     if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");

@@ -48,7 +48,9 @@ constexpr SaveKey srr{sec::init, "srr", 3, -money_limit, 5};
 constexpr SaveKey chp{sec::init, "chp", 1, 1, 49};
 constexpr SaveKey creep_count{sec::init, "creep_count", 0, 0, money_limit};
 constexpr SaveKey boss_ach{sec::init, "boss_ach", 0, 0, 10};
-constexpr SaveKey iap1{sec::init, "iap1", 0, 0, 1}, iap2{sec::init, "iap2", 0, 0, 1}, iap3{sec::init, "iap3", 0, 0, 1};
+// Not clamped: a page is bought only while its key holds exactly 1, and 2 is no purchase.
+constexpr SaveKey iap1{sec::init, "iap1", 0, -money_limit, money_limit},
+    iap2{sec::init, "iap2", 0, -money_limit, money_limit}, iap3{sec::init, "iap3", 0, -money_limit, money_limit};
 constexpr SaveKey sound{sec::init, "sound", 1, 0, 1};
 constexpr SaveKey music{sec::init, "music", 1, 0, 1};
 // First-visit flags: 1 pending, 0 done.
@@ -77,7 +79,7 @@ struct WeaponRecord {
     int fill = 0;
     int cls = 0;  // weapon_class; 0 when the record holds none
     double dmg = 0, rpm = 0, acc = 0, rec = 0, reload = 0, mag = 0;
-    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none
+    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none; the second reads 0 without a first
     double spc1_mod = 0, spc2_mod = 0;
     std::string desc1, desc2;  // read and written only while their special is present
     double sell = 0;
