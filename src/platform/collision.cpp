@@ -18,9 +18,6 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-// Inverted and infinite, so it is the identity of a union and meets no finite box.
-constexpr Aabb empty_box{inf, inf, -inf, -inf};
-
 constexpr double base_cell = 64;
 constexpr int max_cells_across = 128;
 
