@@ -123,7 +123,7 @@ void paint_player_blood(Image& image, int) {
 
 void paint_hud_ust_orta(Image& image, int) {
     const Rgba edge = rgba(90, 210, 255);
-    constexpr std::array<Point, 4> panel{{{0.5, 0.5}, {41.5, 0.5}, {37, 19}, {5, 19}}};
+    constexpr std::array<Point, 4> panel{{{0.5, 0}, {41.5, 0}, {37, 19}, {5, 19}}};
     // Opaque, like the top panels beside it: enemies pass under it.
     fill_polygon(image, panel, rgba(8, 14, 30));
     constexpr std::array<Point, 4> rim{{{0.5, 0.5}, {5, 19}, {37, 19}, {41.5, 0.5}}};
