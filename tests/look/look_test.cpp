@@ -178,7 +178,7 @@ TEST_F(LookTest, SurvivalGrenadeSmgRageAndFireworks) {
     look_at(s);
 }
 
-// Siege: the castle's health must be readable over the castle.
+// Siege: the castle's health must be readable over the castle, and its bar below the panels.
 TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
     const Scene s{"mission 2", 2, 1, 6, "room101", 1210, "", {{1200, "m2_busy"}}};
     const auto pictures = look_at(s);
@@ -186,6 +186,10 @@ TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
     const int digits = pictures[0].count(325, 10, 440, 42, red_digit);
     RecordProperty("counter_red_pixels", digits);
     EXPECT_GT(digits, 150) << "the counter's digits are hidden";
+    // The castle's health bar shows below the top panels and the centre frame.
+    const int bar = pictures[0].count(296, 32, 424, 72, [](Rgba p) { return p.g > 200 && p.r < 80 && p.b < 80; });
+    RecordProperty("castle_bar_pixels", bar);
+    EXPECT_GT(bar, 400) << "the castle's health bar is hidden";
 }
 
 // Hunter: the egg counter "n/18" has its slash.
