@@ -202,10 +202,7 @@ void chr_main::raise() {
         auto save = shared::SaveFile::open(w);
         save.set(dollars ? shared::key::pl_dol : shared::key::pl_sp, left);
         save.set(shared::skill_level_key(tile->no), level);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     w.create<obj_upg>(360, 500);
     (dollars ? g.pl_dol : g.pl_sp) = left;
@@ -230,12 +227,8 @@ void chr_main::dump_fields(platform::FieldSink& out) const {
 // --- tiles ---
 
 void chr_but::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_chr_skill;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = tile_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false},
+           {.idle = spr::spr_chr_skill, .disabled = spr::spr_chr_skill}, tile_depth);
 }
 
 void chr_but::act() {
@@ -331,11 +324,7 @@ void buy_but5::act() {
 }
 
 void obj_qm5::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     // A skill is selected from the opening on, so there is always something to show.
     const auto* c = world().find<chr_main>();
     set_enabled(c && c->selected());

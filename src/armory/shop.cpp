@@ -155,13 +155,16 @@ void shop_main::build() {
     write_starter();
     {
         const auto save = shared::SaveFile::open(w);
-        wc = save.get_int(count_key());
+        // The count is the filled records, whatever an edited count key says, so that the last
+        // item is never sold and a free slot is never refused.
+        wc = 0;
         bool first = true;
         for (int n = 1; n <= max_owned; ++n) {
             shop_item* slot = owned(n);
             if (!slot || save.fill(owned_section(n)) != 1) continue;
             load(*slot, save);
             slot->set_filled(true);
+            wc += 1;
             if (first) {
                 first = false;
                 slot->sel = 1;
@@ -290,10 +293,7 @@ void shop_main::buy(shop_item& offer) {
         auto save = shared::SaveFile::open(w);
         save.set(shared::key::pl_dol, dollars);
         write_purchase(save, slot, offer);
-        if (!save.close()) {
-            save_failed();
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     if (button) button->mode = 1;
     shared::play_sound(w, snd::snd_buy);
@@ -328,10 +328,7 @@ void shop_main::upgrade(shop_item& item) {
         auto save = shared::SaveFile::open(w);
         save.set(crystals ? shared::key::pl_cry : shared::key::pl_dol, left);
         save.set_level(owned_section(item.no), item.it_lvl + 1);
-        if (!save.close()) {
-            save_failed();
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     w.create<obj_upg>(360, 500);
     (crystals ? g.pl_cry : g.pl_dol) = left;
@@ -360,10 +357,7 @@ void shop_main::sell() {
         save.set_fill(owned_section(item->no), 0);
         save.set(count_key(), wc - 1);
         save.set(shared::key::pl_dol, dollars);
-        if (!save.close()) {
-            save_failed();
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     shared::play_sound(w, snd::snd_buy);
     item->set_filled(false);
@@ -391,13 +385,6 @@ void shop_main::end_selection() {
     }
 }
 
-void show_save_failed(platform::World& world) {
-    world.each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
-    world.create<obj_save_failed>(360, 1040);
-}
-
-void shop_main::save_failed() { show_save_failed(world()); }
-
 void shop_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 
 void shop_main::on_back() { rooms::go_to(world(), rooms::title); }
@@ -414,13 +401,10 @@ void shop_main::dump_fields(platform::FieldSink& out) const {
 // --- buttons ---
 
 void buy_button::on_create() {
-    sprite_index = looks.idle = spr::spr_buy_but;
-    looks.pressed = spr::spr_buy_pressed;
-    looks.disabled = spr::spr_buy_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_buy_but, .pressed = spr::spr_buy_pressed, .disabled = spr::spr_buy_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     disable();
     mode = 1;
 }
@@ -435,13 +419,10 @@ void buy_button::dump_fields(platform::FieldSink& out) const {
 }
 
 void sell_button::on_create() {
-    sprite_index = looks.idle = spr::spr_sell_but;
-    looks.pressed = spr::spr_sell_pressed;
-    looks.disabled = spr::spr_sell_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_sell_but, .pressed = spr::spr_sell_pressed, .disabled = spr::spr_sell_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     const auto* c = world().find<shop_main>();
     set_enabled(c && c->wc >= 2);
 }
@@ -451,11 +432,7 @@ void sell_button::act() {
 }
 
 void info_button::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     en = 1;
 }
 
@@ -535,20 +512,6 @@ void obj_upg::on_step() {
 
 void obj_upg::on_timer(int n) {
     if (n == 0) destroy();
-}
-
-void obj_save_failed::on_create() {
-    depth = flash_depth;
-    set_timer(0, lifetime);
-}
-
-void obj_save_failed::on_timer(int n) {
-    if (n == 0) destroy();
-}
-
-void obj_save_failed::on_draw(platform::Canvas& canvas) {
-    platform::TextStyle s{fnt::font0, platform::c_red, 1, platform::HAlign::center, platform::VAlign::middle};
-    shared::text_outline(canvas, x, y, "Could not save: nothing was changed", s, platform::c_black);
 }
 
 void bg_shop::on_create() {

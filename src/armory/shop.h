@@ -11,7 +11,8 @@
 //   controller by type.
 //
 // Every command writes `save` in one opening and changes the screen only once the file has
-// taken the change; a write that fails changes nothing and says so with obj_save_failed.
+// taken the change; a write that fails changes nothing and says so with the one write notice
+// (shared/write_notice.h).
 #include <array>
 #include <span>
 #include <string>
@@ -25,9 +26,6 @@
 #include "shared/save_schema.h"
 
 namespace armory {
-
-// Says that a change could not be saved (one notice at a time).
-void show_save_failed(platform::World& world);
 
 // The style of a stat sheet's and an info panel's lines.
 platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h = platform::HAlign::left);
@@ -111,7 +109,7 @@ public:
     bool offer_affordable(const shop_item& offer) const;
 
     int sel = 0;  // the selected slot or offer, 0 none
-    int wc = 1;   // owned items of the family
+    int wc = 1;   // owned items of the family, counted from the filled records when built
     std::array<int, 6> ws{};  // owned slots by number (1..5)
     std::array<int, 4> sh{};  // offers by number (1..3)
     double dol_t = 0, cry_t = 0;  // the header's baseline
@@ -144,8 +142,6 @@ public:
 
     // Creates the three offer instances at their places; `keep` makes them the controller's.
     std::array<shop_item*, 3> make_offers(bool keep = true);
-    // The notice that a change could not be saved.
-    void save_failed();
 
 protected:
     // Writes the starter records still pending (the weapon shop all four, the others their own).
@@ -266,17 +262,6 @@ public:
     int a = 0;  // frames since creation
 
     static constexpr int lifetime = 180;
-};
-
-// Says for a few seconds that a change could not be saved and nothing was changed.
-class obj_save_failed : public platform::Instance {
-    LH_OBJECT(obj_save_failed, platform::Instance)
-public:
-    void on_create() override;
-    void on_timer(int n) override;
-    void on_draw(platform::Canvas& canvas) override;
-
-    static constexpr int lifetime = 240;
 };
 
 // The frame of a shop screen: the art behind its slots, sheet and offers.

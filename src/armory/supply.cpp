@@ -59,9 +59,7 @@ bool write_purchase(platform::World& w, const shared::SaveKey& stock, double cou
     auto save = shared::SaveFile::open(w);
     save.set(stock, count);
     save.set(paid, left);
-    if (save.close()) return true;
-    show_save_failed(w);
-    return false;
+    return save.commit(w, shared::Failure::undo);
 }
 
 // The character screen's buy and info buttons; its skill tiles stay live.
@@ -135,12 +133,9 @@ void pop_handle::dump_fields(platform::FieldSink& out) const {
 // --- the row buttons ---
 
 void supply_button::on_create() {
-    sprite_index = looks.idle = looks.disabled = spr::spr_supply_but;
-    looks.pressed = spr::spr_supply_pressed;
-    behaviour.sticky = true;
-    behaviour.obeys_panel = false;
-    image_speed = 0;
-    depth = button_depth;
+    set_up({.obeys_panel = false, .sticky = true},
+           {.idle = spr::spr_supply_but, .pressed = spr::spr_supply_pressed, .disabled = spr::spr_supply_but},
+           button_depth, 1);
 }
 
 void supply_button::on_draw(platform::Canvas& canvas) {

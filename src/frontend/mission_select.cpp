@@ -166,12 +166,7 @@ void chp_main::dump_fields(platform::FieldSink& out) const {
 // --- mission buttons ---
 
 void chp_but::on_create() {
-    behaviour.leave_disarms = false;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = spr::spr_chp_but;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.leave_disarms = false, .obeys_panel = false}, {.idle = spr::spr_chp_but}, button_depth);
     en = 0;
 }
 

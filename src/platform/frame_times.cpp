@@ -59,6 +59,12 @@ FrameTimes::Summary FrameTimes::summary_of(std::optional<std::size_t> room) cons
     return s;
 }
 
+double FrameTimes::share_over(double seconds) const {
+    if (seconds_.empty()) return 0;
+    const auto over = std::count_if(seconds_.begin(), seconds_.end(), [seconds](double s) { return s > seconds; });
+    return static_cast<double>(over) / static_cast<double>(seconds_.size());
+}
+
 namespace {
 std::string figures(const FrameTimes::Summary& s) {
     char line[256];

@@ -31,6 +31,8 @@ public:
     Summary summary() const;
     // The same for each named room's steps, in the order the rooms were first seen.
     std::vector<std::pair<std::string, Summary>> rooms() const;
+    // The share of all steps that took longer than `seconds`.
+    double share_over(double seconds) const;
     // One line for the run, then one for each named room; times in milliseconds.
     std::string report() const;
 

@@ -16,6 +16,7 @@
 #include "shared/currency_header.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
+#include "shared/write_notice.h"
 #include "armory/shop_fixture.h"
 
 namespace {
@@ -234,7 +235,7 @@ TEST_F(WeaponShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
     EXPECT_EQ(world().count<wep_slot1>(), 5);
     EXPECT_EQ(shop().wc, 1);
     EXPECT_EQ(world().get<wep_slot1>(shop().sel)->it_lvl, 0);
-    EXPECT_TRUE(shows("Could not save: nothing was changed"));
+    EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
 }
 
 TEST_F(WeaponShopTest, AFailedSaleOrRestockChangesNothingEither) {
