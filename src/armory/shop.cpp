@@ -12,6 +12,7 @@
 #include "shared/rounding.h"
 #include "shared/sound.h"
 #include "shared/text.h"
+#include "shared/write_notice.h"
 
 namespace armory {
 
@@ -388,6 +389,8 @@ void shop_main::end_selection() {
         q->disable();
     }
 }
+
+void shop_main::on_begin_step() { shared::show_unshown_write(world()); }
 
 void shop_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 

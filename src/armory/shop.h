@@ -84,6 +84,8 @@ private:
 class shop_main : public platform::Instance {
     LH_OBJECT(shop_main, platform::Instance)
 public:
+    // A write at the screen's opening that failed had no screen to show on; it shows now.
+    void on_begin_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_back() override;
     void dump_fields(platform::FieldSink& out) const override;

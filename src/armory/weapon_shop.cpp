@@ -74,7 +74,7 @@ void weapon_item::take(const shared::WeaponRecord& r) {
     it_reload = r.reload;
     it_mag = r.mag;
     it_spc1 = r.spc1;
-    it_spc2 = r.spc1 > 0 ? r.spc2 : 0;
+    it_spc2 = r.spc2;
     it_spc1_mod = r.spc1_mod;
     it_spc2_mod = r.spc2_mod;
     it_desc1 = r.desc1;

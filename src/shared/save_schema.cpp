@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/file_writer.h"
 #include "platform/world.h"
@@ -90,25 +91,34 @@ SaveFile::SaveFile(platform::IniFile file, const platform::World& world)
 SaveFile::~SaveFile() {
     if (!wrote_) return;
     const bool ok = store(Failure::retry);
-    report_write(ok, file_.error());
+    report_write(ok, error_);
 }
 
 bool SaveFile::store(Failure on_failure) {
     if (!wrote_) return true;
     wrote_ = false;
+    error_.clear();
     if (writer_) {
+        // What an opening read from the writer: writes kept from an earlier failure, which
+        // must outlive this one's failure.
+        std::optional<std::string> earlier = writer_->pending(path_);
         auto text = file_.take_written();
-        if (!text) return file_.error().empty();
+        if (!text) {
+            error_ = file_.error();
+            return error_.empty();
+        }
         if (on_failure == Failure::retry) {
             // The writer tries again with this version; what it reports is the last one's fate.
             const bool ok = !writer_->failing(path_);
+            if (!ok) error_ = writer_->error(path_);
             writer_->write(path_, std::move(*text));
             return ok;
         }
         // Behind every earlier version, so the order of writes holds.
         writer_->write(path_, std::move(*text));
         if (writer_->flush(path_)) return true;
-        writer_->discard(path_);
+        error_ = writer_->error(path_);
+        if (on_failure == Failure::undo) writer_->discard(path_, std::move(earlier));
         return false;
     }
     auto& kept = globals().save_retry;
@@ -116,14 +126,15 @@ bool SaveFile::store(Failure on_failure) {
         kept.clear();  // the kept writes went out with these
         return true;
     }
-    if (on_failure == Failure::retry) kept = file_.written();
+    error_ = file_.error();
+    if (on_failure != Failure::undo) kept = file_.written();
     return false;
 }
 
 bool SaveFile::commit(platform::World& world, Failure on_failure) {
     if (!wrote_) return true;
     const bool ok = store(on_failure);
-    return report_write(world, ok, file_.error(), on_failure == Failure::undo);
+    return report_write(world, ok, error_, on_failure != Failure::retry);
 }
 
 double SaveFile::real(std::string_view section, std::string_view name, double fallback, ValueRange r) const {
@@ -177,7 +188,8 @@ WeaponRecord SaveFile::weapon(std::string_view s) const {
         return c >= 1 && c <= weapon_specials ? c : 0;
     };
     r.spc1 = special(1);
-    r.spc2 = special(2);
+    // A second special never stands without a first: the shop shows none, so none acts.
+    r.spc2 = r.spc1 > 0 ? special(2) : 0;
     r.spc1_mod = real(s, spc_mod_key(1), 0, weapon_special_mod[r.spc1]);
     r.spc2_mod = real(s, spc_mod_key(2), 0, weapon_special_mod[r.spc2]);
     if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");
