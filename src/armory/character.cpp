@@ -74,7 +74,7 @@ constexpr std::array<LevelText, 9> level_texts = {{
 // The tiles' places: the point skills on the owned slots' arc, the dollar skills in the offers' row.
 constexpr std::array<double, 8> tile_x = {47, 190, 330, 469, 606, 58, 200, 338};
 constexpr std::array<double, 8> tile_y = {383, 346, 339, 347, 381, 1150, 1158, 1150};
-constexpr double bar_dx = 44, bar_dy = 40;
+constexpr double bar_dx = 36, bar_dy = 42;
 
 constexpr double tile_depth = 4, bar_depth = 2, button_depth = 5, panel_depth = -20;
 
@@ -227,12 +227,8 @@ void chr_main::dump_fields(platform::FieldSink& out) const {
 // --- tiles ---
 
 void chr_but::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_chr_skill;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = tile_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false},
+           {.idle = spr::spr_chr_skill, .disabled = spr::spr_chr_skill}, tile_depth);
 }
 
 void chr_but::act() {
@@ -328,11 +324,7 @@ void buy_but5::act() {
 }
 
 void obj_qm5::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     // A skill is selected from the opening on, so there is always something to show.
     const auto* c = world().find<chr_main>();
     set_enabled(c && c->selected());

@@ -156,13 +156,16 @@ void shop_main::build() {
     write_starter();
     {
         const auto save = shared::SaveFile::open(w);
-        wc = save.get_int(count_key());
+        // The count is the filled records, whatever an edited count key says, so that the last
+        // item is never sold and a free slot is never refused.
+        wc = 0;
         bool first = true;
         for (int n = 1; n <= max_owned; ++n) {
             shop_item* slot = owned(n);
             if (!slot || save.fill(owned_section(n)) != 1) continue;
             load(*slot, save);
             slot->set_filled(true);
+            wc += 1;
             if (first) {
                 first = false;
                 slot->sel = 1;
@@ -188,10 +191,12 @@ void shop_main::build() {
     }
 }
 
-void shop_main::first_stock(const shared::SaveKey& flag) {
+void shop_main::first_stock() {
+    const auto& flag = shared::family_row(family()).first_stock;
+    if (!flag) return;
     auto save = shared::SaveFile::open(world());
-    if (save.get(flag) != 1) return;
-    save.set(flag, 0);
+    if (save.get(*flag) != 1) return;
+    save.set(*flag, 0);
     for (int n = 1; n <= 3; ++n) {
         shop_item* o = offer(n);
         if (!o) continue;
@@ -200,14 +205,16 @@ void shop_main::first_stock(const shared::SaveKey& flag) {
     }
 }
 
-void shop_main::build_screen(const shared::SaveKey& flag) {
+void shop_main::build_screen() {
     depth = -5;
     shared::reseed(world());
     counter = 0;
     sel = 0;
     build();
-    first_stock(flag);
+    first_stock();
 }
+
+void shop_main::write_starter() { shared::write_starter_block(world(), family()); }
 
 std::array<shop_item*, 3> shop_main::make_offers(bool keep) {
     std::array<shop_item*, 3> made{};
@@ -401,13 +408,10 @@ void shop_main::dump_fields(platform::FieldSink& out) const {
 // --- buttons ---
 
 void buy_button::on_create() {
-    sprite_index = looks.idle = spr::spr_buy_but;
-    looks.pressed = spr::spr_buy_pressed;
-    looks.disabled = spr::spr_buy_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_buy_but, .pressed = spr::spr_buy_pressed, .disabled = spr::spr_buy_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     disable();
     mode = 1;
 }
@@ -422,13 +426,10 @@ void buy_button::dump_fields(platform::FieldSink& out) const {
 }
 
 void sell_button::on_create() {
-    sprite_index = looks.idle = spr::spr_sell_but;
-    looks.pressed = spr::spr_sell_pressed;
-    looks.disabled = spr::spr_sell_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_sell_but, .pressed = spr::spr_sell_pressed, .disabled = spr::spr_sell_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     const auto* c = world().find<shop_main>();
     set_enabled(c && c->wc >= 2);
 }
@@ -438,11 +439,7 @@ void sell_button::act() {
 }
 
 void info_button::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     en = 1;
 }
 

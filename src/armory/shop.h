@@ -23,6 +23,7 @@
 #include "platform/instance.h"
 #include "platform/world.h"
 #include "shared/control.h"
+#include "shared/item_family.h"
 #include "shared/save_schema.h"
 
 namespace armory {
@@ -111,7 +112,7 @@ public:
     bool offer_affordable(const shop_item& offer) const;
 
     int sel = 0;  // the selected slot or offer, 0 none
-    int wc = 1;   // owned items of the family
+    int wc = 1;   // owned items of the family, counted from the filled records when built
     std::array<int, 6> ws{};  // owned slots by number (1..5)
     std::array<int, 4> sh{};  // offers by number (1..3)
     double dol_t = 0, cry_t = 0;  // the header's baseline
@@ -122,9 +123,10 @@ public:
     static constexpr double crystal_upgrade = 15;
 
     // --- the family ---
-    virtual std::string owned_section(int no) const = 0;
-    virtual std::string offer_section(int no) const = 0;
-    virtual const shared::SaveKey& count_key() const = 0;
+    virtual shared::ItemFamily family() const = 0;
+    std::string owned_section(int no) const { return shared::owned_section(family(), no); }
+    std::string offer_section(int no) const { return shared::offer_section(family(), no); }
+    const shared::SaveKey& count_key() const { return shared::family_row(family()).count; }
     // Makes an owned slot or offer instance (not yet loaded).
     virtual shop_item& make_item(int no, int type, double x, double y) = 0;
     // Loads an item's fields from its record.
@@ -147,14 +149,14 @@ public:
 
 protected:
     // Writes the starter records still pending (the weapon shop all four, the others their own).
-    virtual void write_starter() = 0;
+    virtual void write_starter();
 
     // Building steps 4 to 8, for every family: the baseline, the slots, the starter records,
     // the owned items and the offers read from `save`.
     void build();
-    // Step 9: while `flag` is pending, clears it and rolls the three offers (a family whose
-    // offers are rolled on every visit rolls them itself instead).
-    void first_stock(const shared::SaveKey& flag);
+    // Step 9: while the family's first-stock flag is pending, clears it and rolls the three
+    // offers (a family whose offers are rolled on every visit has no flag and rolls them itself).
+    void first_stock();
     // A purchase of a family whose record ends in a text written after the count (armour,
     // modules): the record, the count, the text, the emptied offer.
     template <class Record>
@@ -167,8 +169,8 @@ protected:
         save.set_fill(offer_section(offer.no), 0);
     }
     // The whole build of a shop other than the weapon shop: a new seed, no selection, build(),
-    // then the first stock while `flag` is pending.
-    void build_screen(const shared::SaveKey& flag);
+    // then the first stock.
+    void build_screen();
     // A family's owned slot (type 1) or offer (type 2), numbered.
     template <class Owned, class Offer>
     shop_item& make(int no, int type, double x, double y) {

@@ -68,7 +68,8 @@ void chp_main::on_create() {
     {
         const auto save = shared::SaveFile::open(w);
         chp = save.get_int(shared::key::chp);
-        iap = {0, save.get_int(shared::key::iap1), save.get_int(shared::key::iap2), save.get_int(shared::key::iap3)};
+        const auto bought = [&](const shared::SaveKey& k) { return save.get(k) == 1 ? 1 : 0; };
+        iap = {0, bought(shared::key::iap1), bought(shared::key::iap2), bought(shared::key::iap3)};
     }
     // The page of the highest open mission, or the one before while that page is closed.
     const int k = (std::clamp(chp, 1, shared::mission_count + 1) - 1) / strip::rows;
@@ -166,12 +167,7 @@ void chp_main::dump_fields(platform::FieldSink& out) const {
 // --- mission buttons ---
 
 void chp_but::on_create() {
-    behaviour.leave_disarms = false;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = spr::spr_chp_but;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.leave_disarms = false, .obeys_panel = false}, {.idle = spr::spr_chp_but}, button_depth);
     en = 0;
 }
 

@@ -83,11 +83,7 @@ void screen_tab::dump_fields(platform::FieldSink& out) const {
 // --- the loadout button ---
 
 void object63::on_create() {
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_loadout_but;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = 0;
+    set_up({.obeys_panel = false}, {.idle = spr::spr_loadout_but, .disabled = spr::spr_loadout_but}, 0);
     glow = 0;
     en = 1;
 }

@@ -171,12 +171,8 @@ void obj_stimpack::dump_fields(platform::FieldSink& out) const {
 }
 
 void stimpack_button::start(platform::SpriteId picture) {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = picture;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = prompt_depth - 1;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false}, {.idle = picture},
+           prompt_depth - 1);
 }
 
 void stimpack_button::dump_fields(platform::FieldSink& out) const { out.field("prompt", prompt); }

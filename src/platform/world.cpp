@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/file_writer.h"
 
@@ -520,13 +521,13 @@ void World::run_collisions() {
     // the phase: a handler that moves an instance does not change what later pairs see.
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
-    std::vector<std::size_t>& shape_of_box = frame_box_shapes_;
+    std::vector<BoxTarget>& targets = frame_box_targets_;
     std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
     std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
     shapes.clear();
     shape_bounds.clear();
     boxes.clear();
-    shape_of_box.clear();
+    targets.clear();
     instance_of_shape.clear();
     std::size_t next_listener = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -548,12 +549,20 @@ void World::run_collisions() {
         instance_of_shape.push_back(k);
         if (target) {
             boxes.push_back(shape_bounds.back());
-            shape_of_box.push_back(at);
+            BoxTarget& t = targets.emplace_back();
+            t.shape = at;
+            t.instance = k;
+            t.kinds = by_bits ? kinds[k] : ~std::uint64_t{0};
+            t.plain_circle = shape.kind == ShapeKind::circle;
+            // A circle that holds nothing gets a NaN radius, which meets nothing.
+            t.cx = shape.cx;
+            t.cy = shape.cy;
+            t.radius = shape.radius >= 0 ? shape.radius : std::numeric_limits<double>::quiet_NaN();
         }
         if (listens) {
             Listener& l = listeners[next_listener++];
             l.shape = at;
-            l.bits = 0;
+            l.bits = by_bits ? 0 : ~std::uint64_t{0};
             if (by_bits)
                 for (const ObjectType* t : l.types)
                     l.bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
@@ -567,14 +576,30 @@ void World::run_collisions() {
         if (!live(a) || l.shape == no_shape) continue;
         const Shape& sa = shapes[l.shape];
         grid_.query(shape_bounds[l.shape], hits);
-        for (const int h : hits) {
+        // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
+        // candidate first, keeping the pairs without a branch on each answer; only calling the
+        // handlers depends on what earlier handlers did.
+        const std::size_t found = hits.size();
+        int* const hit = hits.data();
+        std::size_t kept = 0;
+        const bool round = sa.kind == ShapeKind::circle && sa.radius >= 0;
+        for (std::size_t j = 0; j < found; ++j) {
+            const BoxTarget& t = targets[static_cast<std::size_t>(hit[j])];
+            bool meet = (t.shape != l.shape) & ((t.kinds & l.bits) != 0);
+            if (round && t.plain_circle) {
+                // shapes_overlap's circle test, term for term, so the answer is the same.
+                const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
+                const double r = sa.radius + t.radius;
+                meet &= dx * dx + dy * dy <= r * r;
+            } else {
+                meet &= shapes_overlap(sa, shapes[t.shape]);
+            }
+            hit[kept] = hit[j];
+            kept += meet;
+        }
+        for (std::size_t j = 0; j < kept; ++j) {
             if (!live(a)) break;
-            // The frame's own arrays first: most candidates are turned away without touching
-            // the other instance at all.
-            const std::size_t sb = shape_of_box[static_cast<std::size_t>(h)];
-            const std::size_t kb = instance_of_shape[sb];
-            if (sb == l.shape || (by_bits && (kinds[kb] & l.bits) == 0) || !shapes_overlap(sa, shapes[sb])) continue;
-            Instance& b = *instances_[kb];
+            Instance& b = *instances_[targets[static_cast<std::size_t>(hit[j])].instance];
             if (!live(b)) continue;
             if (!by_bits &&
                 std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))

@@ -22,6 +22,8 @@ class World;
 
 namespace shared {
 
+enum class ItemFamily : int;  // item_family.h
+
 // The values a number read from `save` is held to.
 struct ValueRange {
     double lo, hi;
@@ -46,7 +48,9 @@ constexpr SaveKey srr{sec::init, "srr", 3, -money_limit, 5};
 constexpr SaveKey chp{sec::init, "chp", 1, 1, 49};
 constexpr SaveKey creep_count{sec::init, "creep_count", 0, 0, money_limit};
 constexpr SaveKey boss_ach{sec::init, "boss_ach", 0, 0, 10};
-constexpr SaveKey iap1{sec::init, "iap1", 0, 0, 1}, iap2{sec::init, "iap2", 0, 0, 1}, iap3{sec::init, "iap3", 0, 0, 1};
+// Not clamped: a page is bought only while its key holds exactly 1, and 2 is no purchase.
+constexpr SaveKey iap1{sec::init, "iap1", 0, -money_limit, money_limit},
+    iap2{sec::init, "iap2", 0, -money_limit, money_limit}, iap3{sec::init, "iap3", 0, -money_limit, money_limit};
 constexpr SaveKey sound{sec::init, "sound", 1, 0, 1};
 constexpr SaveKey music{sec::init, "music", 1, 0, 1};
 // First-visit flags: 1 pending, 0 done.
@@ -75,7 +79,7 @@ struct WeaponRecord {
     int fill = 0;
     int cls = 0;  // weapon_class; 0 when the record holds none
     double dmg = 0, rpm = 0, acc = 0, rec = 0, reload = 0, mag = 0;
-    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none
+    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none; the second reads 0 without a first
     double spc1_mod = 0, spc2_mod = 0;
     std::string desc1, desc2;  // read and written only while their special is present
     double sell = 0;
@@ -181,7 +185,7 @@ public:
     static void set_journal_for_testing(std::vector<std::string>* journal);
 
 private:
-    friend void write_starter_block(const platform::World& world, int family);
+    friend void write_starter_block(const platform::World& world, ItemFamily family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
     SaveFile(platform::IniFile file, const platform::World& world);
     bool store(Failure on_failure);
@@ -207,7 +211,7 @@ GrenadeRecord starter_grenade();
 // The weapon shop's starter blocks, each in its own opening, for every flag still pending:
 // `ft` (with the Pistol's 150 rounds and 3 grenades), `ft2`, `ft3`, `ft4`.
 void write_starter_kit(const platform::World& world);
-// One family's block alone (1 weapons .. 4 grenades), for the family's own shop.
-void write_starter_block(const platform::World& world, int family);
+// One family's block alone, for the family's own shop.
+void write_starter_block(const platform::World& world, ItemFamily family);
 
 }  // namespace shared

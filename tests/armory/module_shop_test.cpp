@@ -112,10 +112,11 @@ TEST_F(ModuleShopTest, APurchaseWithNoFreeRecordChargesAndWritesNothing) {
     std::string owned;
     for (int n = 2; n <= 5; ++n) owned += module("chip" + std::to_string(n), 50);
     career(owned + module("chips1", 396), 1500);
-    set_save("init", "cc", 3);
+    set_save("init", "cc", 3);  // the five filled records count, not the key
     open_shop();
     select_offer(1);
-    ASSERT_EQ(buy().en, 1);
+    EXPECT_TRUE(shows("No Slot"));
+    EXPECT_EQ(buy().en, 0);
     const std::string before = test_support::file_text(save_path());
     press_buy();
     EXPECT_EQ(test_support::file_text(save_path()), before);

@@ -3,17 +3,28 @@
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/renderer_canvas.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/step_clock.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace platform::sdl {
 namespace {
 
-constexpr int max_catch_up = 5;
 constexpr int window_width = 450, window_height = 800;
+
+// Pictures are painted on worker threads, so their memory comes from the workers' malloc
+// arenas, which keep it once the pictures are uploaded and freed unless asked to give it back.
+void return_freed_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -24,9 +35,13 @@ struct WindowApp::Screen {
     std::optional<RendererCanvas> canvas;
     NullCanvas hidden;
     std::optional<InputRouter> input;
+    bool vsync = false;  // the presents wait for the display
+    int refresh_rate = 60;  // the display's, in Hz
+    std::optional<StepClock> clock;
     double frequency = 0;
     Uint64 last = 0;
-    double pending = 0;  // seconds of game time owed
+    std::optional<FrameTimes::Clock::time_point> last_present;
+    std::string room;  // the room of the last pass
 };
 
 WindowApp::WindowApp(const AssetTables& assets, World& world) : assets_(assets), world_(world) {}
@@ -44,21 +59,29 @@ std::unique_ptr<WindowApp::Screen> WindowApp::set_up() {
     }
     screen->window.reset(SDL_CreateWindow("Linehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    // No vsync: steps are paced by the clock, and a present that waits for the display
-    // would make a 60 Hz game on a 60 Hz screen hop between zero and two steps a frame.
+    // Presents wait for the display where the renderer can make them; the steps keep their
+    // own pace from the clock either way.
     SDL_Window* window = screen->window.get();
-    if (window) screen->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-    if (window && !screen->renderer) screen->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (window)
+        screen->renderer.reset(
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (window && !screen->renderer)
+        screen->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (!screen->renderer) {
         SDL_Log("Linehold: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    screen->vsync = SDL_GetRendererInfo(screen->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) screen->refresh_rate = mode.refresh_rate;
     SDL_RenderSetLogicalSize(screen->renderer.get(), field_width, field_height);
     SDL_DisableScreenSaver();
     world_.set_system(&system_);
     screen->canvas.emplace(assets_, screen->renderer.get());
     screen->canvas->set_painter(painter_);
     screen->input.emplace(world_);
+    screen->clock.emplace(1.0 / std::max(1, world_.frame_rate()), screen->vsync);
     screen->frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     screen->last = SDL_GetPerformanceCounter();
     return screen;
@@ -71,7 +94,8 @@ bool WindowApp::tick(Screen& screen) {
     if (!open) return false;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    screen.pending += static_cast<double>(now - screen.last) / screen.frequency;
+    StepClock& clock = *screen.clock;
+    clock.advance(static_cast<double>(now - screen.last) / screen.frequency);
     screen.last = now;
 
     // The frame rate is read before every step: a step may change it. Only the step expected
@@ -79,13 +103,10 @@ bool WindowApp::tick(Screen& screen) {
     // follow, they draw too, and the last one shows.
     SDL_Renderer* renderer = screen.renderer.get();
     RendererCanvas& canvas = *screen.canvas;
-    int steps = 0;
     bool drawn = false;
     double period = 1.0 / std::max(1, world_.frame_rate());
-    while (steps < max_catch_up && screen.pending >= period && !world_.game_ended()) {
-        screen.pending -= period;
-        ++steps;
-        const bool shown = steps == max_catch_up || screen.pending < period;
+    while (!world_.game_ended() && clock.take(period)) {
+        const bool shown = clock.last_of_pass(period);
         const std::string room = times_ ? world_.room() : std::string();
         const auto started = FrameTimes::Clock::now();
         if (shown) {
@@ -96,25 +117,39 @@ bool WindowApp::tick(Screen& screen) {
         } else {
             world_.step(screen.hidden);
         }
-        if (times_)
+        if (times_) {
             times_->add(world_.frame(), std::chrono::duration<double>(FrameTimes::Clock::now() - started).count(),
                         room);
+            // The resident set is read from the system, so only now and then.
+            times_->add_memory({canvas.texture_bytes(), canvas.picture_bytes(),
+                                world_.frame() % 30 == 0 ? FrameTimes::resident_bytes() : 0});
+        }
         if (world_.take_free_textures_request()) canvas.free_textures();
         period = 1.0 / std::max(1, world_.frame_rate());
     }
-    // Too far behind (a stall, a dragged window): drop the debt, not the pace.
-    if (steps == max_catch_up && screen.pending >= period) screen.pending = 0;
+    clock.end_pass(period);
+    // By a room's first pass the pictures painted for the room before are uploaded or dropped.
+    if (world_.room() != screen.room) {
+        screen.room = world_.room();
+        return_freed_memory();
+    }
 
     if (drawn) {
         const auto started = FrameTimes::Clock::now();
         SDL_RenderPresent(renderer);
         if (times_) {
+            const auto ended = FrameTimes::Clock::now();
             times_->shown();
-            presents_->add(world_.frame(), std::chrono::duration<double>(FrameTimes::Clock::now() - started).count());
+            presents_->add(world_.frame(), std::chrono::duration<double>(ended - started).count());
+            if (screen.last_present)
+                present_intervals_->add(world_.frame(),
+                                        std::chrono::duration<double>(ended - *screen.last_present).count());
+            screen.last_present = ended;
         }
         if (after_first_frame_) std::exchange(after_first_frame_, nullptr)();
     } else {
-        SDL_Delay(1);
+        // Nothing was due. The input waits in SDL's queue meanwhile, and no step reads it sooner.
+        std::this_thread::sleep_for(std::chrono::duration<double>(clock.until_due(period)));
     }
     return true;
 }
@@ -139,8 +174,15 @@ int WindowApp::run() {
             SDL_RendererInfo info{};
             const char* name =
                 SDL_GetRendererInfo(screen->renderer.get(), &info) == 0 && info.name ? info.name : "?";
-            std::fprintf(stderr, "linehold: %s renderer; %s\n", name, times_->report().c_str());
-            std::fprintf(stderr, "linehold: presents, %s\n", presents_->report().c_str());
+            const double display_frame = 1.0 / screen->refresh_rate;
+            std::fprintf(stderr, "linehold: %s renderer, %s, display %d Hz; %s\n", name,
+                         screen->vsync ? "vsync" : "no vsync", screen->refresh_rate, times_->report().c_str());
+            std::fprintf(stderr, "linehold: presents, %s; %.2f %% longer than a display frame\n",
+                         presents_->report().c_str(), 100 * presents_->share_over(display_frame));
+            std::fprintf(stderr, "linehold: between presents, %s; %.2f %% longer than 1.5 display frames\n",
+                         present_intervals_->report().c_str(), 100 * present_intervals_->share_over(1.5 * display_frame));
+            std::fprintf(stderr, "linehold: memory, peak resident %.1f MiB\n",
+                         static_cast<double>(FrameTimes::peak_resident_bytes()) / (1024.0 * 1024.0));
         }
     } else {
         status = 1;

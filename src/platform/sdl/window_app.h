@@ -26,10 +26,12 @@ public:
     // Runs until the window is closed or the game ends; 0 on a normal end, 1 if SDL failed.
     int run();
     // Keeps every step's time (simulation and drawing) and prints a summary when run() ends,
-    // with the times of the presents apart: there a GPU-less renderer does the drawing's work.
+    // with the times of the presents apart (there a GPU-less renderer does the drawing's work)
+    // and the times between them (what the display is given).
     void report_frame_times(FrameTimes::Clock::time_point launch) {
         times_.emplace(launch);
         presents_.emplace(launch);
+        present_intervals_.emplace(launch);
     }
 
     // The window's canvas takes the pictures `painter` paints ahead (it outlives run()).
@@ -51,7 +53,7 @@ private:
     PicturePainter* painter_ = nullptr;
     std::function<void()> after_first_frame_;
     SdlSystem system_;
-    std::optional<FrameTimes> times_, presents_;
+    std::optional<FrameTimes> times_, presents_, present_intervals_;
 };
 
 }  // namespace platform::sdl
