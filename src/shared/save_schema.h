@@ -22,6 +22,8 @@ class World;
 
 namespace shared {
 
+enum class ItemFamily : int;  // item_family.h
+
 // The values a number read from `save` is held to.
 struct ValueRange {
     double lo, hi;
@@ -122,6 +124,9 @@ struct GrenadeRecord {
 enum class Failure {
     undo,   // nothing is kept: the caller takes its change back
     retry,  // the writes are kept, read by later openings and stored with the next write
+    // As retry, but the caller waits for the disk's answer on this very write, to report it
+    // before it goes on: the tally's "continue" before the room changes.
+    retry_now,
 };
 
 // `save`, open for the length of one handler. Reads are clamped as above (and see the writes
@@ -173,14 +178,14 @@ public:
     // Stores the changes now and waits for them, without a report. False when they could not
     // be stored: `save` then stands as it was, and nothing is kept.
     bool close();
-    // Why the last commit or close failed.
-    const std::string& error() const { return file_.error(); }
+    // Why the last commit or close failed: one line naming the file and the cause.
+    const std::string& error() const { return error_; }
 
     // Records "section/key" of every write, in order, while set (tests only).
     static void set_journal_for_testing(std::vector<std::string>* journal);
 
 private:
-    friend void write_starter_block(const platform::World& world, int family);
+    friend void write_starter_block(const platform::World& world, ItemFamily family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
     SaveFile(platform::IniFile file, const platform::World& world);
     bool store(Failure on_failure);
@@ -193,6 +198,7 @@ private:
     // With a writer, what was written goes to it when the file is stored.
     platform::FileWriter* writer_ = nullptr;
     std::filesystem::path path_;
+    std::string error_;
 };
 
 // --- the starter kit ---
@@ -205,7 +211,7 @@ GrenadeRecord starter_grenade();
 // The weapon shop's starter blocks, each in its own opening, for every flag still pending:
 // `ft` (with the Pistol's 150 rounds and 3 grenades), `ft2`, `ft3`, `ft4`.
 void write_starter_kit(const platform::World& world);
-// One family's block alone (1 weapons .. 4 grenades), for the family's own shop.
-void write_starter_block(const platform::World& world, int family);
+// One family's block alone, for the family's own shop.
+void write_starter_block(const platform::World& world, ItemFamily family);
 
 }  // namespace shared
