@@ -68,7 +68,8 @@ void chp_main::on_create() {
     {
         const auto save = shared::SaveFile::open(w);
         chp = save.get_int(shared::key::chp);
-        iap = {0, save.get_int(shared::key::iap1), save.get_int(shared::key::iap2), save.get_int(shared::key::iap3)};
+        const auto bought = [&](const shared::SaveKey& k) { return save.get(k) == 1 ? 1 : 0; };
+        iap = {0, bought(shared::key::iap1), bought(shared::key::iap2), bought(shared::key::iap3)};
     }
     // The page of the highest open mission, or the one before while that page is closed.
     const int k = (std::clamp(chp, 1, shared::mission_count + 1) - 1) / strip::rows;

@@ -57,6 +57,14 @@ constexpr std::array<std::array<LevelEffect, 3>, 14> level_effects = {{
     {{add(&W::magazine, 1), times(&W::blade_delay, 0.8), add(&W::blade_max, 4)}},    // Blade Spray
 }};
 
+constexpr bool every_class_has_three_levels() {
+    for (std::size_t c = shared::weapon_class::first; c <= shared::weapon_class::last; ++c)
+        for (const LevelEffect& e : level_effects[c])
+            if ((e.op == Op::bonus) != (e.bonus != nullptr) || (e.op != Op::bonus) != (e.field != nullptr)) return false;
+    return true;
+}
+static_assert(every_class_has_three_levels(), "every weapon_class has an effect at each upgrade level");
+
 void apply(const LevelEffect& e, weapon& w, LevelBonuses& b) {
     switch (e.op) {
         case Op::bonus: b.*e.bonus += e.value; break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/file_writer.h"
 
@@ -520,15 +521,13 @@ void World::run_collisions() {
     // the phase: a handler that moves an instance does not change what later pairs see.
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
-    std::vector<std::size_t>& shape_of_box = frame_box_shapes_;
-    std::vector<std::uint64_t>& box_kinds = frame_box_kinds_;
+    std::vector<BoxTarget>& targets = frame_box_targets_;
     std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
     std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
     shapes.clear();
     shape_bounds.clear();
     boxes.clear();
-    shape_of_box.clear();
-    box_kinds.clear();
+    targets.clear();
     instance_of_shape.clear();
     std::size_t next_listener = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -550,13 +549,20 @@ void World::run_collisions() {
         instance_of_shape.push_back(k);
         if (target) {
             boxes.push_back(shape_bounds.back());
-            shape_of_box.push_back(at);
-            box_kinds.push_back(kinds[k]);
+            BoxTarget& t = targets.emplace_back();
+            t.shape = at;
+            t.instance = k;
+            t.kinds = by_bits ? kinds[k] : ~std::uint64_t{0};
+            t.plain_circle = shape.kind == ShapeKind::circle;
+            // A circle that holds nothing gets a NaN radius, which meets nothing.
+            t.cx = shape.cx;
+            t.cy = shape.cy;
+            t.radius = shape.radius >= 0 ? shape.radius : std::numeric_limits<double>::quiet_NaN();
         }
         if (listens) {
             Listener& l = listeners[next_listener++];
             l.shape = at;
-            l.bits = 0;
+            l.bits = by_bits ? 0 : ~std::uint64_t{0};
             if (by_bits)
                 for (const ObjectType* t : l.types)
                     l.bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
@@ -578,24 +584,22 @@ void World::run_collisions() {
         std::size_t kept = 0;
         const bool round = sa.kind == ShapeKind::circle && sa.radius >= 0;
         for (std::size_t j = 0; j < found; ++j) {
-            const std::size_t h = static_cast<std::size_t>(hit[j]);
-            const std::size_t sb = shape_of_box[h];
-            const Shape& s = shapes[sb];
-            bool meet = (sb != l.shape) & (!by_bits | ((box_kinds[h] & l.bits) != 0));
-            if (round && s.kind == ShapeKind::circle) {
+            const BoxTarget& t = targets[static_cast<std::size_t>(hit[j])];
+            bool meet = (t.shape != l.shape) & ((t.kinds & l.bits) != 0);
+            if (round && t.plain_circle) {
                 // shapes_overlap's circle test, term for term, so the answer is the same.
-                const double dx = s.cx - sa.cx, dy = s.cy - sa.cy;
-                const double r = sa.radius + s.radius;
-                meet &= (s.radius >= 0) & (dx * dx + dy * dy <= r * r);
+                const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
+                const double r = sa.radius + t.radius;
+                meet &= dx * dx + dy * dy <= r * r;
             } else {
-                meet &= shapes_overlap(sa, s);
+                meet &= shapes_overlap(sa, shapes[t.shape]);
             }
-            hit[kept] = static_cast<int>(h);
+            hit[kept] = hit[j];
             kept += meet;
         }
         for (std::size_t j = 0; j < kept; ++j) {
             if (!live(a)) break;
-            Instance& b = *instances_[instance_of_shape[shape_of_box[static_cast<std::size_t>(hit[j])]]];
+            Instance& b = *instances_[targets[static_cast<std::size_t>(hit[j])].instance];
             if (!live(b)) continue;
             if (!by_bits &&
                 std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))

@@ -335,8 +335,15 @@ private:
     std::vector<Aabb> frame_shape_bounds_;
     std::vector<std::size_t> frame_shape_instances_;
     std::vector<Aabb> frame_boxes_;
-    std::vector<std::size_t> frame_box_shapes_;
-    std::vector<std::uint64_t> frame_box_kinds_;  // each box's instance's kinds
+    // What the pairs of a box in the grid are settled by, in one place.
+    struct BoxTarget {
+        double cx, cy, radius;  // for a circle
+        std::uint64_t kinds;    // its instance's kinds, as bits of frame_targets_ (all set without them)
+        std::size_t shape;      // in frame_shapes_
+        std::size_t instance;   // in instances_
+        bool plain_circle;
+    };
+    std::vector<BoxTarget> frame_box_targets_;
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;
