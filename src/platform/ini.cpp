@@ -422,6 +422,80 @@ struct IniFile::Document {
             return nullptr;
         }
     }
+
+    // Each section's text as the parser's own Save() writes it, made again only for a section
+    // written since: a kept file of thousands of keys then costs little more to write than its
+    // few changed sections. The parser's Save() looks every key up again, once per write.
+    std::map<std::string, std::string> rendered;  // by the name_key of the parser's section
+
+    void changed(const std::string& section) { rendered.erase(name_key(section)); }
+
+    static void put_lines(std::string& out, const char* text) {
+        if (!*text) return;
+        for (std::string_view rest(text);;) {
+            const std::size_t end = rest.find('\n');
+            out += rest.substr(0, end);
+            out += '\n';
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+
+    const std::string& section_text(const CSimpleIniA::Entry& section) {
+        const std::string name = name_key(section.pItem);
+        const auto done = rendered.find(name);
+        if (done != rendered.end()) return done->second;
+        std::string text;
+        if (*section.pItem) {
+            text += '[';
+            text += section.pItem;
+            text += "]\n";
+        }
+        std::vector<std::pair<CSimpleIniA::Entry, const char*>> keys;
+        if (const CSimpleIniA::TKeyVal* found = ini.GetSection(section.pItem)) {
+            keys.reserve(found->size());
+            for (const auto& [k, v] : *found) keys.emplace_back(k, v);
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return CSimpleIniA::Entry::LoadOrder()(a.first, b.first); });
+        for (const auto& [k, v] : keys) {
+            if (k.pComment) {
+                text += '\n';
+                put_lines(text, k.pComment);
+            }
+            text += k.pItem;
+            text += '=';
+            text += v;
+            text += '\n';
+        }
+        return rendered.emplace(name, std::move(text)).first->second;
+    }
+
+    // What the parser's Save() gives, for a parser without a file comment (take() sees to that),
+    // multi-line values, quotes or keys without a value.
+    std::string render() {
+        CSimpleIniA::TNamesDepend sections;
+        ini.GetAllSections(sections);
+        sections.sort(CSimpleIniA::Entry::LoadOrder());
+        for (auto at = sections.begin(); at != sections.end(); ++at)
+            if (!*at->pItem) {
+                if (at != sections.begin()) sections.splice(sections.begin(), sections, at, std::next(at));
+                break;
+            }
+        std::string out;
+        bool apart = false;  // a blank line goes between sections
+        for (const CSimpleIniA::Entry& section : sections) {
+            if (section.pComment) {
+                if (apart) out += "\n\n";
+                put_lines(out, section.pComment);
+                apart = false;
+            }
+            if (apart) out += "\n\n";
+            out += section_text(section);
+            apart = true;
+        }
+        return out;
+    }
 };
 
 struct IniFile::State {
@@ -452,6 +526,7 @@ struct IniFile::State {
             // Written where it stands, so it neither moves nor hides a later copy.
             const std::string held = doc->holding(s, k);
             if (kept) remember(held, k);
+            doc->changed(held);
             doc->ini.SetValue(held.c_str(), k.c_str(), value.c_str());
             // One entry per key, so writes kept for a retry cannot pile up.
             for (Entry& e : written) {
@@ -477,6 +552,7 @@ struct IniFile::State {
     void take_back() {
         try {
             for (auto b = before.rbegin(); b != before.rend(); ++b) {
+                doc->changed(b->section);
                 if (b->value) doc->ini.SetValue(b->section.c_str(), b->key.c_str(), b->value->c_str());
                 else doc->ini.Delete(b->section.c_str(), b->key.c_str(), /*remove_empty*/ !b->had_section);
             }
@@ -580,7 +656,7 @@ void IniFile::take_back() {
 std::optional<std::string> IniFile::take_written() {
     if (!state_ || !state_->dirty) return std::nullopt;
     state_->dirty = false;
-    const Document& doc = *state_->doc;
+    Document& doc = *state_->doc;
     try {
         state_->error.clear();
         if (!doc.refusal.empty()) {
@@ -588,13 +664,7 @@ std::optional<std::string> IniFile::take_written() {
             take_back();
             return std::nullopt;
         }
-        std::string text;
-        if (doc.ini.Save(text, /*add_signature*/ false) < 0) {
-            state_->error = describe(doc.target, "cannot be written (out of memory)");
-            take_back();
-            return std::nullopt;
-        }
-        return finish(text, doc.had_bom, doc.tails);
+        return finish(doc.render(), doc.had_bom, doc.tails);
     } catch (...) {
         state_->error = describe(doc.target, "cannot be written (out of memory)");
         take_back();
@@ -647,17 +717,13 @@ bool IniFile::close() {
     // One attempt per batch of writes: a failed replace is not retried by the destructor,
     // which would otherwise overwrite the file the failure was meant to leave alone.
     state_->dirty = false;
-    const Document& doc = *state_->doc;
+    Document& doc = *state_->doc;
     try {
         state_->error.clear();
         if (!doc.refusal.empty()) {
             state_->error = doc.refusal;
         } else {
-            std::string text;
-            if (doc.ini.Save(text, /*add_signature*/ false) < 0)
-                state_->error = describe(doc.target, "cannot be written (out of memory)");
-            else
-                state_->error = replace_file(doc.target, finish(text, doc.had_bom, doc.tails));
+            state_->error = replace_file(doc.target, finish(doc.render(), doc.had_bom, doc.tails));
         }
     } catch (...) {
         state_->error = describe(doc.target, "cannot be written (out of memory)");
