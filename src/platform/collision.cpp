@@ -285,7 +285,7 @@ void CollisionGrid::put_in_order(int* hits, int count) const {
     }
 }
 
-void CollisionGrid::query(const Aabb& q, std::vector<int>& out) const {
+void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const {
     out.clear();
     // An inverted or NaN query is not a box; Aabb::overlaps would give it odd answers.
     if (!(q.left <= q.right && q.top <= q.bottom)) return;
@@ -310,15 +310,16 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out) const {
         const int row = r * cols_;
         const int before = count;
         for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
-            o[count] = dense_ids_[k];
-            count += reach.meets(dense_[k]);
+            const int id = dense_ids_[k];
+            o[count] = id;
+            count += reach.meets(dense_[k]) & static_cast<int>(id > after);
         }
         runs += count != before;
     }
     const int from_cells = count;
     for (std::size_t j = 0; j < large_.size(); ++j) {
         o[count] = large_[j];
-        count += reach.meets(large_boxes_[j]);
+        count += reach.meets(large_boxes_[j]) & static_cast<int>(large_[j] > after);
     }
     // One row within one cell, and no large box, is already in order.
     if (count > 1 && (runs > 1 || c1 > c0 || (count > from_cells && from_cells > 0))) put_in_order(o, count);
