@@ -1,6 +1,7 @@
 #pragma once
 // Drawing on an SDL renderer. SDL stays out of this header (the renderer is only
 // forward-declared), so tools and tests can hold the canvas without SDL's headers.
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +61,11 @@ public:
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);
+
+    // The bytes its textures hold (sprite frames and lines of text), and those of the pictures
+    // painted ahead that it has not taken yet.
+    std::size_t texture_bytes() const;
+    std::size_t picture_bytes() const;
 
     // The texts drawn with missing glyphs since the last call, each line once.
     std::vector<TextFault> take_text_faults();

@@ -1,5 +1,6 @@
 #pragma once
 // Drawing into memory through SDL's software renderer. SDL stays out of this header.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     void set_circle_segments(int segments) override;
     void free_textures() override;
     std::vector<TextFault> take_text_faults();
+    // The bytes its textures hold (see RendererCanvas).
+    std::size_t texture_bytes() const;
 
 private:
     struct Impl;
