@@ -114,7 +114,7 @@ void paint_planet(Image& image, int) {
     polyline(image, ring_points, 1, rgba(220, 210, 255, 170));
 }
 
-// Tabs: normal, pressed, active (this screen), and unavailable (a screen still to come).
+// Tabs: normal, pressed, active (this screen), and unavailable (a screen the room table lacks).
 struct TabStyle {
     Rgba edge;
 };

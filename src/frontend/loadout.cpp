@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/class_pictures.h"
+#include "shared/hand_over.h"
 #include "shared/rarity.h"
 #include "shared/rooms.h"
 #include "shared/save_keys.h"
@@ -328,14 +329,11 @@ void sel_main::lock(ItemFamily row) {
             break;
         default: {
             // Nothing of an earlier hand-over may survive, its mission included.
-            platform::IniFile::remove(w.data_file(shared::tmp_file));
-            auto tmp = shared::open_tmp(w);
-            for (int k = 1; k <= 3; ++k)
-                tmp.write_real(shared::sec::it, shared::weapon_position_key(k), bos[static_cast<std::size_t>(k)]);
-            tmp.write_real(shared::sec::it, shared::tmp_key::arm, asel_count);
-            tmp.write_real(shared::sec::it, shared::tmp_key::mod, msel_count);
-            tmp.write_real(shared::sec::it, shared::tmp_key::gre, gsel_count);
-            tmp.close();
+            shared::write_hand_over(w, {.weapon_slots = {bos[1], bos[2], bos[3]},
+                                        .arm = asel_count,
+                                        .mod = msel_count,
+                                        .gre = gsel_count,
+                                        .chp = 0});
             rooms::go_to(w, rooms::mission_select);
             shared::play_sound(w, snd::snd_lock);
             break;

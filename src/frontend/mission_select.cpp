@@ -7,6 +7,7 @@
 #include "frontend/page_unlock.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/hand_over.h"
 #include "shared/progress.h"
 #include "shared/rooms.h"
 #include "shared/save_keys.h"
@@ -177,10 +178,9 @@ void chp_but::act() {
     if (en != 1) return;
     platform::World& w = world();
     shared::globals().chp = no;
-    {
-        auto tmp = shared::open_tmp(w);
-        tmp.write_real(shared::sec::gen, shared::tmp_key::chp, no);
-    }
+    shared::HandOver h = shared::read_hand_over(w);
+    h.chp = no;
+    shared::write_hand_over(w, h);
     rooms::go_to(w, rooms::loading);
 }
 

@@ -85,6 +85,7 @@ struct WeaponRecord {
     double sell = 0;
     int rare = 1;
     int lvl = 0;
+    bool operator==(const WeaponRecord&) const = default;
 };
 
 struct ArmorRecord {
@@ -97,6 +98,7 @@ struct ArmorRecord {
     double sell = 0;
     int rare = 1;
     int lvl = 0;
+    bool operator==(const ArmorRecord&) const = default;
 };
 
 struct ChipRecord {
@@ -109,6 +111,7 @@ struct ChipRecord {
     std::string desc[4];
     double sell = 200;  // the starter module holds no `sell`
     int rare = 1;
+    bool operator==(const ChipRecord&) const = default;
 };
 
 struct GrenadeRecord {
@@ -118,6 +121,7 @@ struct GrenadeRecord {
     std::string desc1;
     double sell = 0;
     int lvl = 0;
+    bool operator==(const GrenadeRecord&) const = default;
 };
 
 // What a writer does when its writes cannot be stored (write_notice.h).
