@@ -17,8 +17,9 @@ public:
     using Clock = std::chrono::steady_clock;
     explicit FrameTimes(Clock::time_point launch) : launch_(launch) {}
 
-    // One step of `frame`, taking `seconds`, in `room` (the room the step began in).
-    void add(std::uint64_t frame, double seconds, std::string_view room = {});
+    // One step of `frame`, taking `seconds`, in `room` (the room the step began in); `tapped`
+    // when a press or release reached the world in it.
+    void add(std::uint64_t frame, double seconds, std::string_view room = {}, bool tapped = false);
     // The first frame has reached the screen; later calls change nothing.
     void shown();
 
@@ -31,7 +32,20 @@ public:
     Summary summary() const;
     // The same for each named room's steps, in the order the rooms were first seen.
     std::vector<std::pair<std::string, Summary>> rooms() const;
-    // One line for the run, then one for each named room; times in milliseconds.
+    // What a player waits for on entering a room and on each tap, for each stay in a named room.
+    struct Visit {
+        std::string room;
+        std::uint64_t first_frame = 0;
+        double first_step = 0;  // seconds
+        // For each press or release, the slowest step from the one that took it through the
+        // next `response_steps`, within the stay.
+        std::vector<double> responses;
+        std::uint64_t slowest_response_frame = 0;
+    };
+    static constexpr std::size_t response_steps = 10;
+    std::vector<Visit> visits() const;
+    // One line for the run, then one for each named room, then one for each stay in a named
+    // room; times in milliseconds.
     std::string report() const;
 
 private:
@@ -43,6 +57,7 @@ private:
     std::vector<double> seconds_;
     std::vector<std::uint64_t> frames_;
     std::vector<std::size_t> room_of_;  // by step, into rooms_
+    std::vector<bool> tapped_;          // by step
     std::vector<std::string> rooms_;
 };
 

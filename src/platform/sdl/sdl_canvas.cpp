@@ -788,6 +788,7 @@ public:
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) break;
                 mouse_down_ = true;
+                tapped_ = true;
                 world_.push_pointer(field_event(PointerKind::press, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
@@ -797,6 +798,7 @@ public:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
                 mouse_down_ = false;
+                tapped_ = true;
                 world_.push_pointer(field_event(PointerKind::release, e.button.x, e.button.y));
                 break;
             // SDL's renderer has already mapped fingers into the logical viewport, letterbox
@@ -805,6 +807,7 @@ public:
                 if (finger_down_ || mouse_down_) break;
                 finger_ = e.tfinger.fingerId;
                 finger_down_ = true;
+                tapped_ = true;
                 world_.push_pointer(finger_event(PointerKind::press, e.tfinger));
                 break;
             case SDL_FINGERMOTION:
@@ -814,6 +817,7 @@ public:
             case SDL_FINGERUP:
                 if (!finger_down_ || finger_ != e.tfinger.fingerId) break;
                 finger_down_ = false;
+                tapped_ = true;
                 world_.push_pointer(finger_event(PointerKind::release, e.tfinger));
                 break;
             case SDL_KEYDOWN:
@@ -825,6 +829,8 @@ public:
         }
         return true;
     }
+    // Whether a press or release was handed to the world since the last call.
+    bool take_tapped() { return std::exchange(tapped_, false); }
 
 private:
     static PointerEvent finger_event(PointerKind kind, const SDL_TouchFingerEvent& f) {
@@ -836,6 +842,7 @@ private:
     // A plain value and a flag: GCC's Release build misreads an optional's state here.
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
+    bool tapped_ = false;
 };
 
 }  // namespace
@@ -916,7 +923,7 @@ int WindowApp::run() {
                         if (times_)
                             times_->add(world_.frame(),
                                         std::chrono::duration<double>(FrameTimes::Clock::now() - started).count(),
-                                        room);
+                                        room, input.take_tapped());
                         if (world_.take_free_textures_request()) canvas.free_textures();
                         period = 1.0 / std::max(1, world_.frame_rate());
                     }
