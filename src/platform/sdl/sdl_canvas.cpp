@@ -250,7 +250,8 @@ struct RendererCanvas::Impl {
 
     std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
     PicturePainter* painter = nullptr;  // pictures painted ahead, if any
-    std::unique_ptr<PicturePainter> own_painter;  // the latest paint_ahead's
+    // Those of paint_ahead, the latest last; a former one stays while it holds pictures wanted.
+    std::vector<std::unique_ptr<PicturePainter>> own_painters;
     std::vector<FontSlot> fonts;
     std::list<TextLine> text_lines;  // most recently used first
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
@@ -304,7 +305,7 @@ struct RendererCanvas::Impl {
         if (slots.size() < static_cast<std::size_t>(frames)) slots.resize(static_cast<std::size_t>(frames));
         TexturePtr& slot = slots[static_cast<std::size_t>(f)];
         if (!slot) {
-            std::optional<Image> ahead = painter ? painter->take(id, f) : std::nullopt;
+            std::optional<Image> ahead = take_ahead(id, f);
             const Image image = ahead ? std::move(*ahead) : paint_picture(*info, f);
             slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, image.pixel_width(),
                                          image.pixel_height()));
@@ -314,6 +315,23 @@ struct RendererCanvas::Impl {
         }
         if (info_out) *info_out = info;
         return slot.get();
+    }
+
+    bool has_texture(SpriteId id, int frame) const {
+        const auto i = static_cast<std::size_t>(id), f = static_cast<std::size_t>(frame);
+        return i < sprite_textures.size() && f < sprite_textures[i].size() && sprite_textures[i][f];
+    }
+    template <class F>
+    void each_painter(F&& f) {
+        for (auto it = own_painters.rbegin(); it != own_painters.rend(); ++it) f(**it);
+        if (painter) f(*painter);
+    }
+    std::optional<Image> take_ahead(SpriteId id, int frame) {
+        std::optional<Image> out;
+        each_painter([&](PicturePainter& p) {
+            if (!out) out = p.take(id, frame);
+        });
+        return out;
     }
 
     void prepare(SDL_Texture* texture, Colour colour, double alpha) const {
@@ -621,8 +639,10 @@ void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) {
 
 void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
 
-void RendererCanvas::free_textures() {
-    impl_->sprite_textures.clear();
+void RendererCanvas::free_textures(std::span<const SpriteId> keep) {
+    auto& textures = impl_->sprite_textures;
+    for (std::size_t id = 0; id < textures.size(); ++id)
+        if (std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) textures[id].clear();
     impl_->text_index.clear();
     impl_->text_lines.clear();
 }
@@ -630,17 +650,30 @@ void RendererCanvas::free_textures() {
 void RendererCanvas::set_painter(PicturePainter* painter) { impl_->painter = painter; }
 
 bool RendererCanvas::warm(SpriteId sprite, int frame) {
-    if (impl_->painter && impl_->painter->pending(sprite, frame)) return false;
+    bool pending = false;
+    impl_->each_painter([&](const PicturePainter& p) { pending = pending || p.pending(sprite, frame); });
+    if (pending) return false;
     impl_->sprite_texture(sprite, frame);
     return true;
 }
 
+// Pictures already uploaded, or painted or being painted by an earlier list, are not painted
+// again; what an earlier list has not begun is left unpainted, and an earlier list that holds
+// nothing of this one is dropped once its workers are done.
 bool RendererCanvas::paint_ahead(std::span<const std::pair<SpriteId, int>> frames) {
-    // The pictures a former list has not handed out yet are dropped with it.
-    impl_->own_painter = std::make_unique<PicturePainter>(
-        impl_->assets, std::vector<std::pair<SpriteId, int>>(frames.begin(), frames.end()),
-        PicturePainter::spare_threads());
-    impl_->painter = impl_->own_painter.get();
+    std::vector<std::pair<SpriteId, int>> wanted;
+    for (const std::pair<SpriteId, int>& f : frames) {
+        if (impl_->has_texture(f.first, f.second)) continue;
+        bool held = false;
+        impl_->each_painter([&](const PicturePainter& p) { held = held || p.holds(f.first, f.second); });
+        if (!held) wanted.push_back(f);
+    }
+    impl_->each_painter([](PicturePainter& p) { p.cancel_waiting(); });
+    std::erase_if(impl_->own_painters, [&](const std::unique_ptr<PicturePainter>& p) {
+        return !p->busy() && std::none_of(frames.begin(), frames.end(), [&](const auto& f) { return p->holds(f.first, f.second); });
+    });
+    impl_->own_painters.push_back(
+        std::make_unique<PicturePainter>(impl_->assets, std::move(wanted), PicturePainter::spare_threads()));
     return true;
 }
 
@@ -734,7 +767,7 @@ void SoftwareCanvas::draw_text(double x, double y, std::string_view text, const 
 void SoftwareCanvas::set_blend(BlendMode mode) { impl_->target().set_blend(mode); }
 void SoftwareCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->target().set_blend_factors(src, dest); }
 void SoftwareCanvas::set_circle_segments(int segments) { impl_->target().set_circle_segments(segments); }
-void SoftwareCanvas::free_textures() { impl_->target().free_textures(); }
+void SoftwareCanvas::free_textures(std::span<const SpriteId> keep) { impl_->target().free_textures(keep); }
 std::vector<TextFault> SoftwareCanvas::take_text_faults() {
     return impl_->canvas ? impl_->canvas->take_text_faults() : std::vector<TextFault>{};
 }
@@ -924,7 +957,7 @@ int WindowApp::run() {
                             times_->add(world_.frame(),
                                         std::chrono::duration<double>(FrameTimes::Clock::now() - started).count(),
                                         room, input.take_tapped());
-                        if (world_.take_free_textures_request()) canvas.free_textures();
+                        if (world_.take_free_textures_request()) canvas.free_textures(world_.wanted_pictures());
                         period = 1.0 / std::max(1, world_.frame_rate());
                     }
                     // Too far behind (a stall, a dragged window): drop the debt, not the pace.
