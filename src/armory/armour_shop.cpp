@@ -5,7 +5,10 @@
 
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
 #include "shared/globals.h"
+#include "shared/rarity.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/save_keys.h"
 #include "shared/text.h"
@@ -16,10 +19,6 @@ namespace armory {
 namespace {
 
 using platform::TextStyle;
-
-constexpr std::array<platform::SpriteId, 5> class_pictures = {spr::spr_arm_combat, spr::spr_arm_combat,
-                                                              spr::spr_arm_tesla, spr::spr_arm_metal,
-                                                              spr::spr_arm_power};
 
 constexpr std::array<std::string_view, 4> upg_txt = {"Increases HP by 20%", "Increases Shield by 20%",
                                                      "Increases Energy by 20%", "Fully Upgraded"};
@@ -42,14 +41,13 @@ std::size_t special_index(int s) {
 }  // namespace
 
 std::string_view armour_upgrade_text(int level) { return upg_txt[static_cast<std::size_t>(std::clamp(level, 0, 3))]; }
-platform::SpriteId armour_class_picture(int armour_class) { return class_pictures[class_index(armour_class)]; }
 
 std::string_view armour_class_text(int armour_class) { return class_texts[class_index(armour_class)]; }
 
 // --- slots and offers ---
 
 std::string armour_item::name() const {
-    return std::string(rarity_prefix(it_rare)) + std::string(armour_classes[class_index(it_class)].name) +
+    return std::string(shared::rarity_prefix(it_rare)) + std::string(armour_classes[class_index(it_class)].name) +
            std::string(armour_specials[special_index(it_spc1)].suffix);
 }
 
@@ -67,7 +65,7 @@ void armour_item::take(const shared::ArmorRecord& r) {
     it_price = r.sell;
     it_rare = std::clamp(r.rare, 1, 5);
     it_lvl = std::clamp(r.lvl, 0, 3);
-    it_color = rarity_colour(it_rare);
+    it_color = shared::rarity_colour(it_rare);
 }
 
 void armour_item::take(const ArmourRoll& r) {
@@ -107,7 +105,7 @@ shared::ArmorRecord armour_item::record() const {
 }
 
 void armour_item::draw_item(platform::Canvas& canvas) {
-    canvas.draw_sprite(class_pictures[class_index(it_class)], 0, x, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
+    canvas.draw_sprite(shared::armour_class_picture(it_class), 0, x, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
     draw_marks(canvas, type == 1);
 }
 
@@ -188,9 +186,9 @@ void obj_hud2::on_draw(platform::Canvas& canvas) {
     draw_head(canvas, a->name(), a->it_color);
     draw_upgrade_lines(canvas, *a, std::span<const std::string_view, 3>(upg_txt.data(), 3));
     canvas.draw_text(40, y + 210, std::string(armour_class_text(a->it_class)), sheet_text(platform::c_yellow));
-    canvas.draw_sprite_stretched(class_pictures[class_index(a->it_class)], 0, 580, y + 70, 100, 100, a->it_color, 1);
+    canvas.draw_sprite_stretched(shared::armour_class_picture(a->it_class), 0, 580, y + 70, 100, 100, a->it_color, 1);
 }
 
-platform::RoomDef room2_def() { return shop_room<item_main2, buy_but2, sell_but2, obj_qm2, shop_refresh2>("room2"); }
+platform::RoomDef room2_def() { return shop_room<item_main2, buy_but2, sell_but2, obj_qm2, shop_refresh2>(rooms::armour_shop); }
 
 }  // namespace armory

@@ -83,9 +83,6 @@ std::string_view armour_upgrade_text(int level);
 // The description of an armour class, "#" breaking its lines.
 std::string_view armour_class_text(int armour_class);
 
-// The shop picture of an armour class (1..4; others are clamped into it).
-platform::SpriteId armour_class_picture(int armour_class);
-
 // The armour shop's room without its tab bar.
 platform::RoomDef room2_def();
 

@@ -7,7 +7,9 @@
 #include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
@@ -72,7 +74,7 @@ constexpr std::array<LevelText, 9> level_texts = {{
 // The tiles' places: the point skills on the owned slots' arc, the dollar skills in the offers' row.
 constexpr std::array<double, 8> tile_x = {47, 190, 330, 469, 606, 58, 200, 338};
 constexpr std::array<double, 8> tile_y = {383, 346, 339, 347, 381, 1150, 1158, 1150};
-constexpr double bar_dx = 44, bar_dy = 40;
+constexpr double bar_dx = 36, bar_dy = 42;
 
 constexpr double tile_depth = 4, bar_depth = 2, button_depth = 5, panel_depth = -20;
 
@@ -200,10 +202,7 @@ void chr_main::raise() {
         auto save = shared::SaveFile::open(w);
         save.set(dollars ? shared::key::pl_dol : shared::key::pl_sp, left);
         save.set(shared::skill_level_key(tile->no), level);
-        if (!save.close()) {
-            show_save_failed(w);
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     w.create<obj_upg>(360, 500);
     (dollars ? g.pl_dol : g.pl_sp) = left;
@@ -214,9 +213,9 @@ void chr_main::raise() {
     if (!affordable(*tile)) button->disable();
 }
 
-void chr_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
+void chr_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 
-void chr_main::on_back() { world().goto_room("room0"); }
+void chr_main::on_back() { rooms::go_to(world(), rooms::title); }
 
 void chr_main::dump_fields(platform::FieldSink& out) const {
     out.field("ws", ws);
@@ -228,12 +227,8 @@ void chr_main::dump_fields(platform::FieldSink& out) const {
 // --- tiles ---
 
 void chr_but::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_chr_skill;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = tile_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false},
+           {.idle = spr::spr_chr_skill, .disabled = spr::spr_chr_skill}, tile_depth);
 }
 
 void chr_but::act() {
@@ -329,11 +324,7 @@ void buy_but5::act() {
 }
 
 void obj_qm5::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     // A skill is selected from the opening on, so there is always something to show.
     const auto* c = world().find<chr_main>();
     set_enabled(c && c->selected());
@@ -444,7 +435,7 @@ void bg_chr::on_create() {
 platform::RoomDef room5_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room5";
+    r.name = rooms::character;
     r.background = "bg1";
     r.instances.push_back(place<bg_chr>(0, 0));
     r.instances.push_back(place<ic_glow>(-1000, -1000));

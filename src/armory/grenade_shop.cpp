@@ -7,6 +7,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -184,7 +185,7 @@ void obj_hud4::on_draw(platform::Canvas& canvas) {
 platform::RoomDef room4_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room4";
+    r.name = rooms::grenade_shop;
     r.background = "bg1";
     r.instances.push_back(place<bg_shop>(0, 0));
     // The marker, the buy and the info button stand before the controller, which sets them;

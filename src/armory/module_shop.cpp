@@ -5,7 +5,10 @@
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
 #include "shared/globals.h"
+#include "shared/rarity.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/save_keys.h"
 #include "shared/values.h"
@@ -28,7 +31,7 @@ void draw_module(platform::Canvas& canvas, int cls, double x, double y, double s
     canvas.draw_sprite(spr::spr_module, 0, x, y, scale, scale, 0, colour, 1);
     // The weapon pictures hold the gun by its grip, 8 pixels left of their middle.
     const double icon = scale * 0.6;
-    canvas.draw_sprite(weapon_class_picture(cls), 0, x - 8 * icon, y, icon, icon, 0, colour, 1);
+    canvas.draw_sprite(shared::weapon_class_picture(cls), 0, x - 8 * icon, y, icon, icon, 0, colour, 1);
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ void draw_module(platform::Canvas& canvas, int cls, double x, double y, double s
 // --- slots and offers ---
 
 std::string module_item::module_title() const { return module_name(it_class, type == 1); }
-std::string module_item::name() const { return std::string(rarity_prefix(it_rare)) + module_title(); }
+std::string module_item::name() const { return std::string(shared::rarity_prefix(it_rare)) + module_title(); }
 
 void module_item::take(const shared::ChipRecord& r, bool offer_from_save) {
     it_class = shared::weapon_class::valid(r.cls) ? r.cls : shared::weapon_class::pistol;
@@ -50,7 +53,7 @@ void module_item::take(const shared::ChipRecord& r, bool offer_from_save) {
     it_price = r.sell;
     it_rare = std::clamp(r.rare, 1, 5);
     it_lvl = 0;
-    it_color = offer_from_save && it_rare == 1 ? platform::c_white : rarity_colour(it_rare);
+    it_color = offer_from_save && it_rare == 1 ? platform::c_white : shared::rarity_colour(it_rare);
 }
 
 void module_item::take(const ModuleRoll& r) {
@@ -164,6 +167,6 @@ void obj_hud3::on_draw(platform::Canvas& canvas) {
     draw_module(canvas, m->it_class, 630, y + 120, 100.0 / 48, m->it_color);
 }
 
-platform::RoomDef room3_def() { return shop_room<item_main3, buy_but3, sell_but3, obj_qm3, shop_refresh3>("room3"); }
+platform::RoomDef room3_def() { return shop_room<item_main3, buy_but3, sell_but3, obj_qm3, shop_refresh3>(rooms::module_shop); }
 
 }  // namespace armory

@@ -13,20 +13,16 @@ namespace armory {
 void restock_button::on_create() {
     // The flag lasts until the next release anywhere; leaving does not clear it, and the
     // button acts also while a panel is out.
-    behaviour.leave_disarms = false;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_shop_refresh;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = 5;
+    set_up({.leave_disarms = false, .obeys_panel = false},
+           {.idle = spr::spr_shop_refresh, .disabled = spr::spr_shop_refresh}, 5);
 }
 
 void restock_button::act() {
     platform::World& w = world();
     shared::Globals& g = shared::globals();
     auto* shop = w.find<shop_main>();
-    // Free only while a free restock is held; paid only while a whole crystal is.
-    const bool free = g.srr > 0, paid = !free && g.pl_cry >= 1;
+    // Free only while a whole free restock is held; paid only while a whole crystal is.
+    const bool free = g.srr >= 1, paid = !free && g.pl_cry >= 1;
     if (!shop || !(free || paid)) return;
 
     // The new offers are rolled and saved before the old ones go, so that a write that fails
@@ -40,9 +36,8 @@ void restock_button::act() {
         }
         if (free) save.set(shared::key::srr, g.srr - 1);
         else save.set(shared::key::pl_cry, g.pl_cry - 1);
-        if (!save.close()) {
+        if (!save.commit(w, shared::Failure::undo)) {
             for (shop_item* o : fresh) o->destroy();
-            shop->save_failed();
             return;
         }
     }
@@ -63,7 +58,8 @@ void restock_button::act() {
 void restock_button::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     const shared::Globals& g = shared::globals();
-    if (g.srr > 0) {
+    // The count of whole free restocks; below one the next restock costs a crystal.
+    if (g.srr >= 1) {
         platform::TextStyle s{fnt::font1, platform::c_green, 1, platform::HAlign::center, platform::VAlign::middle};
         canvas.draw_text(x, y, shared::whole(g.srr), s);
     } else {

@@ -5,7 +5,10 @@
 
 #include "assets/assets.h"
 #include "platform/world.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
+#include "shared/outlined_text.h"
+#include "shared/rooms.h"
 #include "shared/rounding.h"
 #include "shared/sound.h"
 #include "shared/text.h"
@@ -15,50 +18,13 @@ namespace armory {
 namespace {
 
 // Items draw after the buttons, so that the sheet's labels stand on them.
-constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_depth = 5, header_depth = -5,
+constexpr double frame_depth = 100, item_depth = 4, marker_depth = 3, button_depth = 5,
                  panel_depth = -20, flash_depth = -30;
-constexpr platform::Colour dollar_outline = platform::make_colour(0, 190, 0);
-
-// "+" and a gain, or the (negative) loss.
-std::string change_text(double d) {
-    std::string t = shared::whole(d);
-    if (d > 0) t.insert(t.begin(), '+');
-    return t;
-}
 
 }  // namespace
 
-platform::Colour rarity_colour(int rare) {
-    static constexpr std::array<platform::Colour, 6> colours = {platform::c_silver, platform::c_silver,
-                                                                platform::c_yellow, platform::c_red,
-                                                                platform::c_orange, platform::c_magenta};
-    return colours[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
-}
-
-std::string_view rarity_prefix(int rare) {
-    static constexpr std::array<std::string_view, 6> prefixes = {"", "Common ", "Custom ", "Rare ", "Unique ", "Stellar "};
-    return prefixes[static_cast<std::size_t>(std::clamp(rare, 1, 5))];
-}
-
 platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h) {
     return platform::TextStyle{fnt::font0, c, 1, h, platform::VAlign::top};
-}
-
-void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
-                  platform::Colour outline) {
-    static constexpr std::array<std::array<int, 2>, 8> offsets = {
-        {{1, 1}, {-1, -1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, -1}}};
-    const platform::Colour colour = style.colour;
-    style.colour = outline;
-    for (const auto& o : offsets) canvas.draw_text(x + o[0], y + o[1], text, style);
-    style.colour = colour;
-    canvas.draw_text(x, y, text, style);
-}
-
-void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour) {
-    auto& t = world.create<obj_text_down>(x, y);
-    t.txt = std::move(text);
-    t.c_m = colour;
 }
 
 // --- slots and offers ---
@@ -189,13 +155,16 @@ void shop_main::build() {
     write_starter();
     {
         const auto save = shared::SaveFile::open(w);
-        wc = save.get_int(count_key());
+        // The count is the filled records, whatever an edited count key says, so that the last
+        // item is never sold and a free slot is never refused.
+        wc = 0;
         bool first = true;
         for (int n = 1; n <= max_owned; ++n) {
             shop_item* slot = owned(n);
             if (!slot || save.fill(owned_section(n)) != 1) continue;
             load(*slot, save);
             slot->set_filled(true);
+            wc += 1;
             if (first) {
                 first = false;
                 slot->sel = 1;
@@ -324,10 +293,7 @@ void shop_main::buy(shop_item& offer) {
         auto save = shared::SaveFile::open(w);
         save.set(shared::key::pl_dol, dollars);
         write_purchase(save, slot, offer);
-        if (!save.close()) {
-            save_failed();
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     if (button) button->mode = 1;
     shared::play_sound(w, snd::snd_buy);
@@ -362,10 +328,7 @@ void shop_main::upgrade(shop_item& item) {
         auto save = shared::SaveFile::open(w);
         save.set(crystals ? shared::key::pl_cry : shared::key::pl_dol, left);
         save.set_level(owned_section(item.no), item.it_lvl + 1);
-        if (!save.close()) {
-            save_failed();
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     w.create<obj_upg>(360, 500);
     (crystals ? g.pl_cry : g.pl_dol) = left;
@@ -394,10 +357,7 @@ void shop_main::sell() {
         save.set_fill(owned_section(item->no), 0);
         save.set(count_key(), wc - 1);
         save.set(shared::key::pl_dol, dollars);
-        if (!save.close()) {
-            save_failed();
-            return;
-        }
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     shared::play_sound(w, snd::snd_buy);
     item->set_filled(false);
@@ -425,36 +385,9 @@ void shop_main::end_selection() {
     }
 }
 
-void show_save_failed(platform::World& world) {
-    world.each<obj_save_failed>([](obj_save_failed& n) { n.destroy(); });
-    world.create<obj_save_failed>(360, 1040);
-}
+void shop_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 
-void shop_main::save_failed() { show_save_failed(world()); }
-
-void draw_currency_header(platform::Canvas& canvas, platform::World& w, double& dol_t, double& cry_t) {
-    const shared::Globals& g = shared::globals();
-    platform::TextStyle header{fnt::font1, platform::c_black, 1};
-    text_outline(canvas, 20, 14, shared::whole(g.pl_dol) + " $", header, dollar_outline);
-    if (g.pl_dol != dol_t) {
-        const double d = g.pl_dol - dol_t;
-        write_down(w, change_text(d), 20, 14 + 35, d > 0 ? platform::c_green : platform::c_red);
-    }
-    header.halign = platform::HAlign::right;
-    header.colour = platform::c_blue;
-    text_outline(canvas, 700, 14, shared::whole(g.pl_cry), header, platform::c_black);
-    canvas.draw_sprite(spr::spr_crystal, 0, 610, 32, 1.4, 1.4, 0, platform::c_white, 1);
-    if (g.pl_cry != cry_t) {
-        const double d = g.pl_cry - cry_t;
-        write_down(w, change_text(d), 700 - 50, 14 + 35, d > 0 ? platform::c_cyan : platform::c_red);
-    }
-    dol_t = g.pl_dol;
-    cry_t = g.pl_cry;
-}
-
-void shop_main::on_draw(platform::Canvas& canvas) { draw_currency_header(canvas, world(), dol_t, cry_t); }
-
-void shop_main::on_back() { world().goto_room("room0"); }
+void shop_main::on_back() { rooms::go_to(world(), rooms::title); }
 
 void shop_main::dump_fields(platform::FieldSink& out) const {
     out.field("sel", sel);
@@ -468,13 +401,10 @@ void shop_main::dump_fields(platform::FieldSink& out) const {
 // --- buttons ---
 
 void buy_button::on_create() {
-    sprite_index = looks.idle = spr::spr_buy_but;
-    looks.pressed = spr::spr_buy_pressed;
-    looks.disabled = spr::spr_buy_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_buy_but, .pressed = spr::spr_buy_pressed, .disabled = spr::spr_buy_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     disable();
     mode = 1;
 }
@@ -489,13 +419,10 @@ void buy_button::dump_fields(platform::FieldSink& out) const {
 }
 
 void sell_button::on_create() {
-    sprite_index = looks.idle = spr::spr_sell_but;
-    looks.pressed = spr::spr_sell_pressed;
-    looks.disabled = spr::spr_sell_disabled;
-    looks.glow = spr::spr_cmd_glow;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({},
+           {.idle = spr::spr_sell_but, .pressed = spr::spr_sell_pressed, .disabled = spr::spr_sell_disabled,
+            .glow = spr::spr_cmd_glow},
+           button_depth);
     const auto* c = world().find<shop_main>();
     set_enabled(c && c->wc >= 2);
 }
@@ -505,11 +432,7 @@ void sell_button::act() {
 }
 
 void info_button::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    sprite_index = looks.idle = spr::spr_qm;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press}, {.idle = spr::spr_qm}, button_depth);
     en = 1;
 }
 
@@ -543,7 +466,7 @@ void info_panel::draw_upgrade_lines(platform::Canvas& canvas, const shop_item& i
     }
 }
 
-// --- marker, change texts, flash, notice, frame ---
+// --- marker, flash, notice, frame ---
 
 void ic_glow::on_create() {
     sprite_index = spr::spr_ic_glow;
@@ -562,31 +485,6 @@ void ic_glow::show_on(const platform::Instance& item) {
 void ic_glow::hide() {
     visible = false;
     x = -1000;
-}
-
-void obj_text_down::on_create() {
-    depth = header_depth;
-    image_alpha = 1;
-    set_timer(0, lifetime);
-}
-
-void obj_text_down::on_step() {
-    y += 1;
-    image_alpha -= 0.01;
-}
-
-void obj_text_down::on_timer(int n) {
-    if (n == 0) destroy();
-}
-
-void obj_text_down::on_draw(platform::Canvas& canvas) {
-    canvas.draw_text(x - 8, y, txt, platform::TextStyle{fnt::font1, c_m, std::max(0.0, image_alpha)});
-}
-
-void obj_text_down::dump_fields(platform::FieldSink& out) const {
-    out.field("txt", txt);
-    out.field("c_m", static_cast<double>(c_m));
-    out.field("image_alpha", image_alpha);
 }
 
 void obj_upg::on_create() {
@@ -614,20 +512,6 @@ void obj_upg::on_step() {
 
 void obj_upg::on_timer(int n) {
     if (n == 0) destroy();
-}
-
-void obj_save_failed::on_create() {
-    depth = flash_depth;
-    set_timer(0, lifetime);
-}
-
-void obj_save_failed::on_timer(int n) {
-    if (n == 0) destroy();
-}
-
-void obj_save_failed::on_draw(platform::Canvas& canvas) {
-    platform::TextStyle s{fnt::font0, platform::c_red, 1, platform::HAlign::center, platform::VAlign::middle};
-    text_outline(canvas, x, y, "Could not save: nothing was changed", s, platform::c_black);
 }
 
 void bg_shop::on_create() {

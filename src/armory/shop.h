@@ -1,9 +1,9 @@
 #pragma once
 // The machinery every shop screen shares: the controller with its five owned slots and three
 // offers, the selection and its marker, the buy/upgrade and sell buttons, the hold-to-show
-// info button, the currency header with its falling change texts and the upgrade flash.
+// info button and the upgrade flash (the currency header is in shared/currency_header.h).
 //
-// A family's shop (weapons here; armour, modules and grenade types to come) derives:
+// A family's shop (weapons, armour, modules, grenade types) derives:
 // - its item from shop_item (fields mirrored from its record, its picture, its stat sheet);
 // - its controller from shop_main, naming its sections, count key and upgrade rule and
 //   loading and writing its records;
@@ -11,7 +11,8 @@
 //   controller by type.
 //
 // Every command writes `save` in one opening and changes the screen only once the file has
-// taken the change; a write that fails changes nothing and says so with obj_save_failed.
+// taken the change; a write that fails changes nothing and says so with the one write notice
+// (shared/write_notice.h).
 #include <array>
 #include <span>
 #include <string>
@@ -25,22 +26,6 @@
 #include "shared/save_schema.h"
 
 namespace armory {
-
-// Text with a one-pixel outline: eight copies in the outline colour, then the text.
-void text_outline(platform::Canvas& canvas, double x, double y, std::string_view text, platform::TextStyle style,
-                  platform::Colour outline);
-// A falling change text for the currency header.
-void write_down(platform::World& world, std::string text, double x, double y, platform::Colour colour);
-
-// The currency header: dollars and crystals, and a falling change text for each that moved
-// since the baseline `dol_t`, `cry_t`, which then takes the values drawn.
-void draw_currency_header(platform::Canvas& canvas, platform::World& world, double& dol_t, double& cry_t);
-// Says that a change could not be saved (one notice at a time).
-void show_save_failed(platform::World& world);
-
-// The rarity colours and name prefixes by item_rarity (1..5; others are clamped into it).
-platform::Colour rarity_colour(int rare);
-std::string_view rarity_prefix(int rare);
 
 // The style of a stat sheet's and an info panel's lines.
 platform::TextStyle sheet_text(platform::Colour c, platform::HAlign h = platform::HAlign::left);
@@ -124,7 +109,7 @@ public:
     bool offer_affordable(const shop_item& offer) const;
 
     int sel = 0;  // the selected slot or offer, 0 none
-    int wc = 1;   // owned items of the family
+    int wc = 1;   // owned items of the family, counted from the filled records when built
     std::array<int, 6> ws{};  // owned slots by number (1..5)
     std::array<int, 4> sh{};  // offers by number (1..3)
     double dol_t = 0, cry_t = 0;  // the header's baseline
@@ -157,8 +142,6 @@ public:
 
     // Creates the three offer instances at their places; `keep` makes them the controller's.
     std::array<shop_item*, 3> make_offers(bool keep = true);
-    // The notice that a change could not be saved.
-    void save_failed();
 
 protected:
     // Writes the starter records still pending (the weapon shop all four, the others their own).
@@ -269,21 +252,6 @@ public:
     void hide();
 };
 
-// A falling change text of the header.
-class obj_text_down : public platform::Instance {
-    LH_OBJECT(obj_text_down, platform::Instance)
-public:
-    void on_create() override;
-    void on_step() override;
-    void on_timer(int n) override;
-    void on_draw(platform::Canvas& canvas) override;
-    void dump_fields(platform::FieldSink& out) const override;
-    std::string txt;
-    platform::Colour c_m = platform::c_white;
-
-    static constexpr int lifetime = 90;
-};
-
 // The flash of an upgrade.
 class obj_upg : public platform::Instance {
     LH_OBJECT(obj_upg, platform::Instance)
@@ -294,17 +262,6 @@ public:
     int a = 0;  // frames since creation
 
     static constexpr int lifetime = 180;
-};
-
-// Says for a few seconds that a change could not be saved and nothing was changed.
-class obj_save_failed : public platform::Instance {
-    LH_OBJECT(obj_save_failed, platform::Instance)
-public:
-    void on_create() override;
-    void on_timer(int n) override;
-    void on_draw(platform::Canvas& canvas) override;
-
-    static constexpr int lifetime = 240;
 };
 
 // The frame of a shop screen: the art behind its slots, sheet and offers.
@@ -326,10 +283,10 @@ constexpr double restock_x = 470, restock_y = 1150;
 // A shop screen without its tab bar (the front end adds it). The marker and the buy button
 // stand before the controller, which sets them; the sell button after it, reading its count.
 template <class Main, class Buy, class Sell, class Info, class Restock>
-platform::RoomDef shop_room(std::string name) {
+platform::RoomDef shop_room(std::string_view name) {
     using platform::place;
     platform::RoomDef r;
-    r.name = std::move(name);
+    r.name = name;
     r.background = "bg1";
     r.instances.push_back(place<bg_shop>(0, 0));
     r.instances.push_back(place<ic_glow>(-1000, -1000));

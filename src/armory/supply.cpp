@@ -7,6 +7,7 @@
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
 #include "shared/globals.h"
 #include "shared/rounding.h"
 #include "shared/save_schema.h"
@@ -18,7 +19,8 @@ namespace armory {
 
 namespace {
 
-constexpr double panel_depth = -30, button_depth = -31, handle_depth = -29;
+// The handle lies over the panel's plate, which reaches under it.
+constexpr double panel_depth = -30, button_depth = -31, handle_depth = -32;
 constexpr int slide_timer = 0;
 
 // Plays the panel sound from 0.2 seconds in, past its silent start.
@@ -57,9 +59,7 @@ bool write_purchase(platform::World& w, const shared::SaveKey& stock, double cou
     auto save = shared::SaveFile::open(w);
     save.set(stock, count);
     save.set(paid, left);
-    if (save.close()) return true;
-    show_save_failed(w);
-    return false;
+    return save.commit(w, shared::Failure::undo);
 }
 
 // The character screen's buy and info buttons; its skill tiles stay live.
@@ -68,6 +68,13 @@ void block_character_buttons(platform::World& w, bool blocked) {
     w.each<buy_but5>([&](buy_but5& b) { b.cl_chc = chc; });
     w.each<obj_qm5>([&](obj_qm5& b) { b.cl_chc = chc; });
 }
+
+// A panel at rest behind its handle lies off the screen, but its plate would reach back onto it.
+bool resting_in(const platform::Instance& panel) {
+    return panel.x >= supply_layout::handle_x + pop_handle::panel_offset;
+}
+
+constexpr double icon_scale = 1.5;
 
 // The capacity step of a row, from the mission's own table.
 double capacity_step(int t) { return shared::ammo_type::capacity(t, 1) - shared::ammo_type::capacity(t, 0); }
@@ -126,12 +133,9 @@ void pop_handle::dump_fields(platform::FieldSink& out) const {
 // --- the row buttons ---
 
 void supply_button::on_create() {
-    sprite_index = looks.idle = looks.disabled = spr::spr_supply_but;
-    looks.pressed = spr::spr_supply_pressed;
-    behaviour.sticky = true;
-    behaviour.obeys_panel = false;
-    image_speed = 0;
-    depth = button_depth;
+    set_up({.obeys_panel = false, .sticky = true},
+           {.idle = spr::spr_supply_but, .pressed = spr::spr_supply_pressed, .disabled = spr::spr_supply_but},
+           button_depth, 1);
 }
 
 void supply_button::on_draw(platform::Canvas& canvas) {
@@ -142,7 +146,9 @@ void supply_button::on_draw(platform::Canvas& canvas) {
     control::on_draw(canvas);
     const auto [top, bottom] = labels();
     const platform::TextStyle style = label_style(label_scale);
-    if (!top.empty()) canvas.draw_text(x, y - 11, top, style);
+    // A single line ("FULL", "MAX") stands in the middle, as the two lines fill the face.
+    const double top_y = bottom.empty() ? y : y - 11;
+    if (!top.empty()) canvas.draw_text(x, top_y, top, style);
     if (!bottom.empty()) canvas.draw_text(x, y + 11, bottom, style);
 }
 
@@ -185,13 +191,15 @@ void pop_ammo::on_create() {
 }
 
 void pop_ammo::on_draw(platform::Canvas& canvas) {
-    canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
-    const platform::TextStyle count{fnt::font0, platform::c_black, 1, platform::HAlign::left, platform::VAlign::middle};
+    if (!resting_in(*this)) canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
+    const platform::TextStyle count{fnt::font0, platform::c_black, 1, platform::HAlign::center, platform::VAlign::middle,
+                                    0.9, 0.9};
     for (std::size_t t = 0; t < ammo.size(); ++t) {
         const double ry = y + first_row + row_gap * static_cast<double>(t);
-        canvas.draw_sprite(weapon_class_picture(row_class[t]), 0, x + 36, ry - 12, 1.2, 1.2, 0, platform::c_white, 1);
-        canvas.draw_text(x + 20, ry + 16, shared::number_text(ammo[t]) + "/" + shared::number_text(ammo_max[t]),
-                         count);
+        // The pictures hold the gun by its grip, 8 pixels left of their middle.
+        canvas.draw_sprite(shared::weapon_class_picture(row_class[t]), 0, x + 60 - 8 * icon_scale, ry - 10, icon_scale, icon_scale, 0,
+                           platform::c_white, 1);
+        canvas.draw_text(x + 60, ry + 20, shared::number_text(ammo[t]) + "/" + shared::number_text(ammo_max[t]), count);
     }
 }
 
@@ -296,7 +304,7 @@ void pop_gre::on_create() {
 }
 
 void pop_gre::on_draw(platform::Canvas& canvas) {
-    canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
+    if (!resting_in(*this)) canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
     platform::TextStyle count = label_style(2);
     canvas.draw_text(x + 95, y + row_y, shared::number_text(ammo) + "/" + shared::number_text(ammo_max), count);
 }
@@ -378,7 +386,7 @@ void place_grenade_panel(platform::RoomDef& room) {
 // --- the stimpack panel ---
 
 void pop_stimpack::on_create() {
-    sprite_index = spr::spr_gre_panel;
+    sprite_index = spr::spr_sti_panel;
     image_speed = 0;
     depth = panel_depth;
     auto& buy = world().create<sti_buy>(x, y);
@@ -387,8 +395,8 @@ void pop_stimpack::on_create() {
 }
 
 void pop_stimpack::on_draw(platform::Canvas& canvas) {
-    canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
-    canvas.draw_sprite(spr::spr_stimpack_icon, 0, x + 24, y + row_y - 20, 1, 1, 0, platform::c_white, 1);
+    if (!resting_in(*this)) canvas.draw_sprite(sprite_index, 0, x, y, 1, 1, 0, platform::c_white, 1);
+    canvas.draw_sprite(spr::spr_stimpack_icon, 0, x + 10, y + row_y - 22 * 1.8, 1.8, 1.8, 0, platform::c_white, 1);
     canvas.draw_text(x + 200, y + row_y, std::string("Stimpacks: ").append(shared::number_text(shared::globals().stimpack)),
                      label_style(1.4));
 }

@@ -8,7 +8,10 @@
 #include "armory/supply.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
 #include "shared/globals.h"
+#include "shared/rarity.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/text.h"
 #include "shared/values.h"
@@ -22,12 +25,6 @@ using platform::TextStyle;
 constexpr std::array<std::string_view, 9> bs_postfix = {"",         " of Burst",       " of Force",   " of Stun",
                                                         " of Fire", " of Explosion",   " of Penetration",
                                                         " of Cripple", " of Mayhem"};
-
-constexpr std::array<platform::SpriteId, 14> class_pictures = {
-    spr::spr_wep_pistol,  spr::spr_wep_pistol,  spr::spr_wep_magnum, spr::spr_wep_smg,
-    spr::spr_wep_shotgun, spr::spr_wep_blaster, spr::spr_wep_autogun, spr::spr_wep_chaingun,
-    spr::spr_wep_laser,   spr::spr_wep_sniper,  spr::spr_wep_rocket,  spr::spr_wep_rail,
-    spr::spr_wep_electrogun, spr::spr_wep_blade_launcher};
 
 constexpr std::array<std::array<std::string_view, 3>, 14> upg_txt = {{
     {},
@@ -104,8 +101,6 @@ void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
 
 }  // namespace
 
-platform::SpriteId weapon_class_picture(int weapon_class) { return class_pictures[class_index(weapon_class)]; }
-
 std::string_view weapon_upgrade_text(int weapon_class, int level) {
     if (level >= 3) return "Fully Upgraded";
     return upg_txt[class_index(weapon_class)][static_cast<std::size_t>(std::max(level, 0))];
@@ -114,7 +109,7 @@ std::string_view weapon_upgrade_text(int weapon_class, int level) {
 // --- slots and offers ---
 
 std::string weapon_item::name() const {
-    return std::string(rarity_prefix(it_rare)) + std::string(shared::weapon_class::names[class_index(it_class)]) +
+    return std::string(shared::rarity_prefix(it_rare)) + std::string(shared::weapon_class::names[class_index(it_class)]) +
            std::string(bs_postfix[static_cast<std::size_t>(std::clamp(it_spc1, 0, 8))]);
 }
 
@@ -135,7 +130,7 @@ void weapon_item::take(const shared::WeaponRecord& r) {
     it_price = r.sell;
     it_rare = r.rare;
     it_lvl = r.lvl;
-    it_color = rarity_colour(it_rare);
+    it_color = shared::rarity_colour(it_rare);
 }
 
 shared::WeaponRecord weapon_item::record() const {
@@ -162,7 +157,7 @@ shared::WeaponRecord weapon_item::record() const {
 
 void weapon_item::draw_item(platform::Canvas& canvas) {
     // The pictures hold the gun by its grip, 8 pixels left of their middle.
-    canvas.draw_sprite(class_pictures[class_index(it_class)], 0, x - 16, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
+    canvas.draw_sprite(shared::weapon_class_picture(it_class), 0, x - 16, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
     draw_marks(canvas, type == 1);
 }
 
@@ -292,13 +287,13 @@ void obj_hud1::on_draw(platform::Canvas& canvas) {
     draw_upgrade_lines(canvas, *w, upg_txt[class_index(w->it_class)]);
     canvas.draw_text(40, y + 210, std::string(class_descriptions[class_index(w->it_class)]),
                      sheet_text(platform::c_yellow));
-    canvas.draw_sprite_stretched(class_pictures[class_index(w->it_class)], 0, 580, y + 70, 100, 100, w->it_color, 1);
+    canvas.draw_sprite_stretched(shared::weapon_class_picture(w->it_class), 0, 580, y + 70, 100, 100, w->it_color, 1);
 }
 
 // --- the room ---
 
 platform::RoomDef room1_def() {
-    platform::RoomDef r = shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>("room1");
+    platform::RoomDef r = shop_room<item_main1, buy_but, sell_but, obj_qm, shop_refresh1>(rooms::weapon_shop);
     place_ammo_panel(r);
     return r;
 }

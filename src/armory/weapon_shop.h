@@ -87,9 +87,6 @@ public:
 // The upgrade text of a class at a level (0..2 the next upgrade, 3 fully upgraded).
 std::string_view weapon_upgrade_text(int weapon_class, int level);
 
-// The shop picture of a weapon class (1..13; others are clamped into it).
-platform::SpriteId weapon_class_picture(int weapon_class);
-
 // The weapon shop's room without its tab bar (the front end adds it).
 platform::RoomDef room1_def();
 

@@ -35,6 +35,7 @@ void neon_rect(Image& image, Point a, Point b, double radius, Rgba edge, double 
 
 constexpr std::array<Point, 5> slot_centres{{{47, 383}, {190, 346}, {330, 339}, {469, 347}, {606, 381}}};
 constexpr std::array<Point, 3> offer_centres{{{58, 1150}, {200, 1158}, {338, 1150}}};
+constexpr double slot_half_w = 41, slot_half_h = 34, offer_half_w = 48, tray_left = 6;
 
 void paint_shop_frame(Image& image, int) {
     const double w = image.width();
@@ -42,20 +43,23 @@ void paint_shop_frame(Image& image, int) {
     fill_round_rect(image, {-10, -10}, {w + 10, 62}, 10, rgba(4, 10, 22, 225));
     glow_line(image, {0, 62}, {w, 62}, 5, fade(cyan, 0.35));
     line(image, {0, 62}, {w, 62}, 1.2, cyan);
-    // The owned arc.
+    // The owned arc: the first plate, centred 47 pixels in, is as wide as it can be and keep
+    // its halo on the screen, and the others match it.
     for (const Point& c : slot_centres) {
-        fill_round_rect(image, {c.x - 62, c.y - 40}, {c.x + 62, c.y + 40}, 10, rgba(4, 10, 24, 170));
-        neon_rect(image, {c.x - 62, c.y - 40}, {c.x + 62, c.y + 40}, 10, fade(cyan, 0.55), 4);
+        fill_round_rect(image, {c.x - slot_half_w, c.y - slot_half_h}, {c.x + slot_half_w, c.y + slot_half_h}, 10,
+                        rgba(4, 10, 24, 170));
+        neon_rect(image, {c.x - slot_half_w, c.y - slot_half_h}, {c.x + slot_half_w, c.y + slot_half_h}, 10,
+                  fade(cyan, 0.55), 4);
     }
     // The sheet.
     fill_round_rect(image, {18, 448}, {w - 18, 900}, 14, glass);
     neon_rect(image, {18, 448}, {w - 18, 900}, 14, cyan, 5);
     line(image, {40, 500}, {w - 40, 500}, 1, fade(cyan, 0.3));
     // The offers' tray.
-    fill_round_rect(image, {-10, 1092}, {412, 1222}, 14, glass);
-    neon_rect(image, {-10, 1092}, {412, 1222}, 14, orange, 5);
+    fill_round_rect(image, {tray_left, 1092}, {412, 1222}, 14, glass);
+    neon_rect(image, {tray_left, 1092}, {412, 1222}, 14, orange, 5);
     for (const Point& c : offer_centres)
-        round_rect_outline(image, {c.x - 58, c.y - 38}, {c.x + 58, c.y + 38}, 8, 1, fade(orange, 0.4));
+        round_rect_outline(image, {c.x - offer_half_w, c.y - 38}, {c.x + offer_half_w, c.y + 38}, 8, 1, fade(orange, 0.4));
 }
 
 // The lit plate under a filled slot or offer; its box is what a press hits.
@@ -96,16 +100,18 @@ void paint_qm(Image& image, int) {
     fill_circle(image, {c.x, c.y + 4.5}, 1.1, mix(cyan, white, 0.5));
 }
 
+// The info panels cover the sheet beneath them whole, rim and halo included, so nothing of
+// it shows through or around them.
 void paint_hud1(Image& image, int) {
     const double w = image.width(), h = image.height();
-    fill_round_rect(image, {4, 4}, {w - 4, h - 4}, 8, rgba(3, 8, 20, 240));
+    fill_round_rect(image, {1, 1}, {w - 1, h - 1}, 6, rgba(3, 8, 20));
     neon_rect(image, {4, 4}, {w - 4, h - 4}, 8, cyan, 3);
     line(image, {16, 26}, {w - 16, 26}, 0.8, fade(cyan, 0.35));
 }
 
 // Brackets at the corners of a slot.
 void paint_ic_glow(Image& image, int) {
-    const double w = image.width(), h = image.height(), l = 12;
+    const double w = image.width(), h = image.height(), l = 9;
     const Rgba c = rgba(255, 235, 120);
     for (const auto& [x, y, dx, dy] : {std::array<double, 4>{3, 3, 1, 1}, std::array<double, 4>{w - 3, 3, -1, 1},
                                        std::array<double, 4>{3, h - 3, 1, -1}, std::array<double, 4>{w - 3, h - 3, -1, -1}}) {
@@ -177,7 +183,7 @@ void paint_ach_window(Image& image, int) {
 
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_shop_frame", 720, 1280, 0, 0, 1, {}, paint_shop_frame},
-    {"spr_slot", 60, 40, 30, 20, 1, whole_box(60, 40, 30, 20), paint_slot, 2},
+    {"spr_slot", 40, 32, 20, 16, 1, whole_box(40, 32, 20, 16), paint_slot, 2},
     {"spr_buy_but", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::idle>, 2},
     {"spr_buy_pressed", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::pressed>, 2},
     {"spr_buy_disabled", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<0, Look::disabled>, 2},
@@ -186,8 +192,8 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_sell_disabled", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_command<1, Look::disabled>, 2},
     {"spr_cmd_glow", 110, 40, 55, 20, 1, {}, paint_cmd_glow, 2},
     {"spr_qm", 24, 24, 12, 12, 1, whole_box(24, 24, 12, 12), paint_qm, 2},
-    {"spr_hud1", 360, 240, 0, 0, 1, {}, paint_hud1, 2},
-    {"spr_ic_glow", 64, 44, 32, 22, 1, {}, paint_ic_glow, 2},
+    {"spr_hud1", 360, 256, 0, 0, 1, {}, paint_hud1, 2},
+    {"spr_ic_glow", 42, 34, 21, 17, 1, {}, paint_ic_glow, 2},
     {"spr_upg", 40, 40, 20, 20, 1, {}, paint_upg, 2},
     {"spr_pip", 7, 7, 3, 3, 1, {}, paint_pip, 2},
     {"spr_shop_refresh", 44, 44, 22, 22, 1, whole_box(44, 44, 22, 22), paint_shop_refresh, 2},

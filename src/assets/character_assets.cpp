@@ -47,7 +47,7 @@ void paint_gre_icon(Image& image, int) {
 // The grenade shop's info panel: the weapon shop's, with room for the class text.
 void paint_hud4(Image& image, int) {
     const double w = image.width(), h = image.height();
-    fill_round_rect(image, {4, 4}, {w - 4, h - 4}, 8, rgba(3, 8, 20, 240));
+    fill_round_rect(image, {1, 1}, {w - 1, h - 1}, 6, rgba(3, 8, 20));
     neon_rect(image, {4, 4}, {w - 4, h - 4}, 8, orange, 3);
     line(image, {16, 26}, {w - 16, 26}, 0.8, fade(orange, 0.35));
 }
@@ -62,10 +62,11 @@ void paint_chr_frame(Image& image, int) {
     fill_round_rect(image, {-10, -10}, {w + 10, 62}, 10, rgba(4, 10, 22, 225));
     glow_line(image, {0, 62}, {w, 62}, 5, fade(cyan, 0.35));
     line(image, {0, 62}, {w, 62}, 1.2, cyan);
-    // The point skills on the arc, each plate wide enough for its level bar.
+    // The point skills on the arc, each plate wide enough for its level bar; the first one's
+    // halo stays on the screen.
     for (const Point& c : arc_centres) {
-        fill_round_rect(image, {c.x - 62, c.y - 62}, {c.x + 66, c.y + 44}, 10, rgba(4, 10, 24, 170));
-        neon_rect(image, {c.x - 62, c.y - 62}, {c.x + 66, c.y + 44}, 10, fade(green, 0.55), 4);
+        fill_round_rect(image, {c.x - 38, c.y - 62}, {c.x + 62, c.y + 46}, 10, rgba(4, 10, 24, 170));
+        neon_rect(image, {c.x - 38, c.y - 62}, {c.x + 62, c.y + 46}, 10, fade(green, 0.55), 4);
     }
     // The detail block.
     fill_round_rect(image, {18, 448}, {w - 18, 1000}, 14, glass);
@@ -73,14 +74,14 @@ void paint_chr_frame(Image& image, int) {
     line(image, {40, 500}, {w - 40, 500}, 1, fade(cyan, 0.3));
     line(image, {40, 900}, {w - 40, 900}, 1, fade(cyan, 0.3));
     // The dollar skills' tray.
-    fill_round_rect(image, {-10, 1060}, {412, 1222}, 14, glass);
-    neon_rect(image, {-10, 1060}, {412, 1222}, 14, orange, 5);
+    fill_round_rect(image, {6, 1060}, {412, 1222}, 14, glass);
+    neon_rect(image, {6, 1060}, {412, 1222}, 14, orange, 5);
     for (const Point& c : row_centres)
-        round_rect_outline(image, {c.x - 58, c.y - 58}, {c.x + 64, c.y + 44}, 8, 1, fade(orange, 0.4));
+        round_rect_outline(image, {c.x - 38, c.y - 60}, {c.x + 62, c.y + 46}, 8, 1, fade(orange, 0.4));
 }
 
-// One icon per skill, frames 0..7 for skills 1..8, each in its own colour.
-void paint_chr_skill(Image& image, int frame) {
+// One icon per skill, frames 0..7 for skills 1..8, each in its own colour, drawn on a 40-unit grid.
+void paint_chr_skill_grid(Image& image, int frame) {
     const Point c{20, 20};
     static constexpr std::array<Rgba, 8> tints = {red, orange, cyan, gold, violet, green, green, cyan};
     const Rgba t = tints[static_cast<std::size_t>(std::clamp(frame, 0, 7))], hi = mix(t, white, 0.45);
@@ -143,6 +144,28 @@ void paint_chr_skill(Image& image, int frame) {
     }
 }
 
+// The tiles are shown smaller than the grid the icons are drawn on, so that a tile and its
+// level bar fit beside the screen's edge: the icon is painted finely and averaged down.
+void paint_chr_skill(Image& image, int frame) {
+    const int out = image.pixel_width();
+    const int fine_density = 8, grid = 40;
+    const int block = grid * fine_density / out;
+    Image fine(grid, grid, fine_density);
+    paint_chr_skill_grid(fine, frame);
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < out; ++x) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < block; ++sy)
+                for (int sx = 0; sx < block; ++sx) {
+                    const Rgba p = fine.at(x * block + sx, y * block + sy);
+                    r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a;
+                }
+            if (a <= 0) continue;
+            image.at(x, y) = rgba(static_cast<int>(std::lround(r / a)), static_cast<int>(std::lround(g / a)),
+                                  static_cast<int>(std::lround(b / a)), static_cast<int>(std::lround(a / (block * block))));
+        }
+}
+
 // The empty level bar: a slim glass tube; its blocks are drawn over it.
 void paint_chr_sbar(Image& image, int) {
     const double w = image.width(), h = image.height();
@@ -153,7 +176,7 @@ void paint_chr_sbar(Image& image, int) {
 // The skills' info panel: ten lines, the description and the icon at its foot.
 void paint_hud5(Image& image, int) {
     const double w = image.width(), h = image.height();
-    fill_round_rect(image, {4, 4}, {w - 4, h - 4}, 8, rgba(3, 8, 20, 240));
+    fill_round_rect(image, {1, 1}, {w - 1, h - 1}, 6, rgba(3, 8, 20));
     neon_rect(image, {4, 4}, {w - 4, h - 4}, 8, green, 3);
     line(image, {16, 26}, {w - 16, 26}, 0.8, fade(green, 0.35));
     line(image, {16, 208}, {w - 16, 208}, 0.8, fade(green, 0.35));
@@ -173,27 +196,28 @@ constexpr double xp_w = 346, xp_h = 46, xp_left = 56;
 
 // The experience fill: the level badge's disc at the left, then the bar's green glow.
 void paint_xp_fill(Image& image, int) {
-    fill_round_rect(image, {xp_left - 8, 14}, {xp_w - 6, xp_h - 14}, 4, rgba(40, 170, 90, 235));
-    line(image, {xp_left - 6, 16.5}, {xp_w - 8, 16.5}, 1.2, rgba(190, 255, 210, 160));
+    fill_round_rect(image, {xp_left + 1, 14}, {xp_w - 6, xp_h - 14}, 4, rgba(40, 170, 90, 235));
+    line(image, {xp_left + 3, 16.5}, {xp_w - 8, 16.5}, 1.2, rgba(190, 255, 210, 160));
     fill_circle(image, {13, xp_h / 2}, 12, rgba(20, 60, 40, 240));
     fill_round_rect(image, {20, 14}, {xp_left, xp_h - 14}, 2, rgba(40, 170, 90, 235));
 }
 
 // The bar's frame over the fill: the badge ring and the tube's rim.
 void paint_xp_frame(Image& image, int) {
-    round_rect_outline(image, {xp_left - 10, 12}, {xp_w - 4, xp_h - 12}, 5, 3, fade(cyan, 0.25));
-    round_rect_outline(image, {xp_left - 10, 12}, {xp_w - 4, xp_h - 12}, 5, 1, cyan);
+    // The rim starts where the fill that is always shown ends, so no xp shows no green inside it.
+    round_rect_outline(image, {xp_left, 12}, {xp_w - 4, xp_h - 12}, 5, 3, fade(cyan, 0.25));
+    round_rect_outline(image, {xp_left, 12}, {xp_w - 4, xp_h - 12}, 5, 1, cyan);
     ring(image, {13, xp_h / 2}, 12, 3, fade(gold, 0.3));
     ring(image, {13, xp_h / 2}, 12, 1.2, gold);
 }
 
 constexpr SpriteInfo sprite_rows[] = {
     {"spr_gre_icon", 40, 40, 20, 20, 1, {}, paint_gre_icon, 2},
-    {"spr_hud4", 360, 240, 0, 0, 1, {}, paint_hud4, 2},
+    {"spr_hud4", 360, 256, 0, 0, 1, {}, paint_hud4, 2},
     {"spr_chr_frame", 720, 1280, 0, 0, 1, {}, paint_chr_frame},
-    {"spr_chr_skill", 40, 40, 20, 20, 8, whole_box(40, 40, 20, 20), paint_chr_skill, 2},
+    {"spr_chr_skill", 32, 32, 16, 16, 8, whole_box(32, 32, 16, 16), paint_chr_skill, 2},
     {"spr_chr_sbar", 10, 48, 0, 48, 1, {}, paint_chr_sbar, 2},
-    {"spr_hud5", 360, 300, 0, 0, 1, {}, paint_hud5, 2},
+    {"spr_hud5", 360, 306, 0, 0, 1, {}, paint_hud5, 2},
     {"spr_sk_ico", 24, 24, 12, 12, 2, {}, paint_sk_ico, 2},
     {"spr_xp_fill", 346, 46, 0, 0, 1, {}, paint_xp_fill, 2},
     {"spr_xp_frame", 346, 46, 0, 0, 1, {}, paint_xp_frame, 2},

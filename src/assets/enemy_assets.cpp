@@ -301,7 +301,8 @@ void paint_revive(Image& image, int frame) {
 
 void paint_bug_shd(Image& image, int) { soft_blot(image, {24, 28}, 21, 25, 0.35, 2, rgba(0, 0, 0, 150)); }
 
-void paint_castle_shd(Image& image, int) { soft_blot(image, {50, 32}, 48, 30, 0.45, 4, rgba(0, 0, 0, 150)); }
+// A flat blot at the castle's foot, which hangs below its place (sprites.cpp).
+void paint_castle_shd(Image& image, int) { soft_blot(image, {50, 72}, 48, 11, 0.45, 4, rgba(0, 0, 0, 150)); }
 
 // --- hit pictures ---
 
@@ -717,7 +718,7 @@ constexpr SpriteInfo sprite_rows[] = {
     {"sprite171", 80, 80, 50, 40, flame_frames, {}, paint_flame},
     {"spr_revive", 64, 64, 32, 32, revive_frames, {}, paint_revive, 2},
     {"spr_bug_shd", 48, 56, 24, 28, 1, {}, paint_bug_shd, 2},
-    {"spr_castle_shd", 100, 64, 50, 32, 1, {}, paint_castle_shd, 2},
+    {"spr_castle_shd", 100, 84, 50, 0, 1, {}, paint_castle_shd, 2},
     {"spr_melee_at", 64, 40, 32, 20, melee_frames, {}, paint_melee_at},
     {"spr_machflyer_beam", 200, 24, 0, 12, machflyer_frames, {}, paint_machflyer_beam},
     {"spr_exploder_blast", 64, 64, 32, 32, exploder_frames, {}, paint_exploder_blast, 2},

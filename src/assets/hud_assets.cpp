@@ -22,7 +22,8 @@ using platform::SpriteInfo;
 
 constexpr double pi = std::numbers::pi;
 constexpr Rgba white = rgba(255, 255, 255);
-constexpr Rgba plate = rgba(8, 14, 30, 215);
+// Opaque: the enemies pass under the panels and the console, and must not show through.
+constexpr Rgba plate = rgba(8, 14, 30);
 constexpr Rgba recess = rgba(2, 4, 10, 235);
 
 // A crisp edge over a soft halo.

@@ -124,7 +124,8 @@ void paint_player_blood(Image& image, int) {
 void paint_hud_ust_orta(Image& image, int) {
     const Rgba edge = rgba(90, 210, 255);
     constexpr std::array<Point, 4> panel{{{0.5, 0.5}, {41.5, 0.5}, {37, 19}, {5, 19}}};
-    fill_polygon(image, panel, rgba(8, 14, 30, 215));
+    // Opaque, like the top panels beside it: enemies pass under it.
+    fill_polygon(image, panel, rgba(8, 14, 30));
     constexpr std::array<Point, 4> rim{{{0.5, 0.5}, {5, 19}, {37, 19}, {41.5, 0.5}}};
     polyline(image, rim, 2.5, fade(edge, 0.3));
     polyline(image, rim, 1, edge);
@@ -203,18 +204,21 @@ void paint_gear(Image& image, int) {
 
 // --- fortress ---
 
+// The castle stands at the top of the field, where the top panels are: its picture hangs
+// below its place, so that its skyline and its health bar show under the panels. Its mask
+// keeps the box the picture once had, so hits land where they always did.
 struct Block {
     int x0, x1, top, merlon;
 };
 
 constexpr Block castle_blocks[] = {
-    {4, 30, 22, 4},    // left tower
-    {90, 116, 22, 4},  // right tower
-    {30, 90, 40, 5},   // curtain wall
-    {44, 76, 16, 4},   // keep
+    {4, 30, 6, 4},    // left tower
+    {90, 116, 6, 4},  // right tower
+    {30, 90, 14, 5},  // curtain wall
+    {44, 76, 8, 4},   // keep
 };
-constexpr int castle_base = 80;
-constexpr int merlon_depth = 4;
+constexpr int castle_base = 34;
+constexpr int merlon_depth = 3;
 
 // The skyline over pixel column x, or the base where nothing stands.
 int castle_top(int x) {
@@ -224,7 +228,7 @@ int castle_top(int x) {
     return top;
 }
 
-void paint_castle(Image& image, int) {
+void paint_castle_body(Image& image) {
     const Rgba edge = rgba(255, 190, 90), light = rgba(255, 170, 60);
     fill_where(image, 0, 0, image.width(), image.height(), rgba(22, 26, 46, 240),
                [](double x, double y) { return y >= castle_top(static_cast<int>(x)); });
@@ -243,16 +247,28 @@ void paint_castle(Image& image, int) {
     polyline(image, outline, 1, edge, true);
 
     // Gate, windows and a pennant on the keep.
-    fill_round_rect(image, {51, 54}, {69, 92}, 9, rgba(4, 4, 10, 250));
-    round_rect_outline(image, {51, 54}, {69, 92}, 9, 1, edge);
-    for (double x : {55.5, 60.0, 64.5}) line(image, {x, 57}, {x, 79}, 0.8, fade(edge, 0.6));
-    for (const Point& w : {Point{17, 34}, Point{103, 34}, Point{54, 27}, Point{66, 27}, Point{17, 52}, Point{103, 52}}) {
-        glow(image, w, 6, fade(light, 0.35));
-        fill_round_rect(image, {w.x - 1.5, w.y - 4}, {w.x + 1.5, w.y + 4}, 1.5, light);
+    fill_round_rect(image, {52, 19}, {68, 40}, 8, rgba(4, 4, 10, 250));
+    round_rect_outline(image, {52, 19}, {68, 40}, 8, 1, edge);
+    for (double x : {56.0, 60.0, 64.0}) line(image, {x, 22}, {x, 33}, 0.8, fade(edge, 0.6));
+    for (const Point& w : {Point{17, 15}, Point{103, 15}, Point{54, 14}, Point{66, 14}, Point{17, 26}, Point{103, 26}}) {
+        glow(image, w, 5, fade(light, 0.35));
+        fill_round_rect(image, {w.x - 1.5, w.y - 3}, {w.x + 1.5, w.y + 3}, 1.5, light);
     }
-    line(image, {60, 16}, {60, 3}, 1, edge);
-    constexpr std::array<Point, 3> pennant{{{60.5, 3}, {71, 6}, {60.5, 9}}};
+    line(image, {60, 8}, {60, 1}, 1, edge);
+    constexpr std::array<Point, 3> pennant{{{60.5, 1}, {68, 3.5}, {60.5, 6}}};
     fill_polygon(image, pennant, rgba(255, 80, 60));
+}
+
+// The picture keeps its old box above the castle's place, for the mask, and the body hangs
+// below it: 40 rows above the place, 17 empty rows below it, then the body.
+constexpr int castle_above = 40, castle_drop = 17;
+
+void paint_castle(Image& image, int) {
+    Image body(image.width(), castle_base, image.density());
+    paint_castle_body(body);
+    const int skip = (castle_above + castle_drop) * image.density();
+    for (int y = 0; y < body.pixel_height(); ++y)
+        for (int x = 0; x < body.pixel_width(); ++x) image.at(x, y + skip) = body.at(x, y);
 }
 
 constexpr SpriteInfo sprite_rows[] = {
@@ -291,7 +307,7 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_grenade_shell", 16, 16, 8, 8, 1, {}, paint_grenade_shell},
     {"spr_gre_shd", 16, 16, 8, 8, 1, {}, paint_grenade_shadow},
     {"objgec", 100, 100, 50, 50, aim_circle_frames, {}, paint_aim_circle},
-    {"spr_castle", 120, 80, 60, 40, 1, whole_box(120, 80, 60, 40), paint_castle, 4},
+    {"spr_castle", 120, castle_above + castle_drop + castle_base, 60, castle_above, 1, whole_box(120, 80, 60, 40), paint_castle, 4},
     {"spr_revolver_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<40, 7>, 2},
     {"spr_smg_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<38, 9>, 2},
     {"spr_shotgun_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<46, 6>, 2},

@@ -67,28 +67,51 @@ void paint_pop_handle(Image& image, int) {
     }
 }
 
-// The supply panels: a pale steel plate, so their black counts read, with a lane per row.
+// The supply panels: the shops' dark glass and neon rim. The plate reaches left under the
+// handle to the screen's edge and right past the info button, so nothing of the sheet shows
+// beside the panel while it is out (the panel draws nothing while it rests off the screen).
+// The counts are black, so each stands on a lit tag.
+constexpr double apron = 148, beyond = 566;  // logical pixels left and right of the panel's place
+// A one-row panel stands this much higher and deeper than its row, as tall as the handle.
+constexpr int one_row_rise = 15;
+
+struct CountTag {
+    double cx, dy, half_w, half_h;  // from the panel's place and the row's middle
+};
+
 template <int Rows>
-void paint_supply_panel(Image& image, int) {
+void paint_supply_panel(Image& image, CountTag tag) {
     const double w = image.width(), h = image.height();
-    const Rgba steel = rgba(188, 212, 222), cyan = rgba(80, 220, 255);
-    fill_round_rect(image, {2, 2}, {w - 2, h - 2}, 14, steel);
+    const Rgba cyan = rgba(90, 210, 255);
+    fill_round_rect(image, {2, 2}, {w - 2, h - 2}, 14, rgba(5, 12, 26));
     for (int t = 0; t < Rows; ++t) {
-        const double y = (Rows == 1 ? 60 : 64) + 70 * t;
-        fill_round_rect(image, {10, y - 32}, {w - 10, y + 32}, 8, rgba(160, 186, 198));
+        const double y = (Rows == 1 ? 60 + one_row_rise : 64) + 70 * t;
+        fill_round_rect(image, {apron + 8, y - 32}, {w - 10, y + 32}, 8, rgba(12, 28, 52));
+        round_rect_outline(image, {apron + 8, y - 32}, {w - 10, y + 32}, 8, 1, fade(cyan, 0.35));
+        const Point a{apron + tag.cx - tag.half_w, y + tag.dy - tag.half_h}, b{apron + tag.cx + tag.half_w, y + tag.dy + tag.half_h};
+        round_rect_outline(image, a, b, 6, 5, fade(cyan, 0.25));
+        fill_round_rect(image, a, b, 6, rgba(150, 225, 250));
+        line(image, {a.x + 6, a.y + 2}, {b.x - 6, a.y + 2}, 1, fade(white, 0.7));
     }
-    round_rect_outline(image, {2, 2}, {w - 2, h - 2}, 14, 7, fade(cyan, 0.3));
-    round_rect_outline(image, {2, 2}, {w - 2, h - 2}, 14, 2, cyan);
+    round_rect_outline(image, {2, 2}, {w - 2, h - 2}, 14, 7, fade(cyan, 0.25));
+    round_rect_outline(image, {2, 2}, {w - 2, h - 2}, 14, 1.4, cyan);
 }
 
-// The row buttons: bright green plates for black labels; pressed, darker and inset.
+void paint_ammo_panel(Image& image, int) { paint_supply_panel<8>(image, {60, 20, 48, 12}); }
+void paint_gre_panel(Image& image, int) { paint_supply_panel<1>(image, {95, 0, 62, 24}); }
+void paint_sti_panel(Image& image, int) { paint_supply_panel<1>(image, {200, 0, 100, 18}); }
+
+// The row buttons: the shops' cut plates with a lit face, for black labels; pressed, the face
+// dims a little and the rim turns white.
 template <int Pressed>
 void paint_supply_but(Image& image, int) {
-    const double w = image.width(), h = image.height(), inset = Pressed ? 3 : 1;
-    const Rgba face = Pressed ? rgba(70, 190, 95) : rgba(120, 245, 140);
-    fill_round_rect(image, {inset, inset}, {w - inset, h - inset}, 8, face);
-    round_rect_outline(image, {inset, inset}, {w - inset, h - inset}, 8, 2, Pressed ? rgba(20, 90, 40) : green);
-    if (!Pressed) line(image, {10, 5}, {w - 10, 5}, 1.5, fade(white, 0.6));
+    const double w = image.width(), h = image.height(), cut = 12;
+    const std::array<Point, 6> plate{{{cut, 3}, {w - cut, 3}, {w - 3, h / 2}, {w - cut, h - 3}, {cut, h - 3}, {3, h / 2}}};
+    for (std::size_t i = 0; i < plate.size(); ++i) glow_line(image, plate[i], plate[(i + 1) % 6], 3, fade(green, 0.35));
+    fill_polygon(image, plate, Pressed ? rgba(60, 190, 100) : rgba(100, 235, 140));
+    const std::array<Point, 4> sheen{{{cut + 2, 6}, {w - cut - 2, 6}, {w - cut / 2 - 4, h * 0.32}, {cut / 2 + 4, h * 0.32}}};
+    fill_polygon(image, sheen, rgba(255, 255, 255, Pressed ? 25 : 55));
+    polyline(image, plate, 1.4, Pressed ? white : mix(green, white, 0.3), true);
 }
 
 constexpr SpriteInfo sprite_rows[] = {
@@ -96,10 +119,13 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_store_link", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_store_link, 2},
     {"spr_store_other", 200, 76, 100, 38, 1, whole_box(200, 76, 100, 38), paint_store_other},
     {"spr_pop_handle", 120, 150, 30, 75, 1, whole_box(120, 150, 30, 75), paint_pop_handle},
-    {"spr_ammo_panel", 540, 600, 0, 0, 1, {}, paint_supply_panel<8>},
+    {"spr_ammo_panel", static_cast<int>(apron + beyond), 600, static_cast<int>(apron), 0, 1, {}, paint_ammo_panel},
     {"spr_supply_but", 150, 56, 75, 28, 1, whole_box(150, 56, 75, 28), paint_supply_but<0>},
     {"spr_supply_pressed", 150, 56, 75, 28, 1, whole_box(150, 56, 75, 28), paint_supply_but<1>},
-    {"spr_gre_panel", 540, 120, 0, 0, 1, {}, paint_supply_panel<1>},
+    {"spr_gre_panel", static_cast<int>(apron + beyond), 120 + 2 * one_row_rise, static_cast<int>(apron), one_row_rise, 1, {},
+     paint_gre_panel},
+    {"spr_sti_panel", static_cast<int>(apron + beyond), 120 + 2 * one_row_rise, static_cast<int>(apron), one_row_rise, 1, {},
+     paint_sti_panel},
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_SUPPLY(LH_ASSET_NAME)};

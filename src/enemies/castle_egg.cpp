@@ -70,11 +70,16 @@ void cre_castle::land_hit() {
     stone.dmg = dmg;
 }
 
+namespace {
+constexpr double bar_drop = 58;
+}
+
 void cre_castle::draw_bars(platform::Canvas& canvas) {
     if (hp <= 0 || alive != 1) return;
     const double share = hp_max > 0 ? hp / hp_max : 0;
-    canvas.draw_line(x - 64, y + 5, x + 64, y + 5, 11, platform::c_black, 1);
-    canvas.draw_line(x - 62, y + 5, x - 62 + share * 124, y + 5, 7, r_col, 1);
+    // Over the picture's skyline, which hangs below the top panels, rather than behind them.
+    canvas.draw_line(x - 64, y + bar_drop, x + 64, y + bar_drop, 11, platform::c_black, 1);
+    canvas.draw_line(x - 62, y + bar_drop, x - 62 + share * 124, y + bar_drop, 7, r_col, 1);
 }
 
 // --- the egg ---

@@ -83,6 +83,7 @@ void cr_par::on_create() {
     platform::World& w = world();
 
     image_xscale = image_yscale = k.scale;
+    depth = living_depth;
     type = k.type;
     level = k.levelled ? mission_chapter(w) / 2 : 0;
     rare = k.rolls_rarity ? roll_rarity(w.random(), level) : 0;

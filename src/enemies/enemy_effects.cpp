@@ -24,6 +24,7 @@ void draw_additive(const platform::Instance& i, platform::Canvas& canvas) {
 // --- birth flashes ---
 
 void obj_revive::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_revive;
     image_alpha = 0.8;
     image_xscale = image_yscale = 2;
@@ -38,6 +39,7 @@ void obj_revive::on_timer(int n) {
 void obj_revive::on_draw(platform::Canvas& canvas) { draw_additive(*this, canvas); }
 
 void obj_revive2::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_revive;
     image_index = first_frame;
     image_speed = 1;
@@ -113,6 +115,7 @@ void obj_castle_shd::dump_fields(platform::FieldSink& out) const { out.field("ow
 // --- hit pictures ---
 
 void obj_melee_at::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_melee_at;
     motion_set(270, 2);
 }
@@ -120,6 +123,7 @@ void obj_melee_at::on_create() {
 void obj_melee_at::on_animation_end() { destroy(); }
 
 void prj_machflyer::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_machflyer_beam;
     image_angle = 270;
 }
@@ -129,6 +133,7 @@ void prj_machflyer::on_step() { image_alpha = clamp01(image_alpha - fade); }
 void prj_machflyer::on_animation_end() { destroy(); }
 
 void prj_exploder::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_exploder_blast;
     image_angle = world().random().real(360);
     image_xscale = image_yscale = 2;
@@ -150,6 +155,7 @@ void prj_exploder::dump_fields(platform::FieldSink& out) const { out.field("age"
 // --- blinks ---
 
 void blink_flash::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_blink;
     image_speed = 2;
     image_xscale = 1.2;
@@ -206,6 +212,7 @@ void obj_slither::on_create() { look(spr::spr_slither_aura); }
 // --- beams and drains ---
 
 void prj_beholder::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_beholder_beam;
     image_xscale = 1.7;
 }
@@ -217,6 +224,7 @@ void prj_beholder::on_step() {
 void prj_beholder::dump_fields(platform::FieldSink& out) const { out.field("owner", owner); }
 
 void prj_bonerod::on_create() {
+    depth = effect_depth;
     sprite_index = spr::spr_bonerod_flash;
     set_timer(0, life);
 }

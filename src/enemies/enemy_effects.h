@@ -8,8 +8,11 @@
 
 namespace enemies {
 
-// Shadows and rings lie on the ground, under every enemy (a dying one is drawn at depth 3).
-constexpr double ground_depth = 4;
+// The enemies' layer lies under the mission's console (depth 2.5), the top panels and
+// everything the player fires. Shadows and rings lie on the ground, under every enemy; a
+// dying one is drawn at depth 3, a living one over it, and the pictures an enemy makes over
+// both. The splashes where a missile strikes the player's line stay over the console.
+constexpr double ground_depth = 4, living_depth = 2.9, effect_depth = 2.8;
 
 // Birth flash of every creature kind and boss, at (x, y - 15).
 class obj_revive : public platform::Instance {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/assets.h"
+#include "enemies/enemy_effects.h"
 #include "mission/main.h"
 #include "mission/player.h"
 #include "mission/weapons/weapon.h"
@@ -28,6 +29,7 @@ constexpr double splash_above = 15;
 // --- the falling model ---
 
 void enemy_missile::launch(platform::SpriteId sprite, double fall_speed) {
+    depth = effect_depth;
     sprite_index = sprite;
     image_angle = 270;
     motion_set(270, fall_speed);

@@ -1,8 +1,9 @@
 #include "frontend/credits.h"
 
-#include "armory/shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/outlined_text.h"
+#include "shared/rooms.h"
 #include "shared/sound.h"
 
 namespace frontend {
@@ -31,12 +32,12 @@ void object288::on_create() {
     glow = 0;
 }
 
-void object288::act() { world().goto_room("room11"); }
+void object288::act() { rooms::go_to(world(), rooms::credits); }
 
 void object288::on_draw(platform::Canvas& canvas) {
     const platform::TextStyle style = credits_text(fnt::font1);
     if (glow == 1)
-        armory::text_outline(canvas, x, y, "CREDITS", style, platform::c_white);
+        shared::text_outline(canvas, x, y, "CREDITS", style, platform::c_white);
     else
         canvas.draw_text(x, y, "CREDITS", style);
 }
@@ -71,7 +72,7 @@ void credits_main::on_draw(platform::Canvas& canvas) {
         canvas.draw_text(360, 420 + line_gap * static_cast<double>(i), txt[i], line);
 }
 
-void credits_main::on_back() { world().goto_room("room0"); }
+void credits_main::on_back() { rooms::go_to(world(), rooms::title); }
 
 // --- the store buttons ---
 
@@ -102,7 +103,7 @@ void object271::on_draw(platform::Canvas& canvas) {
 platform::RoomDef room11_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room11";
+    r.name = rooms::credits;
     r.background = "bg1";
     r.instances.push_back(place<credits_main>(0, 0));
     r.instances.push_back(place<store_link>(200, 1120));

@@ -2,6 +2,8 @@
 // What the game does once before its first room: the room table and the globals.
 #include <string_view>
 
+#include "shared/rooms.h"
+
 namespace platform {
 class World;
 }
@@ -9,7 +11,7 @@ class World;
 namespace frontend {
 
 // The room a run begins in.
-constexpr std::string_view first_room = "room0";
+constexpr std::string_view first_room = rooms::title;
 
 // Prepares a run that will begin in `room`. A run begun on the title gets its start-up from
 // the title itself. One begun further in (the runner, tests) gets here what the screens it

@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "shared/globals.h"
 #include "shared/progress.h"
+#include "shared/rooms.h"
 
 namespace frontend {
 
@@ -168,7 +169,7 @@ int load_baric::part_width(int perc) {
 
 void load_baric::on_step() {
     ++perc;
-    if (perc == 200) world().goto_room("room101");
+    if (perc == 200) rooms::go_to(world(), rooms::mission);
 }
 
 // At its own size: twice it, the bar's last steps (800 and 1180 px) would run off the field.
@@ -247,7 +248,7 @@ void loader::on_draw(platform::Canvas& canvas) {
 
 platform::RoomDef room8_def() {
     platform::RoomDef r;
-    r.name = "room8";
+    r.name = rooms::loading;
     r.instances.push_back(platform::place<load_baric>(lay::bar_x, lay::bar_y));
     r.instances.push_back(platform::place<load_fg>(lay::pulse_x, lay::pulse_y));
     r.instances.push_back(platform::place<loader>(0, 0));

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "armory/armour_shop.h"
-#include "armory/shop.h"
-#include "armory/weapon_shop.h"
 #include "assets/assets.h"
 #include "platform/canvas.h"
+#include "shared/class_pictures.h"
+#include "shared/rarity.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -26,7 +26,7 @@ constexpr std::array<Colour, 7> grenade_tints = {platform::c_silver, platform::c
                                                  platform::c_red};
 
 // The module's class icon shows rarity 1 white.
-Colour module_icon_tint(int rare) { return rare <= 1 ? platform::c_white : armory::rarity_colour(rare); }
+Colour module_icon_tint(int rare) { return rare <= 1 ? platform::c_white : shared::rarity_colour(rare); }
 
 sel_main* controller(platform::World& w) { return w.find<sel_main>(); }
 
@@ -55,17 +55,17 @@ void sel_tile::on_draw(platform::Canvas& canvas) {
     switch (row()) {
         case sel_row::weapons:
             // The shop pictures hold the gun by its grip, 8 pixels left of their middle.
-            canvas.draw_sprite(armory::weapon_class_picture(it_class), 0, x - 16, y, 2, 2, 0, it_color, 1);
+            canvas.draw_sprite(shared::weapon_class_picture(it_class), 0, x - 16, y, 2, 2, 0, it_color, 1);
             break;
         case sel_row::armour:
-            canvas.draw_sprite(armory::armour_class_picture(it_class), 0, x, y, 2, 2, 0, it_color, 1);
+            canvas.draw_sprite(shared::armour_class_picture(it_class), 0, x, y, 2, 2, 0, it_color, 1);
             break;
         case sel_row::modules:
             canvas.draw_sprite(spr::spr_module, 0, x, y, 2, 2, 0, it_color, 1);
             // The module shop's class icon over the chip; the pictures hold the gun 8 pixels left of
             // their middle.
             if (shared::weapon_class::valid(it_class))
-                canvas.draw_sprite(armory::weapon_class_picture(it_class), 0, x - 8 * 1.2, y, 1.2, 1.2, 0, icon_color, 1);
+                canvas.draw_sprite(shared::weapon_class_picture(it_class), 0, x - 8 * 1.2, y, 1.2, 1.2, 0, icon_color, 1);
             break;
         default: canvas.draw_sprite(spr::spr_sel_grenade, 0, x, y, 2, 2, 0, it_color, 1); break;
     }
@@ -77,9 +77,10 @@ void sel_tile::on_draw(platform::Canvas& canvas) {
         if (row() == sel_row::weapons) {
             const std::string n = std::to_string(sel_no);
             platform::TextStyle s{fnt::font1, platform::c_black, 1, platform::HAlign::center, platform::VAlign::middle};
-            canvas.draw_text(x + 1, y + 75, n, s);
+            // On the badge's body, below its point.
+            canvas.draw_text(x + 1, y + 88, n, s);
             s.colour = platform::c_green;
-            canvas.draw_text(x, y + 74, n, s);
+            canvas.draw_text(x, y + 87, n, s);
         }
     }
 }
@@ -178,7 +179,7 @@ void sel_main::on_timer(int n) {
     if (n >= 0 && n < 4) build_row(n + 1);
 }
 
-void sel_main::on_back() { world().goto_room("room1"); }
+void sel_main::on_back() { rooms::go_to(world(), rooms::weapon_shop); }
 
 bool sel_main::has_pick(int row) const {
     switch (row) {
@@ -227,7 +228,7 @@ void sel_main::build_row(int row) {
                 t.it_class = std::clamp(r.cls, 1, 13);
                 t.it_rare = r.rare;
                 t.it_lvl = r.lvl;
-                t.it_color = armory::rarity_colour(r.rare);
+                t.it_color = shared::rarity_colour(r.rare);
                 break;
             }
             case sel_row::armour: {
@@ -236,7 +237,7 @@ void sel_main::build_row(int row) {
                 t.it_class = std::clamp(r.cls, 1, 4);
                 t.it_rare = r.rare;
                 t.it_lvl = r.lvl;
-                t.it_color = armory::rarity_colour(r.rare);
+                t.it_color = shared::rarity_colour(r.rare);
                 break;
             }
             case sel_row::modules: {
@@ -245,7 +246,7 @@ void sel_main::build_row(int row) {
                 t.it_class = std::clamp(r.cls, 0, 13);
                 t.it_rare = r.rare;
                 t.it_lvl = 0;
-                t.it_color = armory::rarity_colour(r.rare);
+                t.it_color = shared::rarity_colour(r.rare);
                 t.icon_color = module_icon_tint(r.rare);
                 break;
             }
@@ -327,7 +328,7 @@ void sel_main::lock(int row) {
             tmp.write_real(shared::sec::it, shared::tmp_key::mod, msel_count);
             tmp.write_real(shared::sec::it, shared::tmp_key::gre, gsel_count);
             tmp.close();
-            w.goto_room("room7");
+            rooms::go_to(w, rooms::mission_select);
             shared::play_sound(w, snd::snd_lock);
             break;
         }
@@ -346,7 +347,7 @@ platform::RoomDef room6_def() {
     using platform::place;
     using sel_layout::panel_x, sel_layout::panel_y, sel_layout::lock_x, sel_layout::lock_dy;
     platform::RoomDef r;
-    r.name = "room6";
+    r.name = rooms::loadout;
     r.background = "bg1";
     r.instances.push_back(place<sel_main>(0, 0));
     r.instances.push_back(place<obj_sel1>(panel_x, panel_y[1]));

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "shared/globals.h"
 #include "shared/progress.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -148,7 +149,7 @@ void chp_main::on_draw(platform::Canvas& canvas) {
 
 void chp_main::on_path_end() { cango = 1; }
 
-void chp_main::on_back() { world().goto_room("room1"); }
+void chp_main::on_back() { rooms::go_to(world(), rooms::weapon_shop); }
 
 void chp_main::dump_fields(platform::FieldSink& out) const {
     out.field("press", press);
@@ -165,12 +166,7 @@ void chp_main::dump_fields(platform::FieldSink& out) const {
 // --- mission buttons ---
 
 void chp_but::on_create() {
-    behaviour.leave_disarms = false;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = spr::spr_chp_but;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.leave_disarms = false, .obeys_panel = false}, {.idle = spr::spr_chp_but}, button_depth);
     en = 0;
 }
 
@@ -184,7 +180,7 @@ void chp_but::act() {
         auto tmp = shared::open_tmp(w);
         tmp.write_real(shared::sec::gen, shared::tmp_key::chp, no);
     }
-    w.goto_room("room8");
+    rooms::go_to(w, rooms::loading);
 }
 
 void chp_but::on_draw(platform::Canvas& canvas) {
@@ -235,7 +231,7 @@ void chp_page::on_draw(platform::Canvas& canvas) {
 platform::RoomDef room7_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room7";
+    r.name = rooms::mission_select;
     r.height = strip::page_height * strip::pages;
     r.instances.push_back(place<chp_main>(0, 0));
     r.instances.push_back(place<object79>(0, 0));

@@ -136,12 +136,8 @@ void obj_chp_buy_onay2::dump_fields(platform::FieldSink& out) const {
 }
 
 void chp_sel_iap_but2::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_chp_close;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = dialog_button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false},
+           {.idle = spr::spr_chp_close, .disabled = spr::spr_chp_close}, dialog_button_depth);
 }
 
 void chp_sel_iap_but2::act() {
@@ -152,13 +148,8 @@ void chp_sel_iap_but2::act() {
 }
 
 void chp_sel_iap_but3::on_create() {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = spr::spr_chp_confirm;
-    looks.disabled = spr::spr_chp_close;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = dialog_button_depth;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false},
+           {.idle = spr::spr_chp_confirm, .disabled = spr::spr_chp_close}, dialog_button_depth);
 }
 
 void chp_sel_iap_but3::act() {
@@ -174,12 +165,8 @@ void chp_sel_iap_but3::act() {
         auto save = shared::SaveFile::open(w);
         save.set(iap_key(no), 1);
         save.set(shared::key::pl_dol, dollars);
-        if (!save.close()) {
-            // Nothing was paid or unlocked; the dialog stays for the player to close.
-            w.each<armory::obj_save_failed>([](armory::obj_save_failed& n) { n.destroy(); });
-            w.create<armory::obj_save_failed>(360, w.view_y() + 1040);
-            return;
-        }
+        // Nothing was paid or unlocked; the dialog stays for the player to close.
+        if (!save.commit(w, shared::Failure::undo)) return;
     }
     close_dialogs(w);
     g.pl_dol = dollars;

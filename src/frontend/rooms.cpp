@@ -20,6 +20,7 @@
 #include "mission/weapons/grenades.h"
 #include "mission/weapons/weapon.h"
 #include "platform/world.h"
+#include "shared/rooms.h"
 
 namespace frontend {
 
@@ -31,7 +32,7 @@ namespace {
 // into them.
 platform::RoomDef room101() {
     platform::RoomDef r;
-    r.name = "room101";
+    r.name = rooms::mission;
     // Pause stands first: when the room is left it wakes what it froze, so that everything
     // after it gets its room end.
     r.instances.push_back(place<mission::pause_obj>(0, 0));

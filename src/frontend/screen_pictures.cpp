@@ -21,6 +21,7 @@ namespace {
 constexpr SpriteId shop_family[] = {LH_SPRITES_ARMORY(LH_SPRITE_ID) LH_SPRITES_SHOP_ITEMS(LH_SPRITE_ID)
                                         LH_SPRITES_CHARACTER(LH_SPRITE_ID)};
 constexpr SpriteId loading_family[] = {LH_SPRITES_LOADING(LH_SPRITE_ID)};
+constexpr SpriteId supply_family[] = {LH_SPRITES_SUPPLY(LH_SPRITE_ID)};
 #undef LH_SPRITE_ID
 
 // Every picture a weapon class shows in the shops and on the loadout.
@@ -31,10 +32,12 @@ constexpr SpriteId weapon_pictures[] = {
 
 // The five tab screens: the shops and the character screen, their tab bar and supply panels.
 std::vector<SpriteId> tab_screen(const platform::World&) {
-    std::vector<SpriteId> out = {spr::bg1,       spr::spr_tab1,          spr::spr_tab2,         spr::spr_tab3,
-                                 spr::spr_tab4,  spr::spr_tab5,          spr::spr_loadout_but,  spr::spr_loadout_glow,
-                                 spr::spr_pop_handle, spr::spr_supply_but, spr::spr_supply_pressed, spr::spr_ammo_panel,
-                                 spr::spr_gre_panel,  spr::spr_stimpack_icon};
+    std::vector<SpriteId> out = {spr::bg1,     spr::spr_tab1, spr::spr_tab2,        spr::spr_tab3,
+                                 spr::spr_tab4, spr::spr_tab5, spr::spr_loadout_but, spr::spr_loadout_glow,
+                                 spr::spr_stimpack_icon};
+    // The supply panels' pictures but the credits screen's.
+    for (const SpriteId s : supply_family)
+        if (s != spr::spr_credits_area && s != spr::spr_store_link && s != spr::spr_store_other) out.push_back(s);
     out.insert(out.end(), std::begin(shop_family), std::end(shop_family));
     out.insert(out.end(), std::begin(weapon_pictures), std::end(weapon_pictures));
     return out;

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "shared/globals.h"
 #include "shared/progress.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -20,11 +21,11 @@ struct TabRow {
     platform::SpriteId picture;
 };
 constexpr std::array<TabRow, 5> tab_rows = {{
-    {"room1", "WEAPONS", spr::spr_tab1},
-    {"room2", "ARMOR", spr::spr_tab2},
-    {"room3", "MODULES", spr::spr_tab3},
-    {"room4", "GRENADES", spr::spr_tab4},
-    {"room5", "SKILLS", spr::spr_tab5},
+    {rooms::weapon_shop, "WEAPONS", spr::spr_tab1},
+    {rooms::armour_shop, "ARMOR", spr::spr_tab2},
+    {rooms::module_shop, "MODULES", spr::spr_tab3},
+    {rooms::grenade_shop, "GRENADES", spr::spr_tab4},
+    {rooms::character, "SKILLS", spr::spr_tab5},
 }};
 
 enum TabFrame { normal = 0, pressed = 1, active_frame = 2, unavailable = 3 };
@@ -82,11 +83,7 @@ void screen_tab::dump_fields(platform::FieldSink& out) const {
 // --- the loadout button ---
 
 void object63::on_create() {
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = looks.disabled = spr::spr_loadout_but;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = 0;
+    set_up({.obeys_panel = false}, {.idle = spr::spr_loadout_but, .disabled = spr::spr_loadout_but}, 0);
     glow = 0;
     en = 1;
 }
@@ -97,7 +94,7 @@ void object63::act() {
     platform::World& w = world();
     w.create<load_obj>(360, 500);
     disable();
-    w.goto_room("room6");
+    rooms::go_to(w, rooms::loadout);
 }
 
 void object63::on_draw(platform::Canvas& canvas) {

@@ -8,6 +8,7 @@
 #include "frontend/credits.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/sound.h"
 
 namespace frontend {
@@ -26,12 +27,7 @@ void start_title_path(platform::Instance& i, double speed, bool back) {
 // --- Play ---
 
 void object4::on_create() {
-    sprite_index = looks.idle = spr::spr_play;
-    looks.pressed = spr::spr_play_pressed;
-    looks.disabled = spr::spr_play;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({}, {.idle = spr::spr_play, .pressed = spr::spr_play_pressed, .disabled = spr::spr_play}, button_depth);
     shared::load_title_globals(world());
     start_title_path(*this, enter_speed, false);
     glow = canclick = 0;
@@ -59,13 +55,8 @@ void object4::dump_fields(platform::FieldSink& out) const {
 // --- exit ---
 
 void object6::on_create() {
-    sprite_index = looks.idle = spr::spr_exit;
-    looks.pressed = spr::spr_exit_pressed;
-    looks.disabled = spr::spr_exit;
-    behaviour.release_disarms = false;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = button_depth;
+    set_up({.release_disarms = false}, {.idle = spr::spr_exit, .pressed = spr::spr_exit_pressed, .disabled = spr::spr_exit},
+           button_depth);
     set_timer(0, enter_at);
 }
 
@@ -118,7 +109,7 @@ void bg_monitor::on_timer(int n) {
         set_timer(1, loading_frames);
     } else if (n == 1) {
         destroy();
-        w.goto_room("room1");
+        rooms::go_to(w, rooms::weapon_shop);
     }
 }
 
@@ -204,7 +195,7 @@ std::vector<platform::SpriteId> title_pictures() {
 platform::RoomDef room0_def() {
     using platform::place;
     platform::RoomDef r;
-    r.name = "room0";
+    r.name = rooms::title;
     r.background = "bg1";
     r.instances.push_back(place<bg_main>(0, 0));
     r.instances.push_back(place<object3>(560, 250));

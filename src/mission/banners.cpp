@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "assets/assets.h"
 #include "mission/game_modes.h"
@@ -10,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/world.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -22,7 +24,7 @@ namespace {
 
 constexpr double banner_depth = -10;
 constexpr double prompt_depth = -20;
-constexpr const char* post_game_room = "room9";
+constexpr std::string_view post_game_room = rooms::tally;
 
 // The prompt with both buttons and the picture; whichever part ends it removes them all.
 void close_prompt(platform::World& w, int prompt_id) {
@@ -100,7 +102,7 @@ void obj_vict_text::on_timer(int n) {
     const double bounty = p ? p->extra_bounty : 0, experience = p ? p->extra_xp : 0;
     g.gold_score = shared::round_nearest((1 + bounty) * g.gold_score);
     g.xp_score = shared::round_nearest((1 + experience) * g.xp_score);
-    w.goto_room(post_game_room);
+    rooms::go_to(w, post_game_room);
     destroy();
 }
 
@@ -118,7 +120,7 @@ void obj_defeat_text::on_step() {
 void obj_defeat_text::on_timer(int n) {
     if (n != 0) return;
     shared::globals().vic_cur = 2;
-    world().goto_room(post_game_room);
+    rooms::go_to(world(), post_game_room);
     destroy();
 }
 
@@ -169,12 +171,8 @@ void obj_stimpack::dump_fields(platform::FieldSink& out) const {
 }
 
 void stimpack_button::start(platform::SpriteId picture) {
-    behaviour.trigger = shared::ControlBehaviour::Trigger::press;
-    behaviour.obeys_panel = false;
-    sprite_index = looks.idle = picture;
-    image_speed = 0;
-    image_xscale = image_yscale = 2;
-    depth = prompt_depth - 1;
+    set_up({.trigger = shared::ControlBehaviour::Trigger::press, .obeys_panel = false}, {.idle = picture},
+           prompt_depth - 1);
 }
 
 void stimpack_button::dump_fields(platform::FieldSink& out) const { out.field("prompt", prompt); }

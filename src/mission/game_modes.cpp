@@ -64,10 +64,19 @@ void game_mode::victory_steps() {
     w.each<enemies::cr_par>([](enemies::cr_par& e) { e.hp = -1000; });
 }
 
+namespace {
+constexpr double counter_xscale = 0.8;
+}
+
 void game_mode::draw_counter(platform::Canvas& canvas, double x, double y, std::string_view text,
                              bool faint_row) const {
-    if (faint_row) canvas.draw_text(x, y, "88888", platform::TextStyle{fnt::font3, platform::c_red, 0.2});
-    canvas.draw_text(x, y, text, platform::TextStyle{fnt::font3, platform::c_red, 1});
+    // Five glyphs at this width fit inside the centre frame; the unlit row stays faint enough
+    // that a lit "1" reads beside it.
+    platform::TextStyle style{fnt::font3, platform::c_red, 0.08};
+    style.xscale = counter_xscale;
+    if (faint_row) canvas.draw_text(x, y, "88888", style);
+    style.alpha = 1;
+    canvas.draw_text(x, y, text, style);
 }
 
 void game_mode::dump_fields(platform::FieldSink& out) const { out.field("victory", victory); }

@@ -29,8 +29,9 @@ void show_as_panel(platform::Instance& self, platform::SpriteId sprite, double d
     self.depth = depth;
 }
 
-// The panels stay over the creatures; the console lies under the weapon row.
-constexpr double top_depth = -100, console_depth = 100;
+// The panels stay over the creatures; the console lies over the enemies' layer (depths 2.8
+// to 4) and under the weapon row and all it fires.
+constexpr double top_depth = -100, console_depth = 2.5;
 
 // A counter over its faint unlit segments.
 void draw_counter(Canvas& canvas, double x, double y, double value, double faint_alpha) {

@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/world.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -62,7 +63,7 @@ void pause_obj::on_global_press() {
         set_timer(0, double_tap_frames);
         return;
     }
-    w.goto_room("room0");
+    rooms::go_to(w, rooms::title);
     w.audio().stop_all();
 }
 

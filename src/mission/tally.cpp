@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/rooms.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
@@ -168,11 +169,11 @@ void pgs_but::act() {
             return;
         }
     }
-    w.goto_room("room1");
+    rooms::go_to(w, rooms::weapon_shop);
 }
 
 void pgs_but::on_timer(int n) {
-    if (n == 0) world().goto_room("room1");
+    if (n == 0) rooms::go_to(world(), rooms::weapon_shop);
 }
 
 void pgs_but::on_draw(platform::Canvas& canvas) {
@@ -222,7 +223,7 @@ void pgs_vic::dump_fields(platform::FieldSink& out) const {
 
 platform::RoomDef room9_def() {
     platform::RoomDef r;
-    r.name = "room9";
+    r.name = rooms::tally;
     r.background = "bg1";
     r.instances.push_back(platform::place<pgs_vic>(360, 220));
     r.instances.push_back(platform::place<obj_pgs>(60, 380));

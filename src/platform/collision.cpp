@@ -1,6 +1,7 @@
 #include "platform/collision.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -10,9 +11,6 @@ namespace platform {
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-// Inverted and infinite, so it is the identity of a union and meets no finite box.
-constexpr Aabb empty_box{inf, inf, -inf, -inf};
 
 constexpr double base_cell = 64;
 constexpr int max_cells_across = 128;
@@ -138,22 +136,21 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     // A box with a NaN or infinite edge, or with its edges crossed, lands in no cell and meets
     // no query, and cannot stretch the grid. So does a box larger than a cell: it would make
     // every query reach far back, so it is tried on its own instead.
-    boxes_.assign(boxes.begin(), boxes.end());
-    const int n = static_cast<int>(boxes_.size());
-    cell_of_.resize(boxes_.size());
+    const int n = static_cast<int>(boxes.size());
+    cell_of_.resize(boxes.size());
     large_.clear();
+    large_boxes_.clear();
+    seen_.assign((boxes.size() + 63) / 64, 0);
     double min_x = inf, min_y = inf, max_x = -inf, max_y = -inf;
     reach_x_ = reach_y_ = 0;
     for (int i = 0; i < n; ++i) {
-        Aabb& b = boxes_[i];
+        const Aabb& b = boxes[i];
         cell_of_[i] = -1;
-        if (!finite_box(b)) {
-            b = empty_box;
-            continue;
-        }
+        if (!finite_box(b)) continue;
         const double w = b.right - b.left, h = b.bottom - b.top;
         if (!(w <= base_cell && h <= base_cell)) {
             large_.push_back(i);
+            large_boxes_.push_back(b);
             continue;
         }
         cell_of_[i] = 0;
@@ -167,7 +164,8 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     if (min_x > max_x) {
         cols_ = rows_ = 0;
         start_.assign(1, 0);
-        items_.clear();
+        dense_.clear();
+        dense_ids_.clear();
         return;
     }
     // A little more than the measured reach, so that the query's own rounding can never leave
@@ -195,47 +193,94 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     start_.assign(static_cast<std::size_t>(cells) + 1, 0);
     for (int i = 0; i < n; ++i) {
         if (cell_of_[i] < 0) continue;
-        const Aabb& b = boxes_[i];
+        const Aabb& b = boxes[i];
         cell_of_[i] = cell_y(b.top) * cols_ + cell_x(b.left);
         ++start_[cell_of_[i]];
     }
     for (int c = 1; c <= cells; ++c) start_[c] += start_[c - 1];
-    items_.resize(static_cast<std::size_t>(start_[cells]));
-    for (int i = n - 1; i >= 0; --i)
-        if (cell_of_[i] >= 0) items_[--start_[cell_of_[i]]] = i;
+    dense_.resize(static_cast<std::size_t>(start_[cells]));
+    dense_ids_.resize(dense_.size());
+    for (int i = n - 1; i >= 0; --i) {
+        if (cell_of_[i] < 0) continue;
+        const int at = --start_[cell_of_[i]];
+        dense_[at] = boxes[i];
+        dense_ids_[at] = i;
+    }
+}
+
+namespace {
+
+// The test of Aabb::overlaps, with every comparison made: the answer is a number to add, not
+// a branch to take. The query is never NaN here, and no kept box is.
+inline int meets(const Aabb& b, const Aabb& q) {
+    return static_cast<int>(b.left <= q.right) & static_cast<int>(q.left <= b.right) &
+           static_cast<int>(b.top <= q.bottom) & static_cast<int>(q.top <= b.bottom);
+}
+
+}  // namespace
+
+// Several cells' hits, each cell's ascending, sorted into one ascending list. A few go by
+// insertion; more go through the bit set, whose words between the least and greatest hit are
+// read once, unless they are so spread out that sorting is cheaper.
+void CollisionGrid::put_in_order(int* hits, int count) const {
+    if (count <= 1) return;
+    int lo = hits[0], hi = hits[0];
+    for (int j = 1; j < count; ++j) {
+        lo = std::min(lo, hits[j]);
+        hi = std::max(hi, hits[j]);
+    }
+    const int first = lo >> 6, last = hi >> 6;
+    if (last - first > 2 * count + 8) {
+        std::sort(hits, hits + count);
+        return;
+    }
+    std::uint64_t* const words = seen_.data();
+    for (int j = 0; j < count; ++j) words[hits[j] >> 6] |= std::uint64_t{1} << (hits[j] & 63);
+    int* o = hits;
+    for (int w = first; w <= last; ++w) {
+        std::uint64_t bits = words[w];
+        words[w] = 0;
+        for (; bits != 0; bits &= bits - 1) *o++ = w * 64 + std::countr_zero(bits);
+    }
 }
 
 void CollisionGrid::query(const Aabb& q, std::vector<int>& out) const {
     out.clear();
     // An inverted or NaN query is not a box; Aabb::overlaps would give it odd answers.
     if (!(q.left <= q.right && q.top <= q.bottom)) return;
+    int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+    std::size_t most = large_.size();
     if (cols_ > 0) {
         // A box meeting the query has its corner no further back than its own size, give or
         // take the rounding of the subtraction.
         const double back_x = q.left - reach_x_ - std::abs(q.left) * 1e-12;
         const double back_y = q.top - reach_y_ - std::abs(q.top) * 1e-12;
-        const int c0 = cell_x(back_x), c1 = cell_x(q.right), r0 = cell_y(back_y), r1 = cell_y(q.bottom);
-        for (int r = r0; r <= r1; ++r) {
-            const int row = r * cols_;
-            for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
-                const int i = items_[k];
-                if (boxes_[i].overlaps(q)) out.push_back(i);
-            }
-        }
+        c0 = cell_x(back_x), c1 = cell_x(q.right), r0 = cell_y(back_y), r1 = cell_y(q.bottom);
+        for (int r = r0; r <= r1; ++r) most += static_cast<std::size_t>(start_[r * cols_ + c1 + 1] - start_[r * cols_ + c0]);
     }
-    for (const int i : large_)
-        if (boxes_[i].overlaps(q)) out.push_back(i);
-    // Each box was met once; only the order of the rows and the large boxes is left to mend.
-    if (out.size() <= 24) {
-        for (std::size_t a = 1; a < out.size(); ++a) {
-            const int v = out[a];
-            std::size_t b = a;
-            for (; b > 0 && out[b - 1] > v; --b) out[b] = out[b - 1];
-            out[b] = v;
+    if (most == 0) return;
+    // Every candidate is written; only a hit moves the end on.
+    out.resize(most);
+    int* const o = out.data();
+    int count = 0;
+    int runs = 0;  // rows that gave a hit: each is ascending only if it spans one cell
+    for (int r = r0; r <= r1; ++r) {
+        const int row = r * cols_;
+        const int before = count;
+        for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
+            o[count] = dense_ids_[k];
+            count += meets(dense_[k], q);
         }
-    } else {
-        std::sort(out.begin(), out.end());
+        runs += count != before;
     }
+    const int from_cells = count;
+    for (std::size_t j = 0; j < large_.size(); ++j) {
+        o[count] = large_[j];
+        count += meets(large_boxes_[j], q);
+    }
+    // One row within one cell, and no large box, is already in order.
+    if (runs > 1 || c1 > c0 || (count > from_cells && from_cells > 0)) put_in_order(o, count);
+    out.resize(static_cast<std::size_t>(count));
 }
 
 }  // namespace platform

@@ -53,7 +53,10 @@ bool point_in_shape(const Shape& s, double px, double py);
 // A uniform grid over a frame's boxes, rebuilt each frame, for the broad phase. Each box sits
 // in the one cell of its top-left corner, and a query reaches back by the widest and tallest
 // box, so a box is counted once and found once; boxes larger than a cell are kept apart and
-// tried against every query.
+// tried against every query. The boxes are copied densely in cell order, so that a query reads
+// each row of cells it covers as one run and keeps the ones that meet it without a branch on
+// the answer: in a crowd, whether a neighbour's box meets is a coin toss the processor cannot
+// predict. A grid answers one query at a time.
 class CollisionGrid {
 public:
     void build(const std::vector<Aabb>& boxes);
@@ -64,12 +67,17 @@ private:
     double x0_ = 0, y0_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
     double reach_x_ = 0, reach_y_ = 0;  // the widest and tallest box in a cell
     int cols_ = 0, rows_ = 0;
-    std::vector<int> start_, items_;
-    std::vector<int> cell_of_;  // each box's cell, or -1 for a large or unusable box
+    std::vector<int> start_;       // where each cell's boxes begin in dense_, and one past the last
+    std::vector<Aabb> dense_;      // the boxes in cells, cell by cell, ascending within a cell
+    std::vector<int> dense_ids_;   // each one's index in the boxes given to build
+    std::vector<int> cell_of_;     // while building: each box's cell, or -1 for a large or unusable box
     std::vector<int> large_;
-    std::vector<Aabb> boxes_;
+    std::vector<Aabb> large_boxes_;
+    // Bits by box index, all clear between queries: the hits of several cells put in order.
+    mutable std::vector<std::uint64_t> seen_;
     int cell_x(double x) const;
     int cell_y(double y) const;
+    void put_in_order(int* hits, int count) const;
 };
 
 }  // namespace platform

@@ -84,6 +84,12 @@ std::vector<FrameTimes::Visit> FrameTimes::visits() const {
     return out;
 }
 
+double FrameTimes::share_over(double seconds) const {
+    if (seconds_.empty()) return 0;
+    const auto over = std::count_if(seconds_.begin(), seconds_.end(), [seconds](double s) { return s > seconds; });
+    return static_cast<double>(over) / static_cast<double>(seconds_.size());
+}
+
 namespace {
 std::string figures(const FrameTimes::Summary& s) {
     char line[256];

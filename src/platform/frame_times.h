@@ -44,6 +44,8 @@ public:
     };
     static constexpr std::size_t response_steps = 10;
     std::vector<Visit> visits() const;
+    // The share of all steps that took longer than `seconds`.
+    double share_over(double seconds) const;
     // One line for the run, then one for each named room, then one for each stay in a named
     // room; times in milliseconds.
     std::string report() const;

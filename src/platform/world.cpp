@@ -523,12 +523,14 @@ void World::run_collisions() {
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
     std::vector<std::size_t>& shape_of_box = frame_box_shapes_;
+    std::vector<std::uint64_t>& box_kinds = frame_box_kinds_;
     std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
     std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
     shapes.clear();
     shape_bounds.clear();
     boxes.clear();
     shape_of_box.clear();
+    box_kinds.clear();
     instance_of_shape.clear();
     std::size_t next_listener = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -551,6 +553,7 @@ void World::run_collisions() {
         if (target) {
             boxes.push_back(shape_bounds.back());
             shape_of_box.push_back(at);
+            box_kinds.push_back(kinds[k]);
         }
         if (listens) {
             Listener& l = listeners[next_listener++];
@@ -569,14 +572,32 @@ void World::run_collisions() {
         if (!live(a) || l.shape == no_shape) continue;
         const Shape& sa = shapes[l.shape];
         grid_.query(shape_bounds[l.shape], hits);
-        for (const int h : hits) {
+        // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
+        // candidate first, keeping the pairs without a branch on each answer; only calling the
+        // handlers depends on what earlier handlers did.
+        const std::size_t found = hits.size();
+        int* const hit = hits.data();
+        std::size_t kept = 0;
+        const bool round = sa.kind == ShapeKind::circle && sa.radius >= 0;
+        for (std::size_t j = 0; j < found; ++j) {
+            const std::size_t h = static_cast<std::size_t>(hit[j]);
+            const std::size_t sb = shape_of_box[h];
+            const Shape& s = shapes[sb];
+            bool meet = (sb != l.shape) & (!by_bits | ((box_kinds[h] & l.bits) != 0));
+            if (round && s.kind == ShapeKind::circle) {
+                // shapes_overlap's circle test, term for term, so the answer is the same.
+                const double dx = s.cx - sa.cx, dy = s.cy - sa.cy;
+                const double r = sa.radius + s.radius;
+                meet &= (s.radius >= 0) & (dx * dx + dy * dy <= r * r);
+            } else {
+                meet &= shapes_overlap(sa, s);
+            }
+            hit[kept] = static_cast<int>(h);
+            kept += meet;
+        }
+        for (std::size_t j = 0; j < kept; ++j) {
             if (!live(a)) break;
-            // The frame's own arrays first: most candidates are turned away without touching
-            // the other instance at all.
-            const std::size_t sb = shape_of_box[static_cast<std::size_t>(h)];
-            const std::size_t kb = instance_of_shape[sb];
-            if (sb == l.shape || (by_bits && (kinds[kb] & l.bits) == 0) || !shapes_overlap(sa, shapes[sb])) continue;
-            Instance& b = *instances_[kb];
+            Instance& b = *instances_[instance_of_shape[shape_of_box[static_cast<std::size_t>(hit[j])]]];
             if (!live(b)) continue;
             if (!by_bits &&
                 std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))

@@ -355,6 +355,7 @@ private:
     std::vector<std::size_t> frame_shape_instances_;
     std::vector<Aabb> frame_boxes_;
     std::vector<std::size_t> frame_box_shapes_;
+    std::vector<std::uint64_t> frame_box_kinds_;  // each box's instance's kinds
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;

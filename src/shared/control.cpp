@@ -41,6 +41,15 @@ void control::on_pointer_leave() {
     }
 }
 
+void control::set_up(const ControlBehaviour& how, const ControlLooks& pictures, double at_depth, double scale) {
+    behaviour = how;
+    looks = pictures;
+    sprite_index = looks.idle;
+    image_speed = 0;
+    image_xscale = image_yscale = scale;
+    depth = at_depth;
+}
+
 platform::SpriteId control::current_look() const {
     if (en != 1) return looks.disabled;
     const int pressed = behaviour.sticky ? held : glow;

@@ -53,6 +53,10 @@ public:
     void set_enabled(bool on) { on ? enable() : disable(); }
     bool armed() const { return glow == 1; }
 
+    // What every control's create handler sets: how it behaves, its looks (presses hit the
+    // idle one), a still picture at `scale`, and its depth.
+    void set_up(const ControlBehaviour& how, const ControlLooks& pictures, double at_depth, double scale = 2);
+
     int en = 1;      // 1 enabled, 0 disabled
     int glow = 0;    // the armed (pressed) flag
     int cl_chc = 1;  // 0 while a panel blocks the control

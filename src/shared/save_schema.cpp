@@ -121,7 +121,7 @@ bool SaveFile::store(Failure on_failure) {
 bool SaveFile::commit(platform::World& world, Failure on_failure) {
     if (!wrote_) return true;
     const bool ok = store(on_failure);
-    return report_write(world, ok, file_.error());
+    return report_write(world, ok, file_.error(), on_failure == Failure::undo);
 }
 
 double SaveFile::real(std::string_view section, std::string_view name, double fallback, ValueRange r) const {

@@ -26,8 +26,8 @@ bool note(bool ok, std::string_view why) {
 
 }  // namespace
 
-bool report_write(platform::World& world, bool ok, std::string_view why) {
-    if (note(ok, why)) {
+bool report_write(platform::World& world, bool ok, std::string_view why, bool asked) {
+    if (note(ok, why) || (!ok && asked)) {
         if (obj_write_notice* old = world.find<obj_write_notice>()) old->destroy();
         world.create<obj_write_notice>(0, 0).why = std::string(why);
     }

@@ -2,7 +2,9 @@
 // A write of `save` or `tmp` that did not reach the disk is never silent. Each run of failed
 // writes is logged once (one line on standard error, naming the file and the cause) and shown
 // once, as a notice over the current screen for a few seconds; the next write that succeeds
-// ends the run, so a later failure is reported again.
+// ends the run, so a later failure is reported again. A change the player asked for that
+// could not be stored (Failure::undo) shows the notice each time, since the press did nothing.
+// This notice is the only one: every screen that writes `save` reports through it.
 //
 // What happens to the failed write is the writer's choice (SaveFile::commit):
 // - Failure::undo, for a screen that can take its change back (a shop's command, a switch):
@@ -25,8 +27,9 @@ namespace shared {
 constexpr std::string_view write_notice_text = "Progress could not be saved";
 constexpr int write_notice_frames = 240;
 
-// Reports the outcome of one write; `why` is the store's error line. Returns `ok`.
-bool report_write(platform::World& world, bool ok, std::string_view why);
+// Reports the outcome of one write; `why` is the store's error line. Returns `ok`. `asked`
+// marks a change the player asked for, shown again within a run.
+bool report_write(platform::World& world, bool ok, std::string_view why, bool asked = false);
 // The same where no screen is at hand: the log line only.
 bool report_write(bool ok, std::string_view why);
 

@@ -3,6 +3,7 @@
 
 #include "armory/achievements.h"
 #include "armory/weapon_shop.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
 #include "shared/progress.h"
 #include "support/mission_fixture.h"
@@ -60,7 +61,7 @@ TEST_F(AchievementTest, KillTiersPayThreeCrystalsEachWithOneBanner) {
     EXPECT_EQ(b[0]->txt3, "+3 Crystal");
     // The reward was paid before the header took its baseline: no falling change text.
     EXPECT_EQ(world().find<armory::item_main1>()->cry_t, 19);
-    EXPECT_EQ(world().count<armory::obj_text_down>(), 0);
+    EXPECT_EQ(world().count<shared::obj_text_down>(), 0);
 }
 
 TEST_F(AchievementTest, TheLastBossPaysOnceAndSavesItsIndex) {

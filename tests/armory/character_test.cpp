@@ -10,6 +10,7 @@
 #include "mission/player.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
+#include "shared/write_notice.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST_F(CharacterTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(globals().pl_sp, 1);
     EXPECT_EQ(tile(1).lvl, 0);
     EXPECT_EQ(world().count<armory::obj_upg>(), 0);
-    EXPECT_TRUE(shows("Could not save: nothing was changed"));
+    EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
 }
 
 TEST_F(CharacterTest, TheInfoOverlayColoursReachedNextAndLaterLines) {

@@ -12,6 +12,7 @@
 #include "mission/player.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
+#include "shared/write_notice.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(GrenadeShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
     EXPECT_EQ(offers()[0]->fill, 1);
     EXPECT_EQ(main4().wc, 1);
     EXPECT_EQ(world().get<gre_slot>(main4().sel)->it_lvl, 0);
-    EXPECT_TRUE(shows("Could not save: nothing was changed"));
+    EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
 }
 
 TEST_F(GrenadeShopTest, TheInfoPanelColoursTheReachedUpgrades) {

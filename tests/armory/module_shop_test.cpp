@@ -9,6 +9,7 @@
 #include "armory/module_shop.h"
 #include "armory/shop_fixture.h"
 #include "shared/globals.h"
+#include "shared/rarity.h"
 #include "shared/save_schema.h"
 
 namespace {
@@ -111,10 +112,11 @@ TEST_F(ModuleShopTest, APurchaseWithNoFreeRecordChargesAndWritesNothing) {
     std::string owned;
     for (int n = 2; n <= 5; ++n) owned += module("chip" + std::to_string(n), 50);
     career(owned + module("chips1", 396), 1500);
-    set_save("init", "cc", 3);
+    set_save("init", "cc", 3);  // the five filled records count, not the key
     open_shop();
     select_offer(1);
-    ASSERT_EQ(buy().en, 1);
+    EXPECT_TRUE(shows("No Slot"));
+    EXPECT_EQ(buy().en, 0);
     const std::string before = test_support::file_text(save_path());
     press_buy();
     EXPECT_EQ(test_support::file_text(save_path()), before);
@@ -155,7 +157,7 @@ TEST_F(ModuleShopTest, RarityOneIsWhiteOnlyOnOffersReadBack) {
     bool common = false;
     world().each<sh_chip>([&](sh_chip& o) {
         if (o.fill != 1) return;
-        EXPECT_EQ(o.it_color, armory::rarity_colour(o.it_rare));
+        EXPECT_EQ(o.it_color, shared::rarity_colour(o.it_rare));
         common = common || o.it_rare == 1;
     });
     // A restock at level 1 that rolls a common one shows it silver; re-entered, white.

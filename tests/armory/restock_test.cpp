@@ -4,6 +4,7 @@
 #include "armory/restock.h"
 #include "armory/weapon_shop.h"
 #include "assets/assets.h"
+#include "platform/headless/recording_canvas.h"
 #include "shared/globals.h"
 #include "support/mission_fixture.h"
 
@@ -31,6 +32,19 @@ protected:
         release(restock_x, restock_y);
     }
     int offers() { return world().count<armory::sh_w1>(); }
+    // What the button draws over its picture: the green count, or "crystal" for the picture
+    // that says the next restock costs one.
+    std::string badge() {
+        platform::RecordingCanvas rec;
+        world().step(rec);
+        std::string shown;
+        for (const auto& op : rec.ops()) {
+            if (op.x != restock_x || op.y != restock_y) continue;
+            if (op.kind == platform::DrawKind::text && op.style.colour == platform::c_green) shown += op.text;
+            if (op.kind == platform::DrawKind::sprite && op.sprite == spr::spr_crystal) shown += "crystal";
+        }
+        return shown;
+    }
     std::vector<double> prices() {
         std::vector<double> p;
         for (int n = 1; n <= 3; ++n) p.push_back(saved("weapons" + std::to_string(n), "sell"));
@@ -41,12 +55,14 @@ protected:
 TEST_F(RestockTest, ThreeFreeRestocksThenACrystal) {
     open_shop();
     for (double left : {2.0, 1.0, 0.0}) {
+        EXPECT_EQ(badge(), std::to_string(static_cast<int>(left) + 1));
         const auto before = prices();
         restock();
         EXPECT_EQ(saved("init", "srr"), left);
         EXPECT_NE(prices(), before);
         EXPECT_EQ(saved("init", "pl_cry", -1), -1);  // crystals untouched
     }
+    EXPECT_EQ(badge(), "crystal");
     restock();
     EXPECT_EQ(saved("init", "pl_cry"), 9);
     EXPECT_EQ(shared::globals().pl_cry, 9);
@@ -60,13 +76,17 @@ TEST_F(RestockTest, NothingIsChargedThatCannotBePaid) {
         double srr, crystals;
         double srr_after, crystals_after;
         bool restocked;
+        const char* badge;  // before the restock
     };
     const Case cases[] = {
-        {0, 1, 0, 0, true},      // the last crystal
-        {0, 0, 0, 0, false},     // nothing to pay with
-        {0, 0.5, 0, 0.5, false}, // no whole crystal
-        {-2, 0, -2, 0, false},   // an edited negative count is no free restock
-        {-2, 3, -2, 2, true},    // ... and the crystal pays
+        {0, 1, 0, 0, true, "crystal"},        // the last crystal
+        {0, 0, 0, 0, false, "crystal"},       // nothing to pay with
+        {0, 0.5, 0, 0.5, false, "crystal"},   // no whole crystal
+        {-2, 0, -2, 0, false, "crystal"},     // an edited negative count is no free restock
+        {-2, 3, -2, 2, true, "crystal"},      // ... and the crystal pays
+        {0.5, 0, 0.5, 0, false, "crystal"},   // nor is an edited half of one
+        {0.5, 2, 0.5, 1, true, "crystal"},    // ... and the crystal pays
+        {1.5, 0, 0.5, 0, true, "1"},          // one whole free restock
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.srr) + " restocks, " + std::to_string(c.crystals) + " crystals");
@@ -74,6 +94,7 @@ TEST_F(RestockTest, NothingIsChargedThatCannotBePaid) {
         set_save("init", "srr", c.srr);
         set_save("init", "pl_cry", c.crystals);
         open_shop();
+        EXPECT_EQ(badge(), c.badge);
         const auto before = prices();
         const int sounds = plays_of(snd::snd_shp_refresh);
         restock();

@@ -8,6 +8,7 @@
 #include "armory/module_shop.h"
 #include "armory/shop_fixture.h"
 #include "shared/globals.h"
+#include "shared/write_notice.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(ShopFamiliesTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
         EXPECT_EQ(globals().srr, 3);
         EXPECT_EQ(shop().wc, 1);
         EXPECT_EQ(offers_shown(), 3);
-        EXPECT_TRUE(shows("Could not save: nothing was changed"));
+        EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
     }
 }
 
@@ -83,6 +84,62 @@ TEST_F(ShopFamiliesTest, TheInfoButtonIsOffWhileNothingIsSelected) {
         hold_info();
         EXPECT_EQ(world().count<armory::info_panel>(), 0);
         lift();
+    }
+}
+
+// The count key only mirrors the filled records: an edited one neither lets the last item go
+// nor shuts a free slot.
+TEST_F(ShopFamiliesTest, TheCountIsTheFilledSlotsWhateverTheCountKeySays) {
+    struct Shop {
+        const char* room;
+        const char* owned;
+        const char* count;
+        const char* flag;  // the first stock's flag (the grenade shop rolls on every visit)
+        bool red_when_last;  // the module sheet's "SELL" stays green
+    };
+    const Shop shops[] = {{"room1", "weapon", "wc", "fts1", true},
+                          {"room2", "armor", "ac", "fts2", true},
+                          {"room3", "chip", "cc", "fts3", false},
+                          {"room4", "gre", "gc", nullptr, true}};
+    struct Case {
+        const char* count;
+        int filled;
+        bool sells;
+    };
+    const Case cases[] = {{"9", 1, false}, {"5", 1, false}, {"1", 2, true}, {"-3", 2, true}};
+    for (const Shop& f : shops) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(f.room) + " " + f.count + "=" + c.count + ", filled " + std::to_string(c.filled));
+            career("", 1e6);
+            if (f.flag) set_save("init", f.flag, 1);
+            const std::string first = std::string(f.owned) + "1", second = std::string(f.owned) + "2";
+            if (c.filled == 2) {
+                const auto ini = test_support::read_ini(save_path());
+                for (const auto& [key, value] : ini.at(first))
+                    edit_save(second.c_str(), key.c_str(), value.c_str());
+            }
+            edit_save("init", f.count, c.count);
+            open(f.room);
+            EXPECT_EQ(shop().wc, c.filled);
+            EXPECT_EQ(sell().en, c.sells ? 1 : 0);
+            select_owned(1);
+            EXPECT_EQ(sell().en, c.sells ? 1 : 0);
+            const bool red = !c.sells && f.red_when_last;
+            EXPECT_EQ(colour_of("SELL"), red ? platform::c_red : platform::c_green);
+            press_sell();
+            EXPECT_EQ(saved(first, "fill"), c.sells ? 0 : 1);
+            EXPECT_EQ(saved("init", "pl_dol"), c.sells ? 1e6 + 200 : 1e6);
+            if (c.sells) {
+                EXPECT_EQ(saved("init", f.count), 1);
+            }
+
+            // Four slots stay free: an offer is bought into the lowest.
+            select_offer(1);
+            EXPECT_TRUE(shows("BUY"));
+            press_buy();
+            EXPECT_EQ(saved(first, "fill"), 1);
+            EXPECT_EQ(saved("init", f.count), 2);
+        }
     }
 }
 

@@ -13,8 +13,10 @@
 #include "armory/restock.h"
 #include "armory/weapon_shop.h"
 #include "platform/headless/recording_canvas.h"
+#include "shared/currency_header.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
+#include "shared/write_notice.h"
 #include "armory/shop_fixture.h"
 
 namespace {
@@ -233,7 +235,7 @@ TEST_F(WeaponShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
     EXPECT_EQ(world().count<wep_slot1>(), 5);
     EXPECT_EQ(shop().wc, 1);
     EXPECT_EQ(world().get<wep_slot1>(shop().sel)->it_lvl, 0);
-    EXPECT_TRUE(shows("Could not save: nothing was changed"));
+    EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
 }
 
 TEST_F(WeaponShopTest, AFailedSaleOrRestockChangesNothingEither) {
@@ -263,7 +265,7 @@ TEST_F(WeaponShopTest, TheHeaderShowsWhatChangedAndTheInfoPanelLastsWhileHeld) {
     press_buy();
     step();
     std::vector<std::string> changes;
-    world().each<armory::obj_text_down>([&](armory::obj_text_down& t) { changes.push_back(t.txt); });
+    world().each<shared::obj_text_down>([&](shared::obj_text_down& t) { changes.push_back(t.txt); });
     EXPECT_EQ(changes, (std::vector<std::string>{"-999"}));
 
     const double qx = armory::layout::qm_x, qy = armory::layout::qm_y;

@@ -8,6 +8,7 @@
 #include "frontend/page_unlock.h"
 #include "platform/ini.h"
 #include "shared/globals.h"
+#include "shared/write_notice.h"
 #include "support/mission_fixture.h"
 
 namespace {
@@ -407,7 +408,7 @@ TEST_F(PageUnlockTest, DollarsSpentMeanwhileOrAFailedWriteBuyNothing) {
     EXPECT_EQ(globals().pl_dol, 60000);
     EXPECT_EQ(saved("init", "iap1"), -12345);
     EXPECT_EQ(saved("init", "pl_dol"), before);
-    EXPECT_EQ(world().count<armory::obj_save_failed>(), 1);
+    EXPECT_EQ(world().count<shared::obj_write_notice>(), 1);
     EXPECT_EQ(world().count<frontend::chp_sel_iap>(), 3);
     EXPECT_EQ(plays_of(snd::snd_buy), 0);
 }

@@ -34,6 +34,8 @@ TEST(FrameTimesByRoom, EachRoomIsSummedUpOnItsOwnAfterTheRun) {
     EXPECT_EQ(rooms[1].second.worst_frame, 111u);
     EXPECT_EQ(rooms[2].first, "room9");
     EXPECT_DOUBLE_EQ(rooms[2].second.p90, 0.004);
+    // Over the whole run, and strictly longer: the 0.002 s steps do not count.
+    EXPECT_DOUBLE_EQ(times.share_over(0.002), 7.0 / 127.0);
 
     const std::string report = times.report();
     EXPECT_NE(report.find("\n  room101: frames 101: median 2.000 ms"), std::string::npos) << report;

@@ -1,0 +1,72 @@
+#pragma once
+// Drawing on an SDL renderer. SDL stays out of this header (the renderer is only
+// forward-declared), so tools and tests can hold the canvas without SDL's headers.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/asset_tables.h"
+#include "platform/canvas.h"
+
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class PicturePainter;
+
+// A text drawn with characters its font has no glyph for: they show as boxes.
+struct TextFault {
+    std::string font;     // the font's asset name
+    std::string text;     // the line drawn
+    std::string missing;  // the characters without a glyph, in order, once each
+};
+
+// Draws on an SDL renderer owned by someone else. Coordinates are room coordinates; the view
+// offset given to begin_frame is taken off. Sprite frames are painted on first use and kept as
+// textures until free_textures() drops them.
+class RendererCanvas : public Canvas {
+public:
+    RendererCanvas(const AssetTables& assets, SDL_Renderer* renderer);
+    ~RendererCanvas() override;
+    RendererCanvas(const RendererCanvas&) = delete;
+    RendererCanvas& operator=(const RendererCanvas&) = delete;
+
+    void begin_frame(double view_x, double view_y) override;
+    void end_frame() override;
+    void clear(Colour colour) override;
+    void draw_background(SpriteId sprite, double room_width, double room_height) override;
+    void draw_sprite(SpriteId sprite, int frame, double x, double y, double xscale, double yscale, double angle,
+                     Colour blend, double alpha) override;
+    void draw_sprite_stretched(SpriteId sprite, int frame, double x, double y, double w, double h, Colour blend,
+                               double alpha) override;
+    void draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, Colour blend, double alpha) override;
+    void draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2, double x3,
+                             double y3, double x4, double y4, double alpha) override;
+    void draw_line(double x1, double y1, double x2, double y2, double width, Colour colour, double alpha) override;
+    void draw_rect(double x1, double y1, double x2, double y2, bool outline, Colour colour, double alpha) override;
+    void draw_circle(double x, double y, double radius, bool outline, Colour colour, double alpha) override;
+    void draw_text(double x, double y, std::string_view text, const TextStyle& style) override;
+    void set_blend(BlendMode mode) override;
+    void set_blend_factors(BlendFactor src, BlendFactor dest) override;
+    void set_circle_segments(int segments) override;
+    void free_textures(std::span<const SpriteId> keep) override;
+    // False while a picture asked for in paint_ahead is still being painted: ask again later.
+    bool warm(SpriteId sprite, int frame) override;
+    bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override;
+    // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
+    // being painted on first use.
+    void set_painter(PicturePainter* painter);
+
+    // The texts drawn with missing glyphs since the last call, each line once.
+    std::vector<TextFault> take_text_faults();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,32 @@
+// The room names the game goes by are the rooms its table holds; a name it lacks is caught.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+#include "shared/rooms.h"
+#include "support/mission_fixture.h"
+
+namespace {
+
+class RoomsTest : public test_support::MissionFixture {};
+
+TEST_F(RoomsTest, EveryNamedRoomIsInTheTable) {
+    start(rooms::title);
+    constexpr std::array names = {rooms::title,          rooms::weapon_shop, rooms::armour_shop, rooms::module_shop,
+                                  rooms::grenade_shop,   rooms::character,   rooms::loadout,     rooms::mission_select,
+                                  rooms::loading,        rooms::tally,       rooms::credits,     rooms::mission};
+    for (std::string_view name : names) EXPECT_NE(world().room_def(name), nullptr) << name;
+}
+
+TEST_F(RoomsTest, GoingToARoomTheTableLacksStopsADebugBuildAndIsIgnoredOtherwise) {
+    start(rooms::title);
+    EXPECT_DEBUG_DEATH(rooms::go_to(world(), "room10"), "no room of that name");
+    step();
+    EXPECT_EQ(world().room(), rooms::title);
+    rooms::go_to(world(), rooms::credits);
+    step();
+    EXPECT_EQ(world().room(), rooms::credits);
+}
+
+}  // namespace
