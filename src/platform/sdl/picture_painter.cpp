@@ -113,6 +113,13 @@ void PicturePainter::cancel_waiting() {
     }
 }
 
+std::vector<std::pair<SpriteId, int>> PicturePainter::painted_frames() const {
+    std::vector<std::pair<SpriteId, int>> out;
+    for (const auto& job : jobs_)
+        if (job->state == painted) out.emplace_back(job->sprite, job->frame);
+    return out;
+}
+
 std::optional<Image> PicturePainter::take(SpriteId sprite, int frame) {
     const auto found = by_frame_.find({sprite, frame});
     if (found == by_frame_.end()) return std::nullopt;

@@ -41,6 +41,8 @@ public:
     bool busy() const;
     // The frames no worker has begun are left unpainted: take() gives none for them.
     void cancel_waiting();
+    // The frames painted and not taken yet, in the order they were asked for.
+    std::vector<std::pair<SpriteId, int>> painted_frames() const;
 
     // A worker for each spare processor, at most four, and at least one.
     static unsigned spare_threads();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <list>
 #include <numbers>
@@ -329,7 +330,18 @@ void RendererCanvas::begin_frame(double view_x, double view_y) {
     impl_->alpha_into_colour = false;
 }
 
-void RendererCanvas::end_frame() {}
+// Pictures the workers have finished for the latest list are uploaded at the end of a frame,
+// in the list's order, until the frame's budget is spent (one at least), so that the screen
+// they are for opens with them uploaded.
+void RendererCanvas::end_frame() {
+    if (impl_->own_painters.empty()) return;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double, std::milli>(upload_budget_ms);
+    for (const auto& [sprite, frame] : impl_->own_painters.back()->painted_frames()) {
+        impl_->sprite_texture(sprite, frame);
+        if (Clock::now() >= until) break;
+    }
+}
 
 // Under a logical size only the field is filled: SDL_RenderClear would paint the letterbox.
 void RendererCanvas::clear(Colour colour) {

@@ -57,6 +57,8 @@ public:
     // False while a picture asked for in paint_ahead is still being painted: ask again later.
     bool warm(SpriteId sprite, int frame) override;
     bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override;
+    // How long a frame's end may spend uploading pictures painted ahead.
+    static constexpr double upload_budget_ms = 2;
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);
