@@ -239,7 +239,7 @@ void loader::on_draw(platform::Canvas& canvas) {
     } else if (bar && bar->perc == 180 && chp >= 1 && chp <= shared::mission_count) {
         const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
         for (std::size_t i = 0; i < kinds.size() && i < 3; ++i) load_spr_cre(canvas, world(), kinds[i]);
-    } else if (bar && !(bar->perc > 130 - ahead_rest && bar->perc < 130) &&
+    } else if (bar && bar->perc > -30 + opening_frames && !(bar->perc > 130 - ahead_rest && bar->perc < 130) &&
                !(bar->perc > 180 - ahead_rest && bar->perc < 180)) {
         paint_ahead(canvas);
     }

@@ -57,6 +57,9 @@ public:
     // and that frame is drawn for real.
     static constexpr double ahead_budget_ms = 8;
     static constexpr int ahead_rest = 5;
+    // Nor does it paint ahead in the screen's first frames, so that the screen opens at once
+    // (the first may be one the display skips).
+    static constexpr int opening_frames = 2;
 
 private:
     void paint_ahead(platform::Canvas& canvas);

@@ -363,6 +363,10 @@ TEST_F(LoadingTest, PaintingAheadStopsForTheFrameWhenItsBudgetIsSpent) {
     enter(48);
     const auto each = std::chrono::microseconds(static_cast<int>(frontend::loader::ahead_budget_ms * 1000 / 3));
     KeepingCanvas slow(each);
+    for (int n = 0; n < frontend::loader::opening_frames; ++n) {
+        world().step(slow);
+        EXPECT_TRUE(slow.painted.empty()) << "opening frame " << n;
+    }
     world().step(slow);
     EXPECT_GE(slow.painted.size(), 1u);
     EXPECT_LE(slow.painted.size(), 3u);
