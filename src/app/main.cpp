@@ -1,4 +1,5 @@
 // The game: a window over the field, sound, and the first room.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -19,6 +20,9 @@
 
 int main() {
     const auto launch = platform::FrameTimes::Clock::now();
+    // Under a file-size limit (ulimit -f) a save past it then fails with EFBIG and is reported
+    // like any other failed write, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto& tables = assets::tables();
     // The title's pictures are painted on spare processors while the window and the sound
     // device open, so that its first frame only uploads them.

@@ -31,8 +31,6 @@ constexpr std::array<std::string_view, 5> class_texts = {
     "-Power Armor has highest energy. #Shield and HP is lower.",
 };
 
-constexpr int armour_family = 2;
-
 std::size_t class_index(int c) { return static_cast<std::size_t>(std::clamp(c, 1, 4)); }
 std::size_t special_index(int s) {
     return static_cast<std::size_t>(s >= 1 && s < static_cast<int>(armour_specials.size()) ? s : 0);
@@ -147,11 +145,8 @@ void armour_item::dump_fields(platform::FieldSink& out) const {
 
 // --- the controller ---
 
-void item_main2::on_create() { build_screen(shared::key::fts2); }
+void item_main2::on_create() { build_screen(); }
 
-std::string item_main2::owned_section(int no) const { return shared::armor_section(no); }
-std::string item_main2::offer_section(int no) const { return shared::armor_offer_section(no); }
-const shared::SaveKey& item_main2::count_key() const { return shared::key::ac; }
 
 shop_item& item_main2::make_item(int no, int type, double x, double y) {
     return make<arm_slot, sh_arm>(no, type, x, y);
@@ -170,8 +165,6 @@ void item_main2::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save)
     o.take(roll_armour(shared::to_int(shared::globals().pl_level), roll, world().random()));
     save.write(offer_section(offer.no), o.record());
 }
-
-void item_main2::write_starter() { shared::write_starter_block(world(), armour_family); }
 
 // --- info ---
 

@@ -1,7 +1,6 @@
 #include "armory/character.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "armory/shop.h"
 #include "armory/supply.h"
@@ -10,6 +9,7 @@
 #include "shared/currency_header.h"
 #include "shared/globals.h"
 #include "shared/rooms.h"
+#include "shared/rounding.h"
 #include "shared/save_schema.h"
 #include "shared/sound.h"
 #include "shared/text.h"
@@ -98,7 +98,13 @@ std::string skill_level_text(int skill_id, int level) {
     return std::string(t.before) + std::to_string(t.step * level) + std::string(t.after);
 }
 
-double skill_cost(int level) { return shared::round_nearest(500 * std::pow(1.8, std::clamp(level, 0, skill_max_level))); }
+double skill_cost(int level) {
+    // 500 × 1.8^level carried exactly as 500 × 18^level units at `level` places (at most 1.8e15).
+    const int l = std::clamp(level, 0, skill_max_level);
+    long long units = 500;
+    for (int i = 0; i < l; ++i) units *= 18;
+    return shared::round_half_even(shared::Decimal{units, l});
+}
 
 // --- the controller ---
 

@@ -21,7 +21,8 @@ struct Skill {
 const Skill& skill(int skill_id);
 // The text of level 1..10 of a skill; level 0 and 11 give the texts around them.
 std::string skill_level_text(int skill_id, int level);
-// Raising a dollar skill from `level` to the next: 500 × 1.8^level, rounded.
+// Raising a dollar skill from `level` to the next: 500 × 1.8^level, rounded half to even on
+// its exact value.
 double skill_cost(int level);
 
 constexpr int skill_max_level = 10;

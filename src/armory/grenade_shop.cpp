@@ -110,10 +110,6 @@ void item_main4::on_create() {
         }
 }
 
-std::string item_main4::owned_section(int no) const { return shared::gre_section(no); }
-// Grenade offers have no records.
-std::string item_main4::offer_section(int) const { return {}; }
-const shared::SaveKey& item_main4::count_key() const { return shared::key::gc; }
 
 shop_item& item_main4::make_item(int no, int type, double x, double y) {
     grenade_item& i = type == 1 ? static_cast<grenade_item&>(world().create<gre_slot>(x, y))
@@ -148,8 +144,6 @@ void item_main4::write_purchase(shared::SaveFile& save, int slot, const shop_ite
 void item_main4::roll_offer(shop_item&, Roll, shared::SaveFile&) {}
 
 double item_main4::sell_value(double price) const { return grenade_sell_value(shared::to_int(price)); }
-
-void item_main4::write_starter() { shared::write_starter_block(world(), 4); }
 
 // --- info ---
 

@@ -42,15 +42,12 @@ class item_main4 : public shop_main {
 public:
     void on_create() override;
 
-    std::string owned_section(int no) const override;
-    std::string offer_section(int no) const override;
-    const shared::SaveKey& count_key() const override;
+    shared::ItemFamily family() const override { return shared::ItemFamily::grenades; }
     shop_item& make_item(int no, int type, double x, double y) override;
     void load(shop_item& item, const shared::SaveFile& save) override;
     void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
     double sell_value(double price) const override;
-    void write_starter() override;
 };
 
 class buy_but4 : public buy_button {

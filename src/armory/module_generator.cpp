@@ -10,6 +10,7 @@
 #include "shared/rounding.h"
 #include "shared/text.h"
 #include "shared/values.h"
+#include "shared/weapon_classes.h"
 
 namespace armory {
 
@@ -86,7 +87,7 @@ std::string module_special_text(int kind, double p) {
 std::string module_name(int cls, bool owned) {
     if (!wc::valid(cls)) cls = wc::pistol;
     if (owned && cls == wc::electro_gun) return "Electro Module";
-    return std::string(wc::names[static_cast<std::size_t>(cls)]) + " Module";
+    return std::string(shared::weapon_class_row(cls).name) + " Module";
 }
 
 ModuleRoll roll_module(int level, platform::Random& rng) { return roll_module_with(level, draws_from(rng)); }
@@ -117,7 +118,7 @@ ModuleRoll finish_module(const ModuleDraw& drawn, int level) {
     m.class_mod = drawn.class_mod;
     // Built by appending: GCC 12 warns, wrongly, of overlapping copies in "+" + a temporary.
     std::string text(1, '+');
-    text.append(std::to_string(m.class_mod)).append("% ").append(wc::names[static_cast<std::size_t>(m.cls)]).append(" damage");
+    text.append(std::to_string(m.class_mod)).append("% ").append(shared::weapon_class_row(m.cls).name).append(" damage");
     m.class_txt = std::move(text);
     double cost = 0, factor = 1;
     for (std::size_t i = 0; i < module_positions; ++i) {

@@ -22,8 +22,6 @@ using platform::TextStyle;
 // The specials' lines on the sheet, by position.
 constexpr std::array<platform::Colour, module_positions> special_colours = {platform::c_yellow, platform::c_red,
                                                                             platform::c_orange, 8388736};
-constexpr int module_family = 3;
-
 std::size_t position(int n) { return static_cast<std::size_t>(n); }
 
 // The weapon picture of the bonus class over the chip, at 1.2 times the chip's scale.
@@ -120,11 +118,8 @@ void module_item::dump_fields(platform::FieldSink& out) const {
 
 // --- the controller ---
 
-void item_main3::on_create() { build_screen(shared::key::fts3); }
+void item_main3::on_create() { build_screen(); }
 
-std::string item_main3::owned_section(int no) const { return shared::chip_section(no); }
-std::string item_main3::offer_section(int no) const { return shared::chip_offer_section(no); }
-const shared::SaveKey& item_main3::count_key() const { return shared::key::cc; }
 
 shop_item& item_main3::make_item(int no, int type, double x, double y) {
     return make<chip_slot, sh_chip>(no, type, x, y);
@@ -145,8 +140,6 @@ void item_main3::roll_offer(shop_item& offer, Roll, shared::SaveFile& save) {
     o.take(roll_module(shared::to_int(shared::globals().pl_level), world().random()));
     save.write(offer_section(offer.no), o.record());
 }
-
-void item_main3::write_starter() { shared::write_starter_block(world(), module_family); }
 
 // --- info ---
 

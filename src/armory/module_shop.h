@@ -51,15 +51,12 @@ class item_main3 : public shop_main {
 public:
     void on_create() override;
 
-    std::string owned_section(int no) const override;
-    std::string offer_section(int no) const override;
-    const shared::SaveKey& count_key() const override;
+    shared::ItemFamily family() const override { return shared::ItemFamily::modules; }
     shop_item& make_item(int no, int type, double x, double y) override;
     void load(shop_item& item, const shared::SaveFile& save) override;
     void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;
     void roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) override;
     bool upgradable() const override { return false; }
-    void write_starter() override;
 };
 
 class buy_but3 : public buy_button {

@@ -12,6 +12,7 @@
 #include "shared/rounding.h"
 #include "shared/sound.h"
 #include "shared/text.h"
+#include "shared/write_notice.h"
 
 namespace armory {
 
@@ -190,10 +191,12 @@ void shop_main::build() {
     }
 }
 
-void shop_main::first_stock(const shared::SaveKey& flag) {
+void shop_main::first_stock() {
+    const auto& flag = shared::family_row(family()).first_stock;
+    if (!flag) return;
     auto save = shared::SaveFile::open(world());
-    if (save.get(flag) != 1) return;
-    save.set(flag, 0);
+    if (save.get(*flag) != 1) return;
+    save.set(*flag, 0);
     for (int n = 1; n <= 3; ++n) {
         shop_item* o = offer(n);
         if (!o) continue;
@@ -202,14 +205,16 @@ void shop_main::first_stock(const shared::SaveKey& flag) {
     }
 }
 
-void shop_main::build_screen(const shared::SaveKey& flag) {
+void shop_main::build_screen() {
     depth = -5;
     shared::reseed(world());
     counter = 0;
     sel = 0;
     build();
-    first_stock(flag);
+    first_stock();
 }
+
+void shop_main::write_starter() { shared::write_starter_block(world(), family()); }
 
 std::array<shop_item*, 3> shop_main::make_offers(bool keep) {
     std::array<shop_item*, 3> made{};
@@ -384,6 +389,8 @@ void shop_main::end_selection() {
         q->disable();
     }
 }
+
+void shop_main::on_begin_step() { shared::show_unshown_write(world()); }
 
 void shop_main::on_draw(platform::Canvas& canvas) { shared::draw_currency_header(canvas, world(), dol_t, cry_t); }
 

@@ -23,6 +23,7 @@
 #include "platform/instance.h"
 #include "platform/world.h"
 #include "shared/control.h"
+#include "shared/item_family.h"
 #include "shared/save_schema.h"
 
 namespace armory {
@@ -83,6 +84,8 @@ private:
 class shop_main : public platform::Instance {
     LH_OBJECT(shop_main, platform::Instance)
 public:
+    // A write at the screen's opening that failed had no screen to show on; it shows now.
+    void on_begin_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_back() override;
     void dump_fields(platform::FieldSink& out) const override;
@@ -120,9 +123,10 @@ public:
     static constexpr double crystal_upgrade = 15;
 
     // --- the family ---
-    virtual std::string owned_section(int no) const = 0;
-    virtual std::string offer_section(int no) const = 0;
-    virtual const shared::SaveKey& count_key() const = 0;
+    virtual shared::ItemFamily family() const = 0;
+    std::string owned_section(int no) const { return shared::owned_section(family(), no); }
+    std::string offer_section(int no) const { return shared::offer_section(family(), no); }
+    const shared::SaveKey& count_key() const { return shared::family_row(family()).count; }
     // Makes an owned slot or offer instance (not yet loaded).
     virtual shop_item& make_item(int no, int type, double x, double y) = 0;
     // Loads an item's fields from its record.
@@ -145,14 +149,14 @@ public:
 
 protected:
     // Writes the starter records still pending (the weapon shop all four, the others their own).
-    virtual void write_starter() = 0;
+    virtual void write_starter();
 
     // Building steps 4 to 8, for every family: the baseline, the slots, the starter records,
     // the owned items and the offers read from `save`.
     void build();
-    // Step 9: while `flag` is pending, clears it and rolls the three offers (a family whose
-    // offers are rolled on every visit rolls them itself instead).
-    void first_stock(const shared::SaveKey& flag);
+    // Step 9: while the family's first-stock flag is pending, clears it and rolls the three
+    // offers (a family whose offers are rolled on every visit has no flag and rolls them itself).
+    void first_stock();
     // A purchase of a family whose record ends in a text written after the count (armour,
     // modules): the record, the count, the text, the emptied offer.
     template <class Record>
@@ -165,8 +169,8 @@ protected:
         save.set_fill(offer_section(offer.no), 0);
     }
     // The whole build of a shop other than the weapon shop: a new seed, no selection, build(),
-    // then the first stock while `flag` is pending.
-    void build_screen(const shared::SaveKey& flag);
+    // then the first stock.
+    void build_screen();
     // A family's owned slot (type 1) or offer (type 2), numbered.
     template <class Owned, class Offer>
     shop_item& make(int no, int type, double x, double y) {

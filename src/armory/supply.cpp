@@ -14,6 +14,7 @@
 #include "shared/sound.h"
 #include "shared/text.h"
 #include "shared/values.h"
+#include "shared/weapon_classes.h"
 
 namespace armory {
 
@@ -35,10 +36,16 @@ platform::TextStyle label_style(double scale) {
 }
 
 // The kind of weapon each ammunition row serves, for its picture.
-constexpr std::array<int, 8> row_class = {shared::weapon_class::pistol,   shared::weapon_class::magnum,
+constexpr std::array<int, shared::ammo_type::kinds> row_class = {shared::weapon_class::pistol,   shared::weapon_class::magnum,
                                           shared::weapon_class::smg,      shared::weapon_class::shotgun,
                                           shared::weapon_class::autogun,  shared::weapon_class::chain_gun,
                                           shared::weapon_class::sniper_rifle, shared::weapon_class::launcher};
+constexpr bool rows_fire_their_kind() {
+    for (int kind = 0; kind < shared::ammo_type::kinds; ++kind)
+        if (shared::weapon_class_row(row_class[static_cast<std::size_t>(kind)]).ammo != kind) return false;
+    return true;
+}
+static_assert(rows_fire_their_kind(), "each ammunition row shows a class that fires its kind");
 
 // Dollars the panel spent may leave the shop's buy button promising what it can no longer pay.
 void funds_spent(platform::World& w) {

@@ -161,6 +161,15 @@ constexpr std::array<WeaponClass, 14> first_stock_classes = [] {
     return t;
 }();
 
+// A class the table forgot would roll a free weapon with no damage.
+constexpr bool every_class_rolls(const std::array<WeaponClass, 14>& t) {
+    for (int c = wc::first; c <= wc::last; ++c)
+        if (t[static_cast<std::size_t>(c)].price_base <= 0 || t[static_cast<std::size_t>(c)].dmg.base <= 0) return false;
+    return true;
+}
+static_assert(every_class_rolls(restock_classes) && every_class_rolls(first_stock_classes),
+              "every weapon_class has its roll");
+
 const std::array<WeaponClass, 14>& classes(Roll roll) {
     return roll == Roll::first_stock ? first_stock_classes : restock_classes;
 }

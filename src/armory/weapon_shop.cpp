@@ -15,6 +15,7 @@
 #include "shared/save_keys.h"
 #include "shared/text.h"
 #include "shared/values.h"
+#include "shared/weapon_classes.h"
 
 namespace armory {
 
@@ -26,57 +27,8 @@ constexpr std::array<std::string_view, 9> bs_postfix = {"",         " of Burst",
                                                         " of Fire", " of Explosion",   " of Penetration",
                                                         " of Cripple", " of Mayhem"};
 
-constexpr std::array<std::array<std::string_view, 3>, 14> upg_txt = {{
-    {},
-    {"Reloads 25% faster", "Deals 15% extra damage", "Auto-fire while off-weapon"},
-    {"Deals 25% extra damage", "25% increased accuracy", "Deals 30% extra damage"},
-    {"15% increased RPM", "20% increased accuracy", "Every 5th shot is ammo-free"},
-    {"15% decreased recoil", "+2 Magazine size", "+3 Projectiles"},
-    {"15% increased RPM", "Refunds energy on kill", "Penetrates first target"},
-    {"Deals 10% extra damage", "25% extra damage vs bosses", "+1 Projectile (consumes 2 ammo)"},
-    {"20% increased RPM", "20% increased damage", "Faster spin-up"},
-    {"Consumes 20% less energy", "+0.5 seconds fade delay", "Laser-lock while off weapon"},
-    {"20% increased crittical damage", "+2 Magazine size", "Faster lock"},
-    {"30% increased accuracy", "15% increased knockback", "Deals damage in a larger area"},
-    {"20% increased damage", "20% increased knockback", "Deals full damage to all targets"},
-    {"Reduce target damage by 10%", "60% damage on secondary targets", "Jumps 3 times"},
-    {"+1 Magazine size", "Blades spawn faster", "Spawns +4 Blades"},
-}};
-
-constexpr std::array<std::string_view, 14> class_descriptions = {
-    "",
-    "-Pistol is a starting weapon.Though #it has nice fire rate and fast reload speed.#-Also at third upgrade you can "
-    "use pistol as a #secondary damage by its assist mode.",
-    "-Magnum is a high damage weapon. It #has lower attack rate and low magazine size. #-Magnum deals 25% bonus damage "
-    "to large# creatures by default.",
-    "-SMG is the fastest weapon but has low# accuracy. Last upgrade makes it consume #less ammo so you can keep up the "
-    "fire.",
-    "-Shotgun is a must for close range. It fires #6 projectiles per fire and it is increased to #9 projectiles with "
-    "last  upgrade. Care to #choose right Shotgun.",
-    "-Blaster is the fast energy weapon.# Energy weapons does not consume any ammo #but uses energy instead. Its last "
-    "upgrade #penetrates first target and deals 50% damage to #secondary target.",
-    "-AutoGun is a high speed, medium damage #and high magazine size weapon. Its last#upgrade fires 2 bullets at once "
-    "but also#consumes 2 ammo per shot.",
-    "-Chaingun fires faster and faster as long#as you keep firing. It does not have #any magazine so you can fire "
-    "until the end# of ammo.",
-    "-Laser deals continous damage in a line. #Its last upgrade is off weapon mode which#targets random enemies. "
-    "Targeted enemies #take 30% extra damage by other weapons.",
-    "-Sniper deals damage on a point unlike #other weapons. You need to touch on same #point to lock its cursor to "
-    "make aimed #shot. Every creature has its own critical point.",
-    "-Rocket Launcher deals damage on an #area. Because it has low ammo capacity it is #not a primary weapon. It "
-    "knocks #creatures back more than other weapons.",
-    "-Rail Gun is a high damage energy weapon. #It deals damage in a line but deals less #damage by each creature hit "
-    "unless #its fully upgraded.",
-    "-Electro Gun is medium damage energy #weapon. It jumps up to 2 targets if it hit a #target but deals 50% less "
-    "damage each jump. #Upgrade to increase jumps and jump damage.",
-    "-Blade Spray fires 1 big blade which sends #out other smaller blades at all directions. #Upgrade to increase "
-    "blade spawn and blade #count. Uses Rockets.",
-};
-
 constexpr std::string_view fire_line = "#20% weapon damage for 3 seconds";
 constexpr int fire = 4;
-
-std::size_t class_index(int c) { return static_cast<std::size_t>(std::clamp(c, 1, 13)); }
 
 // The stat lines shared by both sheets, from the top of the rows.
 void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
@@ -103,13 +55,13 @@ void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
 
 std::string_view weapon_upgrade_text(int weapon_class, int level) {
     if (level >= 3) return "Fully Upgraded";
-    return upg_txt[class_index(weapon_class)][static_cast<std::size_t>(std::max(level, 0))];
+    return shared::weapon_class_row(weapon_class).upgrades[static_cast<std::size_t>(std::max(level, 0))];
 }
 
 // --- slots and offers ---
 
 std::string weapon_item::name() const {
-    return std::string(shared::rarity_prefix(it_rare)) + std::string(shared::weapon_class::names[class_index(it_class)]) +
+    return std::string(shared::rarity_prefix(it_rare)) + std::string(shared::weapon_class_row(it_class).name) +
            std::string(bs_postfix[static_cast<std::size_t>(std::clamp(it_spc1, 0, 8))]);
 }
 
@@ -122,7 +74,7 @@ void weapon_item::take(const shared::WeaponRecord& r) {
     it_reload = r.reload;
     it_mag = r.mag;
     it_spc1 = r.spc1;
-    it_spc2 = r.spc1 > 0 ? r.spc2 : 0;
+    it_spc2 = r.spc2;
     it_spc1_mod = r.spc1_mod;
     it_spc2_mod = r.spc2_mod;
     it_desc1 = r.desc1;
@@ -204,12 +156,9 @@ void item_main1::on_create() {
     for (int i = 1; i <= shared::max_level; ++i) xp_next[static_cast<std::size_t>(i)] = shared::xp_next(i);
     shared::load_shop_globals(w);
     build();
-    first_stock(shared::key::fts1);
+    first_stock();
 }
 
-std::string item_main1::owned_section(int no) const { return shared::weapon_section(no); }
-std::string item_main1::offer_section(int no) const { return shared::weapon_offer_section(no); }
-const shared::SaveKey& item_main1::count_key() const { return shared::key::wc; }
 
 shop_item& item_main1::make_item(int no, int type, double x, double y) {
     weapon_item& i = type == 1 ? static_cast<weapon_item&>(world().create<wep_slot1>(x, y))
@@ -284,8 +233,9 @@ void obj_hud1::on_draw(platform::Canvas& canvas) {
     const auto* w = described<weapon_item>();
     if (!w) return;
     draw_head(canvas, w->name(), w->it_color);
-    draw_upgrade_lines(canvas, *w, upg_txt[class_index(w->it_class)]);
-    canvas.draw_text(40, y + 210, std::string(class_descriptions[class_index(w->it_class)]),
+    const shared::WeaponClassRow& row = shared::weapon_class_row(w->it_class);
+    draw_upgrade_lines(canvas, *w, row.upgrades);
+    canvas.draw_text(40, y + 210, std::string(row.description),
                      sheet_text(platform::c_yellow));
     canvas.draw_sprite_stretched(shared::weapon_class_picture(w->it_class), 0, 580, y + 70, 100, 100, w->it_color, 1);
 }

@@ -50,9 +50,7 @@ public:
 
     std::array<double, shared::max_level + 1> xp_next{};  // index 1..50
 
-    std::string owned_section(int no) const override;
-    std::string offer_section(int no) const override;
-    const shared::SaveKey& count_key() const override;
+    shared::ItemFamily family() const override { return shared::ItemFamily::weapons; }
     shop_item& make_item(int no, int type, double x, double y) override;
     void load(shop_item& item, const shared::SaveFile& save) override;
     void write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) override;

@@ -135,8 +135,9 @@ void paint_upg(Image& image, int) {
 
 void paint_pip(Image& image, int) {
     const Point c{image.width() / 2.0, image.height() / 2.0};
-    glow(image, c, 3, fade(green, 0.6));
-    fill_circle(image, c, 1.6, mix(green, white, 0.4));
+    glow(image, c, 3.5, fade(green, 0.6));
+    fill_circle(image, c, 2.6, mix(green, white, 0.4));
+    ring(image, c, 2.6, 0.6, mix(green, white, 0.7));
 }
 
 // Two arrows chasing round.

@@ -20,6 +20,9 @@ using platform::SpriteInfo;
 constexpr int units = 40;
 constexpr double cy = 20;
 constexpr Rgba eye = rgba(255, 246, 150);
+// Most bosses shown at 4 are laid out with room to spare; drawn this much larger they fill
+// their pictures, so that a boss stands well above the largest creatures.
+constexpr double boss_fill = 1.3;
 
 void eyes(Pen& pen, Point head, double spread, double r, const Pose& p, Rgba colour = eye) {
     for (int side : {-1, 1}) pen.dot({head.x + 0.8, head.y + side * spread}, r, fade(colour, 1 - 0.75 * p.dead));
@@ -74,6 +77,7 @@ void draw_swarm(Pen& pen, const Pose& p) {
 
 // A hulking charger with armour plates and one great horn.
 void draw_bully(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(255, 90, 60), rgba(255, 60, 30), p);
     pen.halo({18, cy}, 19, fade(t.rim, 0.18));
     for (int i = 0; i < 2; ++i)
@@ -93,6 +97,7 @@ void draw_bully(Pen& pen, const Pose& p) {
 
 // Wings, a long tail and a horned head; it breathes a glow before it bites.
 void draw_drakon(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(120, 255, 120), rgba(60, 220, 80), p);
     const double beat = 0.4 + 0.3 * std::sin(p.phase) * p.swing + 0.4 * p.open;
     pen.halo({18, cy}, 19, fade(t.rim, 0.16));
@@ -112,6 +117,7 @@ void draw_drakon(Pen& pen, const Pose& p) {
 
 // A towering egg sac behind a crowned head.
 void draw_queen(Pen& pen, const Pose& p) {
+    // Not enlarged: her egg sac already reaches the back of the picture.
     const Tints t = tints(rgba(255, 140, 210), rgba(255, 90, 180), p);
     const double pulse = 1 + 0.05 * std::sin(p.phase * 2);
     pen.halo({15, cy}, 19, fade(t.rim, 0.2));
@@ -136,6 +142,7 @@ void draw_queen(Pen& pen, const Pose& p) {
 
 // Lopsided growths that bulge and heave; one arm is much bigger than the other.
 void draw_mutant(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(200, 255, 60), rgba(150, 230, 30), p);
     const double heave = 0.6 * std::sin(p.phase * 2);
     pen.halo({18, cy}, 19, fade(t.rim, 0.18));
@@ -157,6 +164,7 @@ void draw_mutant(Pen& pen, const Pose& p) {
 
 // A ringed worm that ends in a round sucker of hooks.
 void draw_leech(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(255, 60, 120), rgba(220, 30, 90), p);
     pen.halo({18, cy}, 19, fade(t.rim, 0.18));
     for (int k = 0; k < 7; ++k) {
@@ -173,6 +181,7 @@ void draw_leech(Pen& pen, const Pose& p) {
 
 // Long neck and narrow head between two great wings; its shot glows in its throat.
 void draw_wyvern(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(90, 220, 255), rgba(50, 160, 255), p);
     const double beat = 0.5 + 0.5 * std::sin(p.phase * 2) * p.swing + 0.3 * p.open;
     pen.halo({17, cy}, 19, fade(t.rim, 0.18));
@@ -191,6 +200,7 @@ void draw_wyvern(Pen& pen, const Pose& p) {
 
 // A hooded skull over a dark robe, a staff with a green flame in one hand.
 void draw_necromancer(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(170, 255, 200), rgba(90, 255, 160), p);
     pen.halo({18, cy}, 19, fade(rgba(90, 255, 160), 0.2 * (1 - p.dead)));
     std::vector<Point> robe;
@@ -212,6 +222,7 @@ void draw_necromancer(Pen& pen, const Pose& p) {
 
 // A round gullet ringed with teeth that open wide to bite.
 void draw_devourer(Pen& pen, const Pose& p) {
+    pen.zoom({20, cy}, boss_fill);
     const Tints t = tints(rgba(255, 150, 40), rgba(255, 100, 20), p);
     const Point c{19 + 0.4 * p.lunge, cy};
     pen.halo(c, 19, fade(t.rim, 0.2));

@@ -46,9 +46,9 @@ Point polar(Point c, double r, double a) { return {c.x + r * std::cos(a), c.y + 
 
 // Drawn at alpha 0.6 over the darkest field, so the head and its tail are painted bold.
 void paint_prj_pistol(Image& image, int) {
-    glow_line(image, {1, 3}, {22, 3}, 3, fade(white, 0.8), 1.5);
-    line(image, {6, 3}, {21, 3}, 2, white);
-    fill_circle(image, {21, 3}, 2, white);
+    glow_line(image, {2, 5}, {33, 5}, 4.5, fade(white, 0.8), 1.5);
+    line(image, {9, 5}, {32, 5}, 3, white);
+    fill_circle(image, {32, 5}, 3, white);
 }
 
 void paint_prj_blaster(Image& image, int) {
@@ -490,7 +490,7 @@ void paint_prj_blade(Image& image, int) { paint_saw(image, 10, 13, 9); }
 void paint_prj_blade_2(Image& image, int) { paint_saw(image, 6, 13, 8); }
 
 constexpr SpriteInfo sprite_rows[] = {
-    {"spr_prj_pistol", 24, 6, 20, 3, 1, box_mask(-12, -2, 3, 2), paint_prj_pistol},
+    {"spr_prj_pistol", 36, 10, 30, 5, 1, box_mask(-12, -2, 3, 2), paint_prj_pistol},
     {"spr_prj_blaster", 28, 14, 18, 7, 1, circle_mask(5), paint_prj_blaster},
     {"spr_prj_shotgun", 10, 6, 6, 3, 1, circle_mask(2.5), paint_prj_shotgun},
     {"spr_sniper_bullet", 12, 12, 6, 6, 1, circle_mask(2), paint_sniper_bullet},

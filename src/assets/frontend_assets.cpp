@@ -28,9 +28,11 @@ constexpr Rgba cyan = rgba(90, 210, 255), green = rgba(90, 255, 140), red = rgba
                gold = rgba(255, 210, 90);
 
 // A plate with cut corners and a glowing rim: the shape of every command button.
-void command_plate(Image& image, Rgba edge, Rgba fill, bool pressed) {
-    const double w = image.width(), h = image.height(), cut = h * 0.3;
-    const std::array<Point, 6> plate{{{cut, 3}, {w - cut, 3}, {w - 3, h / 2}, {w - cut, h - 3}, {cut, h - 3}, {3, h / 2}}};
+// The plate stands `margin` in from every side, room for the pressed glow to fade out whole.
+void command_plate(Image& image, Rgba edge, Rgba fill, bool pressed, double margin = 0) {
+    const double m = margin, w = image.width() - 2 * m, h = image.height() - 2 * m, cut = h * 0.3;
+    const std::array<Point, 6> plate{{{m + cut, m + 3}, {m + w - cut, m + 3}, {m + w - 3, m + h / 2}, {m + w - cut, m + h - 3},
+                                      {m + cut, m + h - 3}, {m + 3, m + h / 2}}};
     if (pressed) {
         for (std::size_t i = 0; i < plate.size(); ++i)
             glow_line(image, plate[i], plate[(i + 1) % plate.size()], h * 0.3, fade(edge, 0.45));
@@ -50,10 +52,13 @@ constexpr TitleButton title_buttons[] = {
     {"EXIT", red, rgba(40, 8, 8, 225)},
 };
 
+// The title's buttons: a 150 x 45 plate inside a picture that holds its glow.
+constexpr int title_glow_margin = 15;
+
 template <int I, bool Pressed>
 void paint_title_button(Image& image, int) {
     const TitleButton& b = title_buttons[I];
-    command_plate(image, b.edge, b.fill, Pressed);
+    command_plate(image, b.edge, b.fill, Pressed, title_glow_margin);
     neon_words(image, b.words, {image.width() / 2.0, image.height() / 2.0}, 3.2, Pressed ? mix(b.edge, white, 0.6) : b.edge);
 }
 
@@ -109,7 +114,7 @@ void paint_planet(Image& image, int) {
     polyline(image, ring_points, 1, rgba(220, 210, 255, 170));
 }
 
-// Tabs: normal, pressed, active (this screen), and unavailable (a screen still to come).
+// Tabs: normal, pressed, active (this screen), and unavailable (a screen the room table lacks).
 struct TabStyle {
     Rgba edge;
 };
@@ -141,10 +146,14 @@ void paint_loadout_glow(Image& image, int) {
 }
 
 constexpr SpriteInfo sprite_rows[] = {
-    {"spr_play", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<0, false>, 2},
-    {"spr_play_pressed", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<0, true>, 2},
-    {"spr_exit", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<1, false>, 2},
-    {"spr_exit_pressed", 150, 45, 75, 22, 1, whole_box(150, 45, 75, 22), paint_title_button<1, true>, 2},
+    {"spr_play", 150 + 2 * title_glow_margin, 45 + 2 * title_glow_margin, 75 + title_glow_margin, 22 + title_glow_margin, 1,
+     platform::box_mask(-75, -22, 75, 23), paint_title_button<0, false>, 2},
+    {"spr_play_pressed", 150 + 2 * title_glow_margin, 45 + 2 * title_glow_margin, 75 + title_glow_margin, 22 + title_glow_margin, 1,
+     platform::box_mask(-75, -22, 75, 23), paint_title_button<0, true>, 2},
+    {"spr_exit", 150 + 2 * title_glow_margin, 45 + 2 * title_glow_margin, 75 + title_glow_margin, 22 + title_glow_margin, 1,
+     platform::box_mask(-75, -22, 75, 23), paint_title_button<1, false>, 2},
+    {"spr_exit_pressed", 150 + 2 * title_glow_margin, 45 + 2 * title_glow_margin, 75 + title_glow_margin, 22 + title_glow_margin, 1,
+     platform::box_mask(-75, -22, 75, 23), paint_title_button<1, true>, 2},
     {"spr_title_deco", 300, 60, 150, 30, 1, {}, paint_title_deco, 2},
     {"spr_monitor", 360, 360, 0, 0, 1, {}, paint_monitor, 2},
     {"spr_load", 240, 60, 120, 30, 1, {}, paint_load},

@@ -52,7 +52,8 @@ void paint_top_panel(Image& image, int) {
     const TopPanelStyle& s = top_styles[I];
     const double w = image.width(), h = image.height();
     auto mx = [&](double x) { return s.mirrored ? w - x : x; };
-    const std::array<Point, 4> outline{{{mx(0), 0.5}, {mx(w - 0.5), 0.5}, {mx(w - 4), h - 0.5}, {mx(0), h - 0.5}}};
+    // From the screen's top row down, so nothing passes over the panel there.
+    const std::array<Point, 4> outline{{{mx(0), 0}, {mx(w - 0.5), 0}, {mx(w - 4), h - 0.5}, {mx(0), h - 0.5}}};
     fill_polygon(image, outline, plate);
     const std::array<Point, 3> rim{{{mx(w - 0.5), 0.5}, {mx(w - 4), h - 0.5}, {mx(0), h - 0.5}}};
     neon_polyline(image, rim, s.edge, false);

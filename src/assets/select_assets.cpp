@@ -33,9 +33,10 @@ void rim(Image& image, std::span<const Point> points, Rgba edge, double width = 
 }
 
 // A row's panel: glass with cut corners, the row's name at the top left and a rule under it.
-void panel(Image& image, std::string_view words, double unit) {
-    const double w = image.width(), h = image.height(), cut = h * 0.12;
-    const std::array<Point, 6> plate{{{cut, 2}, {w - cut, 2}, {w - 2, cut}, {w - 2, h - 2}, {2, h - 2}, {2, cut}}};
+// The rim stands `inset` in from the picture's sides, so that its halo stays on the screen.
+void panel(Image& image, std::string_view words, double unit, double inset) {
+    const double w = image.width(), h = image.height(), cut = h * 0.12, i = inset;
+    const std::array<Point, 6> plate{{{cut, 2}, {w - cut, 2}, {w - i, cut}, {w - i, h - 2}, {i, h - 2}, {i, cut}}};
     fill_polygon(image, plate, glass);
     rim(image, plate, cyan);
     const double top = h * 0.1;
@@ -43,11 +44,11 @@ void panel(Image& image, std::string_view words, double unit) {
     line(image, {w * 0.03, top * 2}, {w * 0.6, top * 2}, 0.8, fade(cyan, 0.5));
 }
 
-void paint_sel_panel1(Image& image, int) { panel(image, "WEAPONS", 1.6); }
+void paint_sel_panel1(Image& image, int) { panel(image, "WEAPONS", 1.6, 3.5); }
 
 void paint_sel_panel(Image& image, int frame) {
     constexpr std::array<std::string_view, 3> names = {"ARMOR", "MODULE", "GRENADE"};
-    panel(image, names[static_cast<std::size_t>(frame)], 3.2);
+    panel(image, names[static_cast<std::size_t>(frame)], 3.2, 7);
 }
 
 // A grenade, seen from the side.

@@ -118,7 +118,7 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_arm_tesla", 48, 40, 24, 20, 1, {}, paint_arm_tesla, 2},
     {"spr_arm_metal", 48, 40, 24, 20, 1, {}, paint_arm_metal, 2},
     {"spr_arm_power", 48, 40, 24, 20, 1, {}, paint_arm_power, 2},
-    {"spr_module", 48, 40, 24, 20, 1, {}, paint_module, 2},
+    {"spr_module", 44, 40, 22, 20, 1, {}, paint_module, 2},  // at scale 2, as wide as a slot
 };
 
 constexpr std::string_view sprite_names[] = {LH_SPRITES_SHOP_ITEMS(LH_ASSET_NAME)};

@@ -43,14 +43,18 @@ void paint_cartridge(Image& image, int) {
     line(image, {1.5, 3}, {4.5, 3}, 1, rgba(255, 230, 150));
 }
 
+// Shown at half size and less: painted large, so that the shell in flight is a grenade.
 void paint_grenade_shell(Image& image, int) {
-    glow(image, {8, 8}, 8, rgba(120, 255, 140, 160));
-    fill_circle(image, {8, 8}, 4.5, rgba(40, 70, 50));
-    ring(image, {8, 8}, 4.5, 1.2, rgba(150, 255, 170));
-    fill_circle(image, {10, 6}, 1.2, rgba(255, 255, 200));
+    const Point c{16, 16};
+    glow(image, c, 16, rgba(120, 255, 140, 160));
+    fill_circle(image, c, 10, rgba(40, 70, 50));
+    ring(image, c, 10, 2, rgba(150, 255, 170));
+    line(image, {c.x - 6, c.y}, {c.x + 6, c.y}, 1.4, rgba(150, 255, 170, 160));
+    fill_round_rect(image, {c.x - 3, c.y - 14}, {c.x + 3, c.y - 9}, 1, rgba(190, 200, 210));
+    fill_circle(image, {c.x + 4, c.y - 4}, 2.2, rgba(255, 255, 200));
 }
 
-void paint_grenade_shadow(Image& image, int) { fill_circle(image, {8, 8}, 5, rgba(0, 0, 0, 110)); }
+void paint_grenade_shadow(Image& image, int) { fill_circle(image, {16, 16}, 10, rgba(0, 0, 0, 110)); }
 
 void paint_aim_circle(Image& image, int frame) {
     // A ring of the blast's size (radius 50 at scale 1) with ticks that run round it.

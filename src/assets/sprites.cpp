@@ -123,7 +123,7 @@ void paint_player_blood(Image& image, int) {
 
 void paint_hud_ust_orta(Image& image, int) {
     const Rgba edge = rgba(90, 210, 255);
-    constexpr std::array<Point, 4> panel{{{0.5, 0.5}, {41.5, 0.5}, {37, 19}, {5, 19}}};
+    constexpr std::array<Point, 4> panel{{{0.5, 0}, {41.5, 0}, {37, 19}, {5, 19}}};
     // Opaque, like the top panels beside it: enemies pass under it.
     fill_polygon(image, panel, rgba(8, 14, 30));
     constexpr std::array<Point, 4> rim{{{0.5, 0.5}, {5, 19}, {37, 19}, {41.5, 0.5}}};
@@ -304,8 +304,8 @@ constexpr SpriteInfo sprite_rows[] = {
     {"muz1", 32, 32, 16, 16, muzzle_smoke_frames, {}, paint_muzzle_smoke},
     {"muz_flash", 64, 32, 8, 16, 1, {}, paint_muzzle_flash},
     {"kovan1", 6, 12, 3, 6, 1, {}, paint_cartridge},
-    {"spr_grenade_shell", 16, 16, 8, 8, 1, {}, paint_grenade_shell},
-    {"spr_gre_shd", 16, 16, 8, 8, 1, {}, paint_grenade_shadow},
+    {"spr_grenade_shell", 32, 32, 16, 16, 1, {}, paint_grenade_shell},
+    {"spr_gre_shd", 32, 32, 16, 16, 1, {}, paint_grenade_shadow},
     {"objgec", 100, 100, 50, 50, aim_circle_frames, {}, paint_aim_circle},
     {"spr_castle", 120, castle_above + castle_drop + castle_base, 60, castle_above, 1, whole_box(120, 80, 60, 40), paint_castle, 4},
     {"spr_revolver_shd", 48, 24, 16, 12, 1, {}, paint_gun_shadow<40, 7>, 2},

@@ -53,7 +53,7 @@ void paint_store_other(Image& image, int) {
     neon_words(image, "GET", {image.width() * 0.62, h * 0.5}, h * 0.085, green);
 }
 
-// The handle: a tab with a chevron, its left part showing at the screen's edge while in.
+// The handle: a tab with a chevron, whole on the screen beside its edge while in.
 void paint_pop_handle(Image& image, int) {
     const double w = image.width(), h = image.height();
     const Rgba amber = rgba(255, 190, 70);
@@ -118,7 +118,7 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_credits_area", 200, 56, 100, 28, 1, whole_box(200, 56, 100, 28), paint_text_area},
     {"spr_store_link", 110, 40, 55, 20, 1, whole_box(110, 40, 55, 20), paint_store_link, 2},
     {"spr_store_other", 200, 76, 100, 38, 1, whole_box(200, 76, 100, 38), paint_store_other},
-    {"spr_pop_handle", 120, 150, 30, 75, 1, whole_box(120, 150, 30, 75), paint_pop_handle},
+    {"spr_pop_handle", 56, 150, 30, 75, 1, whole_box(56, 150, 30, 75), paint_pop_handle},
     {"spr_ammo_panel", static_cast<int>(apron + beyond), 600, static_cast<int>(apron), 0, 1, {}, paint_ammo_panel},
     {"spr_supply_but", 150, 56, 75, 28, 1, whole_box(150, 56, 75, 28), paint_supply_but<0>},
     {"spr_supply_pressed", 150, 56, 75, 28, 1, whole_box(150, 56, 75, 28), paint_supply_but<1>},

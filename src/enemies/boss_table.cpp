@@ -58,7 +58,7 @@ constexpr EnemyKind boss_rows[] = {
      fixed({.type = 101, .hp_base = 29500, .dmg_base = 85, .xp_base = 800, .gold_base = 1800, .range = 450,
             .spd = 40, .at_spd = 200, .dmg_point = 30, .aac = 58, .dmg_ofset = 80, .dac = 60, .im_spd = 1,
             .shdx = 1.7, .shdy = 2.5, .d_ofsy = -10, .scale = 4}),
-     four(spr::spr_wyvern_walk, spr::spr_wyvern_at, spr::spr_wyvern_stand, spr::spr_wyvern_death)},
+     four(spr::spr_wyvern_walk, spr::spr_wyvern_at, spr::spr_wyvern_stand, spr::spr_wyvern_death), {spr::spr_wyvern_shot}},
     {9, "boss_necromancer", make<boss_necromancer>,
      fixed({.type = 104, .hp_base = 34000, .dmg_base = 80, .xp_base = 900, .gold_base = 1900, .range = 170,
             .spd = 40, .at_spd = 240, .dmg_point = 30, .aac = 58, .dmg_ofset = 140, .dac = 80, .im_spd = 1,

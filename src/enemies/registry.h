@@ -22,6 +22,12 @@ constexpr Pictures four(platform::SpriteId walk, platform::SpriteId at, platform
     return {.at = at, .walk = walk, .stand = stand, .death = death};
 }
 
+// What the loading screen paints ahead beyond a kind's own four: pictures of its own that a
+// mission shows (missiles, beams, auras).
+struct FurtherPictures {
+    platform::SpriteId first = platform::no_asset, second = platform::no_asset;
+};
+
 using Maker = cr_par& (*)(platform::World&, double, double);
 
 template <class T>
@@ -35,6 +41,8 @@ struct EnemyKind {
     Maker make = nullptr;
     CreatureStats stats;
     Pictures pictures;
+    FurtherPictures further{};
+    int summons = 0;  // the creature kind it brings into the field, 0 none
 };
 
 // The creature kinds by the spawner's number 1..15 (15 is the ant), in order.
@@ -64,6 +72,11 @@ constexpr bool numbered_in_order(std::span<const EnemyKind> rows, int first) {
         for (std::size_t j = 0; j < i; ++j)
             if (rows[j].name == rows[i].name) return false;
     }
+    return true;
+}
+constexpr bool summons_known(std::span<const EnemyKind> rows) {
+    for (const EnemyKind& k : rows)
+        if (k.summons < 0 || k.summons > static_cast<int>(rows.size()) || k.summons == k.number) return false;
     return true;
 }
 }  // namespace detail

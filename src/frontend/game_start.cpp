@@ -3,6 +3,7 @@
 #include "frontend/rooms.h"
 #include "platform/world.h"
 #include "shared/globals.h"
+#include "shared/hand_over.h"
 #include "shared/progress.h"
 #include "shared/save_keys.h"
 
@@ -15,7 +16,7 @@ void prepare_game(platform::World& world, std::string_view room) {
     shared::game_start(world);
     shared::load_title_globals(world);
     shared::load_shop_globals(world);
-    shared::globals().chp = shared::valid_mission(shared::open_tmp(world).read_real(shared::sec::gen, shared::tmp_key::chp, 1));
+    shared::globals().chp = shared::read_hand_over(world).chp;
 }
 
 }  // namespace frontend

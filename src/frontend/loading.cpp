@@ -20,67 +20,25 @@ namespace lay = assets::loading_layout;
 
 namespace {
 
-// What the warm-up draws of an enemy beyond the pictures its object sets: pictures of its
-// own that a mission shows (missiles, beams, auras), and the creature it summons.
-struct Warmed {
-    std::string_view object;
-    std::array<std::string_view, 2> further{};
-    std::string_view summons{};
-};
-
-// By creature_type 1..14.
-constexpr std::array<Warmed, 14> warmed_kinds = {{
-    {"cre_bug"},
-    {"cre_exploder", {"spr_exploder_blast"}},
-    {"cre_ooze", {"spr_ooze_spit", "spr_ooze_splash"}},
-    {"cre_beast"},
-    {"cre_mechflyer", {"spr_machflyer_beam", "spr_blink"}},
-    {"cre_lobster"},
-    {"cre_horny"},
-    {"cre_catapult", {"spr_catapult_stone", "spr_catapult_splash"}},
-    {"cre_bugger", {}, "cre_ant"},
-    {"cre_defiler", {"spr_defiler_aura"}},
-    {"cre_bonerod"},
-    {"cre_beholder", {"spr_beholder_beam"}},
-    {"cre_slither", {"spr_slither_aura"}},
-    {"cre_spider", {"spr_spider_shot"}},
-}};
-
-// By boss_index 1..10.
-constexpr std::array<Warmed, 10> warmed_boss_objects = {{
-    {"boss_birdie"},
-    {"boss_swarm"},
-    {"boss_bully"},
-    {"boss_drakon"},
-    {"boss_queen"},
-    {"boss_mutant"},
-    {"boss_leech"},
-    {"boss_wyvern", {"spr_wyvern_shot"}},
-    {"boss_necromancer"},
-    {"boss_devourer"},
-}};
-
 void add_once(std::vector<WarmPicture>& out, SpriteId sprite, double scale) {
     if (sprite < 0) return;
     if (std::none_of(out.begin(), out.end(), [&](const WarmPicture& p) { return p.sprite == sprite; }))
         out.push_back({sprite, scale});
 }
 
-// The pictures an enemy object sets when it is made: its row of the enemy registry, which it
-// reads at creation. An object not in the registry adds nothing.
-void add_object_pictures(std::string_view object, std::vector<WarmPicture>& out) {
-    const enemies::EnemyKind* k = enemies::enemy_named(object);
-    if (!k) return;
-    const enemies::Pictures& p = k->pictures;
-    for (const SpriteId s : {p.walk, p.at, p.stand, p.death}) add_once(out, s, k->stats.scale);
+// The pictures an enemy object sets when it is made (its row of the enemy registry, which it
+// reads at creation), then the further ones its row names and those of the kind it summons.
+void add_kind_pictures(const enemies::EnemyKind& k, std::vector<WarmPicture>& out) {
+    const enemies::Pictures& p = k.pictures;
+    for (const SpriteId s : {p.walk, p.at, p.stand, p.death}) add_once(out, s, k.stats.scale);
 }
 
-std::vector<WarmPicture> pictures_of(const platform::World& world, const Warmed& w) {
+std::vector<WarmPicture> pictures_of(const enemies::EnemyKind* k) {
     std::vector<WarmPicture> out;
-    add_object_pictures(w.object, out);
-    for (const std::string_view name : w.further)
-        if (!name.empty()) add_once(out, world.assets().sprite_by_name(name), 1);
-    if (!w.summons.empty()) add_object_pictures(w.summons, out);
+    if (!k) return out;
+    add_kind_pictures(*k, out);
+    for (const SpriteId s : {k->further.first, k->further.second}) add_once(out, s, 1);
+    if (const enemies::EnemyKind* summoned = enemies::creature_kind(k->summons)) add_kind_pictures(*summoned, out);
     return out;
 }
 
@@ -95,14 +53,12 @@ void draw_once(platform::Canvas& canvas, const platform::World& world, const std
 
 }  // namespace
 
-std::vector<WarmPicture> kind_pictures(const platform::World& world, int creature_type) {
-    if (creature_type < 1 || creature_type > static_cast<int>(warmed_kinds.size())) return {};
-    return pictures_of(world, warmed_kinds[static_cast<std::size_t>(creature_type - 1)]);
+std::vector<WarmPicture> kind_pictures(const platform::World&, int creature_type) {
+    return pictures_of(enemies::creature_kind(creature_type));
 }
 
-std::vector<WarmPicture> boss_pictures(const platform::World& world, int boss_index) {
-    if (boss_index < 1 || boss_index > static_cast<int>(warmed_boss_objects.size())) return {};
-    return pictures_of(world, warmed_boss_objects[static_cast<std::size_t>(boss_index - 1)]);
+std::vector<WarmPicture> boss_pictures(const platform::World&, int boss_index) {
+    return pictures_of(enemies::boss_kind(boss_index));
 }
 
 std::vector<int> warmed_bosses(int mission) {

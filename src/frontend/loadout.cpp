@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "platform/canvas.h"
 #include "shared/class_pictures.h"
+#include "shared/hand_over.h"
 #include "shared/rarity.h"
 #include "shared/rooms.h"
 #include "shared/save_keys.h"
@@ -30,6 +31,61 @@ Colour module_icon_tint(int rare) { return rare <= 1 ? platform::c_white : share
 
 sel_main* controller(platform::World& w) { return w.find<sel_main>(); }
 
+// What a row is made of: its tiles, its picks, and how an owned record shows on a tile. The
+// record readers hold class and rarity to their tables; the tints index by them.
+struct RowKind {
+    std::array<int, 6> sel_main::*tiles;
+    int sel_main::*picks;
+    sel_tile& (*make)(platform::World& w, double x, double y);
+    void (*load)(sel_tile& t, const shared::SaveFile& save, const std::string& section);
+};
+
+template <class Tile>
+sel_tile& make_tile(platform::World& w, double x, double y) {
+    return w.create<Tile>(x, y);
+}
+
+void load_weapon(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
+    const auto r = save.weapon(section);
+    t.it_class = std::clamp(r.cls, 1, 13);
+    t.it_rare = r.rare;
+    t.it_lvl = r.lvl;
+    t.it_color = shared::rarity_colour(r.rare);
+}
+
+void load_armour(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
+    const auto r = save.armor(section);
+    t.it_class = std::clamp(r.cls, 1, 4);
+    t.it_rare = r.rare;
+    t.it_lvl = r.lvl;
+    t.it_color = shared::rarity_colour(r.rare);
+}
+
+void load_module(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
+    const auto r = save.chip(section);
+    t.it_class = std::clamp(r.cls, 0, 13);
+    t.it_rare = r.rare;
+    t.it_lvl = 0;
+    t.it_color = shared::rarity_colour(r.rare);
+    t.icon_color = module_icon_tint(r.rare);
+}
+
+void load_grenade(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
+    const auto r = save.grenade(section);
+    t.it_class = std::clamp(r.cls, 1, 6);
+    t.it_lvl = r.lvl;
+    t.it_color = grenade_tints[static_cast<std::size_t>(t.it_class)];
+}
+
+constexpr std::array<RowKind, shared::all_item_families.size()> row_kinds = {{
+    {&sel_main::ws, &sel_main::wsel_count, make_tile<wep_sel>, load_weapon},
+    {&sel_main::as, &sel_main::asel_count, make_tile<arm_sel>, load_armour},
+    {&sel_main::cs, &sel_main::msel_count, make_tile<mod_sel>, load_module},
+    {&sel_main::gs, &sel_main::gsel_count, make_tile<gre_sel>, load_grenade},
+}};
+
+const RowKind& row_kind(ItemFamily row) { return row_kinds[shared::family_index(row)]; }
+
 }  // namespace
 
 // --- tiles ---
@@ -53,14 +109,14 @@ void sel_tile::act() {
 void sel_tile::on_draw(platform::Canvas& canvas) {
     if (fill != 1 || !visible) return;
     switch (row()) {
-        case sel_row::weapons:
+        case ItemFamily::weapons:
             // The shop pictures hold the gun by its grip, 8 pixels left of their middle.
             canvas.draw_sprite(shared::weapon_class_picture(it_class), 0, x - 16, y, 2, 2, 0, it_color, 1);
             break;
-        case sel_row::armour:
+        case ItemFamily::armour:
             canvas.draw_sprite(shared::armour_class_picture(it_class), 0, x, y, 2, 2, 0, it_color, 1);
             break;
-        case sel_row::modules:
+        case ItemFamily::modules:
             canvas.draw_sprite(spr::spr_module, 0, x, y, 2, 2, 0, it_color, 1);
             // The module shop's class icon over the chip; the pictures hold the gun 8 pixels left of
             // their middle.
@@ -74,7 +130,7 @@ void sel_tile::on_draw(platform::Canvas& canvas) {
     if (sel == 1) {
         canvas.draw_sprite(spr::spr_sel_frame, 0, x, y, 2, 2, 0, platform::c_white, 1);
         canvas.draw_sprite(spr::spr_sel_marker, 0, x, y + 58, 2, 2, 0, platform::c_white, 1);
-        if (row() == sel_row::weapons) {
+        if (row() == ItemFamily::weapons) {
             const std::string n = std::to_string(sel_no);
             platform::TextStyle s{fnt::font1, platform::c_black, 1, platform::HAlign::center, platform::VAlign::middle};
             // On the badge's body, below its point.
@@ -102,7 +158,7 @@ void sel_tile::dump_fields(platform::FieldSink& out) const {
 void sel_lock::on_create() {
     behaviour.trigger = shared::ControlBehaviour::Trigger::press;
     behaviour.obeys_panel = false;
-    sprite_index = row() == 4 ? spr::spr_sel_go : spr::spr_sel_lock;
+    sprite_index = row() == ItemFamily::grenades ? spr::spr_sel_go : spr::spr_sel_lock;
     image_speed = 0;
     image_xscale = image_yscale = 2;
     depth = lock_depth;
@@ -124,7 +180,7 @@ void sel_lock::act() {
 
 void sel_lock::on_draw(platform::Canvas& canvas) {
     if (en != 1) return;
-    canvas.draw_sprite(sprite_index, row() == 4 ? 0 : locked, x, y, 2, 2, 0, platform::c_white, 1);
+    canvas.draw_sprite(sprite_index, row() == ItemFamily::grenades ? 0 : locked, x, y, 2, 2, 0, platform::c_white, 1);
 }
 
 void sel_lock::dump_fields(platform::FieldSink& out) const {
@@ -176,21 +232,15 @@ void sel_main::on_create() {
 }
 
 void sel_main::on_timer(int n) {
-    if (n >= 0 && n < 4) build_row(n + 1);
+    if (n >= 0 && n < static_cast<int>(shared::all_item_families.size()))
+        build_row(shared::all_item_families[static_cast<std::size_t>(n)]);
 }
 
 void sel_main::on_back() { rooms::go_to(world(), rooms::weapon_shop); }
 
-bool sel_main::has_pick(int row) const {
-    switch (row) {
-        case sel_row::weapons: return wsel_count > 0;
-        case sel_row::armour: return asel_count > 0;
-        case sel_row::modules: return msel_count > 0;
-        default: return gsel_count > 0;
-    }
-}
+bool sel_main::has_pick(ItemFamily row) const { return this->*row_kind(row).picks > 0; }
 
-bool sel_main::row_locked(int row) const {
+bool sel_main::row_locked(ItemFamily row) const {
     bool locked = false;
     world().each<sel_lock>([&](const sel_lock& l) {
         if (l.row() == row && l.locked != 0) locked = true;
@@ -198,67 +248,26 @@ bool sel_main::row_locked(int row) const {
     return locked;
 }
 
-void sel_main::build_row(int row) {
+void sel_main::build_row(ItemFamily row) {
     platform::World& w = world();
     shared::play_sound(w, snd::snd_sel_row);
-    std::array<int, 6>& ids = row == sel_row::weapons ? ws : row == sel_row::armour ? as : row == sel_row::modules ? cs : gs;
+    const RowKind& kind = row_kind(row);
+    std::array<int, 6>& ids = this->*kind.tiles;
     std::array<sel_tile*, 6> made{};
-    const double ty = sel_layout::panel_y[static_cast<std::size_t>(row)] + sel_layout::tile_dy;
+    const double ty = sel_layout::row_y(row) + sel_layout::tile_dy;
     for (int k = 1; k <= tiles; ++k) {
         const double tx = sel_layout::first_tile_x + sel_layout::tile_step * (k - 1);
-        sel_tile* t = nullptr;
-        switch (row) {
-            case sel_row::weapons: t = &w.create<wep_sel>(tx, ty); break;
-            case sel_row::armour: t = &w.create<arm_sel>(tx, ty); break;
-            case sel_row::modules: t = &w.create<mod_sel>(tx, ty); break;
-            default: t = &w.create<gre_sel>(tx, ty); break;
-        }
+        sel_tile* t = &kind.make(w, tx, ty);
         t->no = k;
         ids[static_cast<std::size_t>(k)] = t->id();
         made[static_cast<std::size_t>(k)] = t;
     }
-    // The record readers hold class and rarity to their tables; the tints index by them.
     const auto save = shared::SaveFile::open(w);
     for (int k = 1; k <= tiles; ++k) {
         sel_tile& t = *made[static_cast<std::size_t>(k)];
-        switch (row) {
-            case sel_row::weapons: {
-                if (save.fill(shared::weapon_section(k)) != 1) continue;
-                const auto r = save.weapon(shared::weapon_section(k));
-                t.it_class = std::clamp(r.cls, 1, 13);
-                t.it_rare = r.rare;
-                t.it_lvl = r.lvl;
-                t.it_color = shared::rarity_colour(r.rare);
-                break;
-            }
-            case sel_row::armour: {
-                if (save.fill(shared::armor_section(k)) != 1) continue;
-                const auto r = save.armor(shared::armor_section(k));
-                t.it_class = std::clamp(r.cls, 1, 4);
-                t.it_rare = r.rare;
-                t.it_lvl = r.lvl;
-                t.it_color = shared::rarity_colour(r.rare);
-                break;
-            }
-            case sel_row::modules: {
-                if (save.fill(shared::chip_section(k)) != 1) continue;
-                const auto r = save.chip(shared::chip_section(k));
-                t.it_class = std::clamp(r.cls, 0, 13);
-                t.it_rare = r.rare;
-                t.it_lvl = 0;
-                t.it_color = shared::rarity_colour(r.rare);
-                t.icon_color = module_icon_tint(r.rare);
-                break;
-            }
-            default: {
-                if (save.fill(shared::gre_section(k)) != 1) continue;
-                const auto r = save.grenade(shared::gre_section(k));
-                t.it_class = std::clamp(r.cls, 1, 6);
-                t.it_lvl = r.lvl;
-                t.it_color = grenade_tints[static_cast<std::size_t>(t.it_class)];
-                break;
-            }
-        }
+        const std::string section = shared::owned_section(row, k);
+        if (save.fill(section) != 1) continue;
+        kind.load(t, save, section);
         t.fill = 1;
         t.en = 1;
         t.visible = true;
@@ -267,7 +276,7 @@ void sel_main::build_row(int row) {
 
 void sel_main::toggle(sel_tile& tile) {
     platform::World& w = world();
-    if (tile.row() == sel_row::weapons) {
+    if (tile.row() == ItemFamily::weapons) {
         if (tile.sel == 0 && wsel_count < 3) {
             shared::play_sound(w, snd::snd_wep_sel);
             ++wsel_count;
@@ -287,7 +296,7 @@ void sel_main::toggle(sel_tile& tile) {
         }
         return;
     }
-    int& v = tile.row() == sel_row::armour ? asel_count : tile.row() == sel_row::modules ? msel_count : gsel_count;
+    int& v = this->*row_kind(tile.row()).picks;
     if (tile.sel == 0 && v == 0) {
         shared::play_sound(w, snd::snd_wep_sel);
         v = tile.no;
@@ -299,35 +308,32 @@ void sel_main::toggle(sel_tile& tile) {
     }
 }
 
-void sel_main::lock(int row) {
+void sel_main::lock(ItemFamily row) {
     platform::World& w = world();
     using sel_layout::panel_x, sel_layout::panel_y;
     switch (row) {
-        case 1:
+        case ItemFamily::weapons:
             shared::play_sound(w, snd::snd_lock);
             set_timer(1, row_delay);
             w.create<obj_sel2>(panel_x, panel_y[2]);
             break;
-        case 2:
+        case ItemFamily::armour:
             set_timer(2, row_delay);
             w.create<obj_sel3>(panel_x, panel_y[3]);
             shared::play_sound(w, snd::snd_lock);
             break;
-        case 3:
+        case ItemFamily::modules:
             set_timer(3, row_delay);
             w.create<obj_sel4>(panel_x, panel_y[4]);
             shared::play_sound(w, snd::snd_lock);
             break;
         default: {
             // Nothing of an earlier hand-over may survive, its mission included.
-            platform::IniFile::remove(w.data_file(shared::tmp_file));
-            auto tmp = shared::open_tmp(w);
-            for (int k = 1; k <= 3; ++k)
-                tmp.write_real(shared::sec::it, shared::weapon_position_key(k), bos[static_cast<std::size_t>(k)]);
-            tmp.write_real(shared::sec::it, shared::tmp_key::arm, asel_count);
-            tmp.write_real(shared::sec::it, shared::tmp_key::mod, msel_count);
-            tmp.write_real(shared::sec::it, shared::tmp_key::gre, gsel_count);
-            tmp.close();
+            shared::write_hand_over(w, {.weapon_slots = {bos[1], bos[2], bos[3]},
+                                        .arm = asel_count,
+                                        .mod = msel_count,
+                                        .gre = gsel_count,
+                                        .chp = 0});
             rooms::go_to(w, rooms::mission_select);
             shared::play_sound(w, snd::snd_lock);
             break;

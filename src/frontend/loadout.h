@@ -8,13 +8,12 @@
 #include "platform/instance.h"
 #include "platform/world.h"
 #include "shared/control.h"
+#include "shared/item_family.h"
 
 namespace frontend {
 
-// Rows of the screen, top to bottom.
-namespace sel_row {
-constexpr int weapons = 1, armour = 2, modules = 3, grenades = 4;
-}
+// The rows of the screen, top to bottom, are the item families in their order.
+using shared::ItemFamily;
 
 // One owned slot of a row. Acts on the release over it after a press on it.
 class sel_tile : public shared::control {
@@ -24,7 +23,7 @@ public:
     void on_draw(platform::Canvas& canvas) override;
     void dump_fields(platform::FieldSink& out) const override;
 
-    virtual int row() const = 0;
+    virtual ItemFamily row() const = 0;
 
     int no = 0;    // the owned slot it shows
     int fill = 0;  // 1 when the slot holds an item
@@ -41,22 +40,22 @@ private:
 class wep_sel : public sel_tile {
     LH_OBJECT(wep_sel, sel_tile)
 public:
-    int row() const override { return sel_row::weapons; }
+    ItemFamily row() const override { return ItemFamily::weapons; }
 };
 class arm_sel : public sel_tile {
     LH_OBJECT(arm_sel, sel_tile)
 public:
-    int row() const override { return sel_row::armour; }
+    ItemFamily row() const override { return ItemFamily::armour; }
 };
 class mod_sel : public sel_tile {
     LH_OBJECT(mod_sel, sel_tile)
 public:
-    int row() const override { return sel_row::modules; }
+    ItemFamily row() const override { return ItemFamily::modules; }
 };
 class gre_sel : public sel_tile {
     LH_OBJECT(gre_sel, sel_tile)
 public:
-    int row() const override { return sel_row::grenades; }
+    ItemFamily row() const override { return ItemFamily::grenades; }
 };
 
 // A row lock: shown while its row has a pick, acts on the press, once.
@@ -68,7 +67,7 @@ public:
     void on_draw(platform::Canvas& canvas) override;
     void dump_fields(platform::FieldSink& out) const override;
 
-    virtual int row() const = 0;
+    virtual ItemFamily row() const = 0;
     int locked = 0;
 
 private:
@@ -78,22 +77,22 @@ private:
 class sel_lock1 : public sel_lock {
     LH_OBJECT(sel_lock1, sel_lock)
 public:
-    int row() const override { return 1; }
+    ItemFamily row() const override { return ItemFamily::weapons; }
 };
 class sel_lock2 : public sel_lock {
     LH_OBJECT(sel_lock2, sel_lock)
 public:
-    int row() const override { return 2; }
+    ItemFamily row() const override { return ItemFamily::armour; }
 };
 class sel_lock3 : public sel_lock {
     LH_OBJECT(sel_lock3, sel_lock)
 public:
-    int row() const override { return 3; }
+    ItemFamily row() const override { return ItemFamily::modules; }
 };
 class sel_lock4 : public sel_lock {
     LH_OBJECT(sel_lock4, sel_lock)
 public:
-    int row() const override { return 4; }
+    ItemFamily row() const override { return ItemFamily::grenades; }
 };
 
 // The weapon row's panel zooms in while its row is being readied.
@@ -134,10 +133,10 @@ public:
     // A release on a tile that may change: picks or unpicks it.
     void toggle(sel_tile& tile);
     // The lock of `row` was pressed.
-    void lock(int row);
+    void lock(ItemFamily row);
     // Whether `row` has a pick (its lock is then shown).
-    bool has_pick(int row) const;
-    bool row_locked(int row) const;
+    bool has_pick(ItemFamily row) const;
+    bool row_locked(ItemFamily row) const;
 
     int wsel_count = 0;
     std::array<int, 4> bos{};  // index 1..3: the owned weapon slot at each position, 0 none
@@ -148,13 +147,14 @@ public:
     static constexpr int tiles = 5;
 
 private:
-    void build_row(int row);
+    void build_row(ItemFamily row);
 };
 
 // Panel and lock places, and where a row's tiles stand.
 namespace sel_layout {
 constexpr double panel_x = 361;
-constexpr std::array<double, 5> panel_y = {0, 165, 410, 720, 1030};  // by row
+constexpr std::array<double, 5> panel_y = {0, 165, 410, 720, 1030};  // by row (1..4)
+constexpr double row_y(ItemFamily row) { return panel_y[static_cast<std::size_t>(row)]; }
 constexpr double tile_dy = 10, tile_step = 150, first_tile_x = panel_x - 2 * tile_step;
 constexpr double lock_x = 640, lock_dy = -94;
 constexpr double go_x = 361, go_y = 1212;

@@ -7,6 +7,7 @@
 #include "frontend/page_unlock.h"
 #include "platform/canvas.h"
 #include "shared/globals.h"
+#include "shared/hand_over.h"
 #include "shared/progress.h"
 #include "shared/rooms.h"
 #include "shared/save_keys.h"
@@ -68,7 +69,8 @@ void chp_main::on_create() {
     {
         const auto save = shared::SaveFile::open(w);
         chp = save.get_int(shared::key::chp);
-        iap = {0, save.get_int(shared::key::iap1), save.get_int(shared::key::iap2), save.get_int(shared::key::iap3)};
+        const auto bought = [&](const shared::SaveKey& k) { return save.get(k) == 1 ? 1 : 0; };
+        iap = {0, bought(shared::key::iap1), bought(shared::key::iap2), bought(shared::key::iap3)};
     }
     // The page of the highest open mission, or the one before while that page is closed.
     const int k = (std::clamp(chp, 1, shared::mission_count + 1) - 1) / strip::rows;
@@ -176,10 +178,9 @@ void chp_but::act() {
     if (en != 1) return;
     platform::World& w = world();
     shared::globals().chp = no;
-    {
-        auto tmp = shared::open_tmp(w);
-        tmp.write_real(shared::sec::gen, shared::tmp_key::chp, no);
-    }
+    shared::HandOver h = shared::read_hand_over(w);
+    h.chp = no;
+    shared::write_hand_over(w, h);
     rooms::go_to(w, rooms::loading);
 }
 

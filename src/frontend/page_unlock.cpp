@@ -93,13 +93,18 @@ void chp_sel_iap::on_draw(platform::Canvas& canvas) {
     // Along the page's diagonal, the price under the word.
     constexpr double angle = 60, below = 95;
     const double cx = x + 360, cy = y + 640;
+    const double s = std::sin(angle * std::numbers::pi / 180), c = std::cos(angle * std::numbers::pi / 180);
+    // The yellow price would mix with the yellow rewards under it: it lies on a dark band.
+    constexpr double band_half_length = 340, band_width = 62;
+    const double px = cx + below * s, py = cy + below * c;
+    canvas.draw_line(px - band_half_length * c, py + band_half_length * s, px + band_half_length * c,
+                     py - band_half_length * s, band_width, platform::c_black, 0.85);
     platform::TextStyle big{fnt::font2, platform::c_red, 0.8, platform::HAlign::center, platform::VAlign::middle, 3, 3, angle};
     canvas.draw_text(cx, cy, "LOCKED", big);
     platform::TextStyle price = big;
     price.colour = platform::c_yellow;
     price.xscale = price.yscale = 1;
-    const double s = std::sin(angle * std::numbers::pi / 180), c = std::cos(angle * std::numbers::pi / 180);
-    canvas.draw_text(cx + below * s, cy + below * c, "Tap to unlock (" + shared::whole(cost) + "$)", price);
+    canvas.draw_text(px, py, "Tap to unlock (" + shared::whole(cost) + "$)", price);
 }
 
 void chp_sel_iap::dump_fields(platform::FieldSink& out) const {

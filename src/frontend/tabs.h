@@ -1,7 +1,7 @@
 #pragma once
 // The tab bar of the five tab screens and the loadout button. A tab leads to its screen; the
-// screen's own tab shows active and ignores presses, and a tab whose screen does not exist
-// yet shows unavailable and does nothing.
+// screen's own tab shows active and ignores presses, and a tab whose screen the room table
+// lacks shows unavailable and does nothing.
 #include <string_view>
 
 #include "platform/world.h"

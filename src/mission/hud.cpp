@@ -1,6 +1,7 @@
 #include "mission/hud.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/assets.h"
 #include "mission/main.h"
@@ -33,10 +34,15 @@ void show_as_panel(platform::Instance& self, platform::SpriteId sprite, double d
 // to 4) and under the weapon row and all it fires.
 constexpr double top_depth = -100, console_depth = 2.5;
 
-// A counter over its faint unlit segments.
+// A counter over its faint unlit segments. The recess holds four digits; a longer number is
+// narrowed to the same width rather than spilling onto the bar beside it.
 void draw_counter(Canvas& canvas, double x, double y, double value, double faint_alpha) {
-    canvas.draw_text(x, y, "8888", TextStyle{fnt::font3, platform::c_red, faint_alpha});
-    canvas.draw_text(x, y, hud_number(value), TextStyle{fnt::font3, platform::c_red, 1});
+    const std::string text = hud_number(value);
+    TextStyle style{fnt::font3, platform::c_red, faint_alpha};
+    style.xscale = std::min(1.0, 4.0 / static_cast<double>(text.size()));
+    canvas.draw_text(x, y, std::string(text.size(), '8'), style);
+    style.alpha = 1;
+    canvas.draw_text(x, y, text, style);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "mission/player.h"
 #include "mission/weapons/weapon.h"
 #include "platform/world.h"
+#include "shared/hand_over.h"
 #include "shared/progress.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
@@ -57,6 +58,14 @@ constexpr std::array<std::array<LevelEffect, 3>, 14> level_effects = {{
     {{add(&W::magazine, 1), times(&W::blade_delay, 0.8), add(&W::blade_max, 4)}},    // Blade Spray
 }};
 
+constexpr bool every_class_has_three_levels() {
+    for (std::size_t c = shared::weapon_class::first; c <= shared::weapon_class::last; ++c)
+        for (const LevelEffect& e : level_effects[c])
+            if ((e.op == Op::bonus) != (e.bonus != nullptr) || (e.op != Op::bonus) != (e.field != nullptr)) return false;
+    return true;
+}
+static_assert(every_class_has_three_levels(), "every weapon_class has an effect at each upgrade level");
+
 void apply(const LevelEffect& e, weapon& w, LevelBonuses& b) {
     switch (e.op) {
         case Op::bonus: b.*e.bonus += e.value; break;
@@ -92,15 +101,12 @@ bool usable(const shared::WeaponRecord& r) {
 void build_loadout(main& m, const player& p) {
     platform::World& world = m.world();
     bool selected = false;
+    const shared::HandOver taken = shared::read_hand_over(world);
     for (int j = 0; j < 3; ++j) {
-        double slot = 0;
-        {
-            auto tmp = shared::open_tmp(world);
-            slot = tmp.read_real(shared::sec::it, shared::weapon_position_key(j + 1), 1);
-        }
+        const int slot = taken.weapon_slots[static_cast<std::size_t>(j)];
         m.wep[static_cast<std::size_t>(j)] = 0;
-        if (!(slot > 0)) continue;
-        const shared::WeaponRecord r = shared::SaveFile::open(world).weapon(shared::weapon_section(shared::valid_slot(slot)));
+        if (slot == 0) continue;
+        const shared::WeaponRecord r = shared::SaveFile::open(world).weapon(shared::weapon_section(slot));
         if (!usable(r)) continue;
         weapon* w = create_weapon(world, r.cls, 180 + 180 * j, 1110);
         if (!w) continue;

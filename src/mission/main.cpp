@@ -14,6 +14,7 @@
 #include "mission/weapons/weapon.h"
 #include "platform/world.h"
 #include "shared/globals.h"
+#include "shared/hand_over.h"
 #include "shared/progress.h"
 #include "shared/save_keys.h"
 #include "shared/save_schema.h"
@@ -95,11 +96,11 @@ void main::on_create() {
 }
 
 void main::read_tmp() {
-    auto tmp = shared::open_tmp(world());
-    tmp_mod = shared::valid_slot(tmp.read_real(shared::sec::it, shared::tmp_key::mod, 1));
-    tmp_arm = shared::valid_slot(tmp.read_real(shared::sec::it, shared::tmp_key::arm, 1));
-    tmp_gre = shared::valid_slot(tmp.read_real(shared::sec::it, shared::tmp_key::gre, 1));
-    chapter = shared::valid_mission(tmp.read_real(shared::sec::gen, shared::tmp_key::chp, 1));
+    const shared::HandOver h = shared::read_hand_over(world());
+    tmp_mod = h.mod;
+    tmp_arm = h.arm;
+    tmp_gre = h.gre;
+    chapter = h.chp;
 }
 
 void main::create_mode() {

@@ -163,8 +163,8 @@ void pgs_but::act() {
         // The next mission opens; a replayed older one never lowers what is open.
         if (won() && save.get(key::chp) < g.chp + 1) save.set(key::chp, g.chp + 1);
         // Results that could not be stored stay in memory and go out with the next write;
-        // the tally stays while the notice says so.
-        if (!save.commit(w, shared::Failure::retry)) {
+        // the tally waits for the disk's answer, and stays while the notice says so.
+        if (!save.commit(w, shared::Failure::retry_now)) {
             set_timer(0, shared::write_notice_frames);
             return;
         }

@@ -68,6 +68,7 @@ public:
     // Drops every texture but those of the pictures in `keep`; they are painted again on their
     // next use.
     virtual void free_textures(std::span<const SpriteId> /*keep*/) {}
+    void free_textures() { free_textures(std::span<const SpriteId>{}); }
     // Paints a sprite's frame ahead of its first draw, where the canvas keeps what it paints
     // until free_textures(); false when it keeps nothing, so that asking again is pointless.
     virtual bool warm(SpriteId, int) { return false; }

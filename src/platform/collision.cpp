@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <numbers>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -212,30 +218,65 @@ namespace {
 
 // The test of Aabb::overlaps, with every comparison made: the answer is a number to add, not
 // a branch to take. The query is never NaN here, and no kept box is.
-inline int meets(const Aabb& b, const Aabb& q) {
-    return static_cast<int>(b.left <= q.right) & static_cast<int>(q.left <= b.right) &
-           static_cast<int>(b.top <= q.bottom) & static_cast<int>(q.top <= b.bottom);
-}
+struct Reach {
+#if defined(__SSE2__)
+    __m128d near, far;  // (left, top) and (right, bottom)
+    explicit Reach(const Aabb& q) : near(_mm_loadu_pd(&q.left)), far(_mm_loadu_pd(&q.right)) {}
+    int meets(const Aabb& b) const {
+        // Both pairs of edges at once; 3 is both axes.
+        const int axes = _mm_movemask_pd(
+            _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(&b.left), far), _mm_cmple_pd(near, _mm_loadu_pd(&b.right))));
+        return (axes + 1) >> 2;
+    }
+#else
+    Aabb q;
+    explicit Reach(const Aabb& box) : q(box) {}
+    int meets(const Aabb& b) const {
+        return static_cast<int>(b.left <= q.right) & static_cast<int>(q.left <= b.right) &
+               static_cast<int>(b.top <= q.bottom) & static_cast<int>(q.top <= b.bottom);
+    }
+#endif
+};
+static_assert(offsetof(Aabb, top) == offsetof(Aabb, left) + sizeof(double) &&
+              offsetof(Aabb, bottom) == offsetof(Aabb, right) + sizeof(double));
 
 }  // namespace
 
-// Several cells' hits, each cell's ascending, sorted into one ascending list. A few go by
-// insertion; more go through the bit set, whose words between the least and greatest hit are
-// read once, unless they are so spread out that sorting is cheaper.
+// Several cells' hits, each cell's ascending, sorted into one ascending list. Up to 16 go
+// straight to their places, each counting the hits below it over all 16 slots at once. More go
+// through the bit set: the words between the least and greatest hit are read once, unless they
+// are so spread out that sorting is cheaper.
 void CollisionGrid::put_in_order(int* hits, int count) const {
-    if (count <= 1) return;
-    int lo = hits[0], hi = hits[0];
-    for (int j = 1; j < count; ++j) {
-        lo = std::min(lo, hits[j]);
-        hi = std::max(hi, hits[j]);
-    }
-    const int first = lo >> 6, last = hi >> 6;
-    if (last - first > 2 * count + 8) {
-        std::sort(hits, hits + count);
+    constexpr int few = 16;
+    if (count <= few) {
+        // Four lanes of four; a comparison gives -1 in each lane where it holds.
+        using Lanes = int __attribute__((vector_size(16)));
+        int slots[few];
+        std::fill(slots, slots + few, std::numeric_limits<int>::max());
+        std::copy(hits, hits + count, slots);
+        Lanes keys[few / 4];
+        std::memcpy(keys, slots, sizeof keys);
+        for (int i = 0; i < count; ++i) {
+            const int key = slots[i];
+            const Lanes below = (keys[0] < key) + (keys[1] < key) + (keys[2] < key) + (keys[3] < key);
+            hits[-(below[0] + below[1] + below[2] + below[3])] = key;
+        }
         return;
     }
     std::uint64_t* const words = seen_.data();
-    for (int j = 0; j < count; ++j) words[hits[j] >> 6] |= std::uint64_t{1} << (hits[j] & 63);
+    int lo = hits[0], hi = hits[0];
+    for (int j = 0; j < count; ++j) {
+        const int h = hits[j];
+        lo = h < lo ? h : lo;
+        hi = h > hi ? h : hi;
+        words[h >> 6] |= std::uint64_t{1} << (h & 63);
+    }
+    const int first = lo >> 6, last = hi >> 6;
+    if (last - first > 2 * count + 8) {
+        for (int j = 0; j < count; ++j) words[hits[j] >> 6] = 0;
+        std::sort(hits, hits + count);
+        return;
+    }
     int* o = hits;
     for (int w = first; w <= last; ++w) {
         std::uint64_t bits = words[w];
@@ -244,7 +285,7 @@ void CollisionGrid::put_in_order(int* hits, int count) const {
     }
 }
 
-void CollisionGrid::query(const Aabb& q, std::vector<int>& out) const {
+void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const {
     out.clear();
     // An inverted or NaN query is not a box; Aabb::overlaps would give it odd answers.
     if (!(q.left <= q.right && q.top <= q.bottom)) return;
@@ -262,24 +303,26 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out) const {
     // Every candidate is written; only a hit moves the end on.
     out.resize(most);
     int* const o = out.data();
+    const Reach reach(q);
     int count = 0;
     int runs = 0;  // rows that gave a hit: each is ascending only if it spans one cell
     for (int r = r0; r <= r1; ++r) {
         const int row = r * cols_;
         const int before = count;
         for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
-            o[count] = dense_ids_[k];
-            count += meets(dense_[k], q);
+            const int id = dense_ids_[k];
+            o[count] = id;
+            count += reach.meets(dense_[k]) & static_cast<int>(id > after);
         }
         runs += count != before;
     }
     const int from_cells = count;
     for (std::size_t j = 0; j < large_.size(); ++j) {
         o[count] = large_[j];
-        count += meets(large_boxes_[j], q);
+        count += reach.meets(large_boxes_[j]) & static_cast<int>(large_[j] > after);
     }
     // One row within one cell, and no large box, is already in order.
-    if (runs > 1 || c1 > c0 || (count > from_cells && from_cells > 0)) put_in_order(o, count);
+    if (count > 1 && (runs > 1 || c1 > c0 || (count > from_cells && from_cells > 0))) put_in_order(o, count);
     out.resize(static_cast<std::size_t>(count));
 }
 

@@ -60,8 +60,9 @@ bool point_in_shape(const Shape& s, double px, double py);
 class CollisionGrid {
 public:
     void build(const std::vector<Aabb>& boxes);
-    // Indices (into the boxes given to build) whose boxes meet `query`, each once, ascending.
-    void query(const Aabb& query, std::vector<int>& out) const;
+    // Indices (into the boxes given to build) above `after` whose boxes meet `query`, each
+    // once, ascending.
+    void query(const Aabb& query, std::vector<int>& out, int after = -1) const;
 
 private:
     double x0_ = 0, y0_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;

@@ -57,9 +57,12 @@ void FileWriter::run() {
         const std::uint64_t version = e.version;
         busy_ = true;
         lock.unlock();
-        const bool ok = replace_file_atomically(path, contents);
+        std::string why = replace_file_atomically(path, contents);
+        const bool ok = why.empty();
         lock.lock();
         busy_ = false;
+        if (ok) errors_.erase(path);
+        else errors_[path] = std::move(why);
         const auto it = files_.find(path);
         // A newer version handed over meanwhile stays for its own turn.
         if (it != files_.end() && it->second.version == version) {
@@ -102,10 +105,23 @@ bool FileWriter::flush_where(const std::filesystem::path* only) {
 bool FileWriter::flush() { return flush_where(nullptr); }
 bool FileWriter::flush(const std::filesystem::path& path) { return flush_where(&path); }
 
-void FileWriter::discard(const std::filesystem::path& path) {
+void FileWriter::discard(const std::filesystem::path& path, std::optional<std::string> earlier) {
     std::lock_guard lock(mutex_);
     const auto it = files_.find(path);
-    if (it != files_.end() && it->second.failed && !it->second.queued) files_.erase(it);
+    if (it == files_.end() || !it->second.failed || it->second.queued) return;
+    if (!earlier) {
+        files_.erase(it);
+        return;
+    }
+    // It already failed as part of the version dropped, so it waits rather than being tried
+    // on its own at once.
+    it->second.contents = std::move(*earlier);
+}
+
+std::string FileWriter::error(const std::filesystem::path& path) const {
+    std::lock_guard lock(mutex_);
+    const auto it = errors_.find(path);
+    return it == errors_.end() ? std::string() : it->second;
 }
 
 int FileWriter::failures() const {

@@ -32,12 +32,17 @@ public:
     bool flush();
     // Waits for `path` alone; false when its latest version could not be written.
     bool flush(const std::filesystem::path& path);
-    // Drops a version of `path` that could not be written, so that readers see the disk again.
-    void discard(const std::filesystem::path& path);
+    // Drops a version of `path` that could not be written, so that readers see the disk again;
+    // with `earlier`, the version it was made from, that one stands again instead, waiting to
+    // be tried with the file's next version or flush.
+    void discard(const std::filesystem::path& path, std::optional<std::string> earlier = std::nullopt);
     // Writes that failed since the writer was made.
     int failures() const;
     // True while the latest version of `path` could not be written and waits for a retry.
     bool failing(const std::filesystem::path& path) const;
+    // Why the last try of `path` failed, as one line naming the file and the cause; empty
+    // once a version of it was written.
+    std::string error(const std::filesystem::path& path) const;
 
 private:
     struct Entry {
@@ -53,6 +58,7 @@ private:
     std::condition_variable wake_, done_;
     std::map<std::filesystem::path, Entry> files_;  // versions not yet on disk
     std::deque<std::filesystem::path> order_;
+    std::map<std::filesystem::path, std::string> errors_;  // why the last try of a file failed
     std::uint64_t next_version_ = 1;
     bool busy_ = false;  // the thread is writing a version taken from files_
     int failures_ = 0;

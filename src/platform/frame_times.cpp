@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -18,6 +20,36 @@ void FrameTimes::add(std::uint64_t frame, double seconds, std::string_view room,
     }
     room_of_.push_back(static_cast<std::size_t>(rooms_.rend() - known) - 1);
 }
+
+void FrameTimes::add_memory(const Memory& memory) {
+    if (room_of_.empty()) return;
+    if (peak_memory_.size() < rooms_.size()) peak_memory_.resize(rooms_.size());
+    Memory& peak = peak_memory_[room_of_.back()];
+    peak.textures = std::max(peak.textures, memory.textures);
+    peak.pictures = std::max(peak.pictures, memory.pictures);
+    peak.resident = std::max(peak.resident, memory.resident);
+}
+
+namespace {
+// A figure of /proc/self/status, such as "VmRSS:", in bytes.
+std::size_t status_bytes(const char* key) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    const std::size_t length = std::strlen(key);
+    char line[256];
+    std::size_t kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, length) == 0) {
+            kib = std::strtoull(line + length, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return kib * 1024;
+}
+}  // namespace
+
+std::size_t FrameTimes::resident_bytes() { return status_bytes("VmRSS:"); }
+std::size_t FrameTimes::peak_resident_bytes() { return status_bytes("VmHWM:"); }
 
 void FrameTimes::shown() {
     if (!first_shown_) first_shown_ = std::chrono::duration<double>(Clock::now() - launch_).count();
@@ -35,6 +67,13 @@ std::vector<std::pair<std::string, FrameTimes::Summary>> FrameTimes::rooms() con
 FrameTimes::Summary FrameTimes::summary_of(std::optional<std::size_t> room) const {
     Summary s;
     s.first_shown = first_shown_;
+    for (std::size_t r = 0; r < peak_memory_.size(); ++r) {
+        if (room && r != *room) continue;
+        const Memory& m = peak_memory_[r];
+        s.peak_memory.textures = std::max(s.peak_memory.textures, m.textures);
+        s.peak_memory.pictures = std::max(s.peak_memory.pictures, m.pictures);
+        s.peak_memory.resident = std::max(s.peak_memory.resident, m.resident);
+    }
     std::vector<double> sorted;
     double worst = -1;
     for (std::size_t i = 0; i < seconds_.size(); ++i) {
@@ -91,13 +130,22 @@ double FrameTimes::share_over(double seconds) const {
 }
 
 namespace {
+double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
 std::string figures(const FrameTimes::Summary& s) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "frames %zu: median %.3f ms, 90th percentile %.3f ms, 99th %.3f ms, slowest %.3f ms (frame %llu)",
                   s.frames, s.median * 1e3, s.p90 * 1e3, s.p99 * 1e3, s.worst * 1e3,
                   static_cast<unsigned long long>(s.worst_frame));
-    return line;
+    std::string out = line;
+    const FrameTimes::Memory& m = s.peak_memory;
+    if (m.textures != 0 || m.pictures != 0 || m.resident != 0) {
+        std::snprintf(line, sizeof line, "; at most textures %.1f MiB, pictures ahead %.1f MiB, resident %.1f MiB",
+                      mib(m.textures), mib(m.pictures), mib(m.resident));
+        out += line;
+    }
+    return out;
 }
 }  // namespace
 

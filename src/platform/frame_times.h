@@ -3,6 +3,7 @@
 // at exit: each step's simulation and drawing, over the run and for each room, and how long
 // after launch the first frame was shown.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,17 @@ public:
     // One step of `frame`, taking `seconds`, in `room` (the room the step began in); `tapped`
     // when a press or release reached the world in it.
     void add(std::uint64_t frame, double seconds, std::string_view room = {}, bool tapped = false);
+
+    // Memory in bytes: the canvas's own (its textures, and the pictures painted ahead that it
+    // has not taken yet) and the process's resident set, 0 where unknown.
+    struct Memory {
+        std::size_t textures = 0, pictures = 0, resident = 0;
+    };
+    // Memory as it stood after the latest step, counted toward that step's room.
+    void add_memory(const Memory& memory);
+    // The process's resident set now, and its peak; 0 where the system does not say.
+    static std::size_t resident_bytes();
+    static std::size_t peak_resident_bytes();
     // The first frame has reached the screen; later calls change nothing.
     void shown();
 
@@ -28,6 +40,7 @@ public:
         double median = 0, p90 = 0, p99 = 0, worst = 0;  // seconds
         std::uint64_t worst_frame = 0;
         std::optional<double> first_shown;  // seconds after launch
+        Memory peak_memory;  // the largest of each, over the samples added
     };
     Summary summary() const;
     // The same for each named room's steps, in the order the rooms were first seen.
@@ -61,6 +74,7 @@ private:
     std::vector<std::size_t> room_of_;  // by step, into rooms_
     std::vector<bool> tapped_;          // by step
     std::vector<std::string> rooms_;
+    std::vector<Memory> peak_memory_;  // by room
 };
 
 }  // namespace platform

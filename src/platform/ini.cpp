@@ -364,12 +364,13 @@ std::string replace_file(const std::filesystem::path& target, const std::string&
 
 }  // namespace
 
-bool replace_file_atomically(const std::filesystem::path& path, const std::string& text) {
+std::string replace_file_atomically(const std::filesystem::path& path, const std::string& text) {
     try {
         const auto target = resolve(path);
-        return target && replace_file(*target, text).empty();
+        if (!target) return describe(path, "a link that leads nowhere");
+        return replace_file(*target, text);
     } catch (...) {
-        return false;
+        return describe(path, "cannot be written (out of memory)");
     }
 }
 

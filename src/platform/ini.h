@@ -80,8 +80,10 @@ private:
 };
 
 // Replaces `target` with `text`: a temporary file in the same folder, written, synced and
-// renamed over it. False when that could not be done (the old file then stands unchanged).
-bool replace_file_atomically(const std::filesystem::path& target, const std::string& text);
+// renamed over it. Returns the empty text on success; otherwise the old file stands unchanged
+// and the text says why, as one line naming the file and the cause ("save.ini: cannot be
+// written (No space left on device)").
+std::string replace_file_atomically(const std::filesystem::path& target, const std::string& text);
 
 // The shortest decimal text that reads back as exactly `value` ("2.5", "32.55", "1e-07").
 std::string format_real(double value);

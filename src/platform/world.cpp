@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/file_writer.h"
 
@@ -501,7 +502,7 @@ void World::run_collisions() {
         if ((inst.events_ & handles_collision) == 0 || !live(inst)) continue;
         const auto types = inst.collision_types();
         if (types.empty()) continue;
-        listeners.push_back({k, types, 0, 0});
+        listeners.push_back({k, types, 0, 0, -1, false});
         for (const ObjectType* t : types)
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
@@ -522,17 +523,16 @@ void World::run_collisions() {
     // the phase: a handler that moves an instance does not change what later pairs see.
     std::vector<Shape>& shapes = frame_shapes_;
     std::vector<Aabb>& boxes = frame_boxes_;
-    std::vector<std::size_t>& shape_of_box = frame_box_shapes_;
-    std::vector<std::uint64_t>& box_kinds = frame_box_kinds_;
+    std::vector<BoxTarget>& targets = frame_box_targets_;
     std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
     std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
     shapes.clear();
     shape_bounds.clear();
     boxes.clear();
-    shape_of_box.clear();
-    box_kinds.clear();
+    targets.clear();
     instance_of_shape.clear();
     std::size_t next_listener = 0;
+    std::uint64_t loose = 0;  // the kinds of targets that do not listen
     for (std::size_t k = 0; k < n; ++k) {
         const Instance& inst = *instances_[k];
         if (!live(inst)) continue;
@@ -552,13 +552,23 @@ void World::run_collisions() {
         instance_of_shape.push_back(k);
         if (target) {
             boxes.push_back(shape_bounds.back());
-            shape_of_box.push_back(at);
-            box_kinds.push_back(kinds[k]);
+            BoxTarget& t = targets.emplace_back();
+            t.shape = at;
+            t.instance = k;
+            t.kinds = by_bits ? kinds[k] : ~std::uint64_t{0};
+            t.plain_circle = shape.kind == ShapeKind::circle;
+            // A circle that holds nothing gets a NaN radius, which meets nothing.
+            t.cx = shape.cx;
+            t.cy = shape.cy;
+            t.radius = shape.radius >= 0 ? shape.radius : std::numeric_limits<double>::quiet_NaN();
+            t.mirror_bits = 0;
+            if (!listens) loose |= t.kinds;
         }
         if (listens) {
             Listener& l = listeners[next_listener++];
             l.shape = at;
-            l.bits = 0;
+            l.box = target ? static_cast<int>(boxes.size()) - 1 : -1;
+            l.bits = by_bits ? 0 : ~std::uint64_t{0};
             if (by_bits)
                 for (const ObjectType* t : l.types)
                     l.bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
@@ -566,44 +576,95 @@ void World::run_collisions() {
     }
     grid_.build(boxes);
 
+    // Two listeners that are each other's targets meet both ways or neither (every test is
+    // the same from either side), so the earlier one's query settles the pair for both. A
+    // listener whose every earlier target is such a listener asks the grid only for the boxes
+    // after its own, and takes the earlier ones from what those listeners told it.
+    bool any_mirrored = false;
+    for (Listener& l : listeners) {
+        l.mirrored = by_bits && l.box >= 0 && (l.bits & loose) == 0;
+        if (l.mirrored) targets[static_cast<std::size_t>(l.box)].mirror_bits = l.bits;
+        any_mirrored |= l.mirrored;
+    }
+    const int box_count = static_cast<int>(boxes.size());
+    std::vector<int>& met_next = frame_met_next_;
+    std::vector<int>& met_from = frame_met_from_;
+    std::vector<int>& met_last = frame_met_last_;
+    std::vector<int>& met_count = frame_met_count_;
+    if (any_mirrored) {
+        met_next.assign(boxes.size(), -1);
+        met_last.resize(boxes.size());
+        for (int b = 0; b < box_count; ++b) met_last[static_cast<std::size_t>(b)] = b;
+        met_count.assign(boxes.size(), 0);
+        met_from.clear();
+    }
+
     std::vector<int>& hits = frame_hits_;
+    std::vector<int>& told = frame_told_;
     for (const Listener& l : listeners) {
         Instance& a = *instances_[l.instance];
-        if (!live(a) || l.shape == no_shape) continue;
+        if (l.shape == no_shape) continue;
+        // A listener gone before its turn still tells the later ones what it met.
+        const bool tells = any_mirrored && l.box >= 0;
+        if (!live(a) && !tells) continue;
         const Shape& sa = shapes[l.shape];
-        grid_.query(shape_bounds[l.shape], hits);
+        grid_.query(shape_bounds[l.shape], hits, l.mirrored ? l.box : -1);
         // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
         // candidate first, keeping the pairs without a branch on each answer; only calling the
         // handlers depends on what earlier handlers did.
         const std::size_t found = hits.size();
         int* const hit = hits.data();
         std::size_t kept = 0;
+        std::size_t telling = 0;
+        if (tells && told.size() < found) told.resize(found);
+        const std::uint64_t own_kinds = l.box >= 0 ? targets[static_cast<std::size_t>(l.box)].kinds : 0;
         const bool round = sa.kind == ShapeKind::circle && sa.radius >= 0;
         for (std::size_t j = 0; j < found; ++j) {
-            const std::size_t h = static_cast<std::size_t>(hit[j]);
-            const std::size_t sb = shape_of_box[h];
-            const Shape& s = shapes[sb];
-            bool meet = (sb != l.shape) & (!by_bits | ((box_kinds[h] & l.bits) != 0));
-            if (round && s.kind == ShapeKind::circle) {
+            const int h = hit[j];
+            const BoxTarget& t = targets[static_cast<std::size_t>(h)];
+            bool overlap;
+            if (round && t.plain_circle) {
                 // shapes_overlap's circle test, term for term, so the answer is the same.
-                const double dx = s.cx - sa.cx, dy = s.cy - sa.cy;
-                const double r = sa.radius + s.radius;
-                meet &= (s.radius >= 0) & (dx * dx + dy * dy <= r * r);
+                const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
+                const double r = sa.radius + t.radius;
+                overlap = dx * dx + dy * dy <= r * r;
             } else {
-                meet &= shapes_overlap(sa, s);
+                overlap = shapes_overlap(sa, shapes[t.shape]);
             }
-            hit[kept] = static_cast<int>(h);
-            kept += meet;
+            hit[kept] = h;
+            kept += (t.shape != l.shape) & ((t.kinds & l.bits) != 0) & overlap;
+            if (tells) {
+                told[telling] = h;
+                telling += (h > l.box) & ((own_kinds & t.mirror_bits) != 0) & overlap;
+            }
         }
-        for (std::size_t j = 0; j < kept; ++j) {
-            if (!live(a)) break;
-            Instance& b = *instances_[instance_of_shape[shape_of_box[static_cast<std::size_t>(hit[j])]]];
-            if (!live(b)) continue;
+        for (std::size_t j = 0; j < telling; ++j) {
+            const std::size_t b = static_cast<std::size_t>(told[j]);
+            const int entry = box_count + static_cast<int>(met_from.size());
+            met_from.push_back(l.box);
+            met_next.push_back(-1);
+            met_next[static_cast<std::size_t>(met_last[b])] = entry;
+            met_last[b] = entry;
+            ++met_count[b];
+        }
+        if (!live(a)) continue;
+        const auto meet = [&](int box) {
+            Instance& b = *instances_[targets[static_cast<std::size_t>(box)].instance];
+            if (!live(b)) return;
             if (!by_bits &&
                 std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
-                continue;
+                return;
             a.on_collision(b);
+        };
+        if (l.mirrored) {
+            const std::size_t own = static_cast<std::size_t>(l.box);
+            int entry = met_next[own];
+            for (int m = met_count[own]; m > 0 && live(a); --m) {
+                meet(met_from[static_cast<std::size_t>(entry - box_count)]);
+                entry = met_next[static_cast<std::size_t>(entry)];
+            }
         }
+        for (std::size_t j = 0; j < kept && live(a); ++j) meet(hit[j]);
     }
 }
 

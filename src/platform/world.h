@@ -347,6 +347,8 @@ private:
         std::span<const ObjectType* const> types;
         std::size_t shape;   // in frame_shapes_, or no_shape
         std::uint64_t bits;  // its types as bits of frame_targets_
+        int box;             // in frame_boxes_, or -1 when it is no target
+        bool mirrored;       // its earlier targets are all listeners that tell it what they met
     };
     static constexpr std::size_t no_shape = ~std::size_t{0};
     std::vector<Listener> frame_listeners_;
@@ -354,8 +356,20 @@ private:
     std::vector<Aabb> frame_shape_bounds_;
     std::vector<std::size_t> frame_shape_instances_;
     std::vector<Aabb> frame_boxes_;
-    std::vector<std::size_t> frame_box_shapes_;
-    std::vector<std::uint64_t> frame_box_kinds_;  // each box's instance's kinds
+    // What the pairs of a box in the grid are settled by, in one place.
+    struct BoxTarget {
+        double cx, cy, radius;  // for a circle
+        std::uint64_t kinds;    // its instance's kinds, as bits of frame_targets_ (all set without them)
+        std::size_t shape;      // in frame_shapes_
+        std::size_t instance;   // in instances_
+        std::uint64_t mirror_bits;  // the types of its instance's listener when that is mirrored, else 0
+        bool plain_circle;
+    };
+    std::vector<BoxTarget> frame_box_targets_;
+    // What earlier listeners met of a mirrored listener's box: a chain per box, in the order
+    // they were found. met_next_ holds each box's first entry, then each entry's next.
+    std::vector<int> frame_met_next_, frame_met_from_, frame_met_last_, frame_met_count_;
+    std::vector<int> frame_told_;
     std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;

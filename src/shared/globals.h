@@ -2,6 +2,7 @@
 // The values that outlive a screen: mirrors of `save`, the mission's tallies and result, and
 // the per-mission creature lists built at game start.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -33,6 +34,8 @@ struct Globals {
     // kept to be made again.
     bool write_failing = false;
     std::vector<platform::IniFile::Entry> save_retry;
+    // The cause of a failure that reached only the log, for the screen to show.
+    std::string write_unshown;
 };
 
 Globals& globals();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace shared {
 
@@ -24,6 +25,18 @@ double round_half_even(double v) {
     const double below = std::floor(v);
     if (!same_decimal(v, below + 0.5)) return std::round(v);
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+double round_half_even(Decimal d) {
+    std::uint64_t scale = 1;
+    for (int i = 0; i < std::clamp(d.places, 0, 18); ++i) scale *= 10;
+    const bool negative = d.units < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(d.units) : static_cast<std::uint64_t>(d.units);
+    std::uint64_t whole = magnitude / scale;
+    const std::uint64_t rest = magnitude % scale, twice = 2 * rest;  // below 2 × 10^18: no overflow
+    if (twice > scale || (twice == scale && whole % 2 == 1)) whole += 1;
+    const double v = static_cast<double>(whole);
+    return negative ? -v : v;
 }
 
 }  // namespace shared

@@ -8,6 +8,16 @@ namespace shared {
 // The nearest whole number, a half going to the even neighbour (126.5 → 126, 97.5 → 98).
 double round_half_even(double v);
 
+// A decimal held exactly: `units` × 10^−`places` (places 0..18). A formula whose decimal
+// constants can be carried in whole numbers (500 × 1.8^L is 500 × 18^L units at L places) is
+// rounded on its exact value this way, with no slack at all.
+struct Decimal {
+    long long units = 0;
+    int places = 0;
+};
+// The nearest whole number to the exact decimal, a half going to the even neighbour.
+double round_half_even(Decimal d);
+
 // a > b, where a within the slack of b counts as equal: a rarity quotient that stands for exactly
 // its threshold stays below it.
 bool exceeds(double a, double b);

@@ -1,11 +1,14 @@
 #include "shared/save_schema.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/file_writer.h"
 #include "platform/world.h"
 #include "shared/globals.h"
+#include "shared/item_family.h"
 #include "shared/write_notice.h"
 #include "shared/values.h"
 
@@ -88,25 +91,34 @@ SaveFile::SaveFile(platform::IniFile file, const platform::World& world)
 SaveFile::~SaveFile() {
     if (!wrote_) return;
     const bool ok = store(Failure::retry);
-    report_write(ok, file_.error());
+    report_write(ok, error_);
 }
 
 bool SaveFile::store(Failure on_failure) {
     if (!wrote_) return true;
     wrote_ = false;
+    error_.clear();
     if (writer_) {
+        // What an opening read from the writer: writes kept from an earlier failure, which
+        // must outlive this one's failure.
+        std::optional<std::string> earlier = writer_->pending(path_);
         auto text = file_.take_written();
-        if (!text) return file_.error().empty();
+        if (!text) {
+            error_ = file_.error();
+            return error_.empty();
+        }
         if (on_failure == Failure::retry) {
             // The writer tries again with this version; what it reports is the last one's fate.
             const bool ok = !writer_->failing(path_);
+            if (!ok) error_ = writer_->error(path_);
             writer_->write(path_, std::move(*text));
             return ok;
         }
         // Behind every earlier version, so the order of writes holds.
         writer_->write(path_, std::move(*text));
         if (writer_->flush(path_)) return true;
-        writer_->discard(path_);
+        error_ = writer_->error(path_);
+        if (on_failure == Failure::undo) writer_->discard(path_, std::move(earlier));
         return false;
     }
     auto& kept = globals().save_retry;
@@ -114,14 +126,15 @@ bool SaveFile::store(Failure on_failure) {
         kept.clear();  // the kept writes went out with these
         return true;
     }
-    if (on_failure == Failure::retry) kept = file_.written();
+    error_ = file_.error();
+    if (on_failure != Failure::undo) kept = file_.written();
     return false;
 }
 
 bool SaveFile::commit(platform::World& world, Failure on_failure) {
     if (!wrote_) return true;
     const bool ok = store(on_failure);
-    return report_write(world, ok, file_.error(), on_failure == Failure::undo);
+    return report_write(world, ok, error_, on_failure != Failure::retry);
 }
 
 double SaveFile::real(std::string_view section, std::string_view name, double fallback, ValueRange r) const {
@@ -175,7 +188,8 @@ WeaponRecord SaveFile::weapon(std::string_view s) const {
         return c >= 1 && c <= weapon_specials ? c : 0;
     };
     r.spc1 = special(1);
-    r.spc2 = special(2);
+    // A second special never stands without a first: the shop shows none, so none acts.
+    r.spc2 = r.spc1 > 0 ? special(2) : 0;
     r.spc1_mod = real(s, spc_mod_key(1), 0, weapon_special_mod[r.spc1]);
     r.spc2_mod = real(s, spc_mod_key(2), 0, weapon_special_mod[r.spc2]);
     if (r.spc1 > 0) r.desc1 = file_.read_string(s, desc_key(1), "");
@@ -378,31 +392,28 @@ void SaveFile::write_starter_chip(std::string_view s, const ChipRecord& r) {
     put(s, rk::class_txt, std::string_view(r.class_txt));
 }
 
-void write_starter_block(const platform::World& world, int family) {
-    struct Block {
-        SaveKey flag, count;
+void write_starter_block(const platform::World& world, ItemFamily family) {
+    using Starter = void (*)(SaveFile&);
+    static constexpr std::array<Starter, all_item_families.size()> starters = {
+        [](SaveFile& s) { s.write(weapon_section(1), starter_weapon()); },
+        [](SaveFile& s) { s.write(armor_section(1), starter_armor()); },
+        [](SaveFile& s) { s.write_starter_chip(chip_section(1), starter_chip()); },
+        [](SaveFile& s) { s.write(gre_section(1), starter_grenade()); },
     };
-    static constexpr Block blocks[] = {{key::ft, key::wc}, {key::ft2, key::ac}, {key::ft3, key::cc}, {key::ft4, key::gc}};
-    if (family < 1 || family > 4) return;
-    const Block& b = blocks[family - 1];
+    const ItemFamilyRow& row = family_row(family);
     SaveFile save = SaveFile::open(world);
-    if (save.get(b.flag) != 1) return;
-    switch (family) {
-        case 1: save.write(weapon_section(1), starter_weapon()); break;
-        case 2: save.write(armor_section(1), starter_armor()); break;
-        case 3: save.write_starter_chip(chip_section(1), starter_chip()); break;
-        default: save.write(gre_section(1), starter_grenade()); break;
-    }
-    save.set(b.flag, 0);
-    save.set(b.count, 1);
-    if (family == 1) {
+    if (save.get(row.starter_flag) != 1) return;
+    starters[family_index(family)](save);
+    save.set(row.starter_flag, 0);
+    save.set(row.count, 1);
+    if (family == ItemFamily::weapons) {
         save.set(ammo_carried_key(0), 150);
         save.set(ammo_carried_key(8), 3);
     }
 }
 
 void write_starter_kit(const platform::World& world) {
-    for (int family = 1; family <= 4; ++family) write_starter_block(world, family);
+    for (ItemFamily family : all_item_families) write_starter_block(world, family);
 }
 
 }  // namespace shared

@@ -22,6 +22,8 @@ class World;
 
 namespace shared {
 
+enum class ItemFamily : int;  // item_family.h
+
 // The values a number read from `save` is held to.
 struct ValueRange {
     double lo, hi;
@@ -46,7 +48,9 @@ constexpr SaveKey srr{sec::init, "srr", 3, -money_limit, 5};
 constexpr SaveKey chp{sec::init, "chp", 1, 1, 49};
 constexpr SaveKey creep_count{sec::init, "creep_count", 0, 0, money_limit};
 constexpr SaveKey boss_ach{sec::init, "boss_ach", 0, 0, 10};
-constexpr SaveKey iap1{sec::init, "iap1", 0, 0, 1}, iap2{sec::init, "iap2", 0, 0, 1}, iap3{sec::init, "iap3", 0, 0, 1};
+// Not clamped: a page is bought only while its key holds exactly 1, and 2 is no purchase.
+constexpr SaveKey iap1{sec::init, "iap1", 0, -money_limit, money_limit},
+    iap2{sec::init, "iap2", 0, -money_limit, money_limit}, iap3{sec::init, "iap3", 0, -money_limit, money_limit};
 constexpr SaveKey sound{sec::init, "sound", 1, 0, 1};
 constexpr SaveKey music{sec::init, "music", 1, 0, 1};
 // First-visit flags: 1 pending, 0 done.
@@ -75,12 +79,13 @@ struct WeaponRecord {
     int fill = 0;
     int cls = 0;  // weapon_class; 0 when the record holds none
     double dmg = 0, rpm = 0, acc = 0, rec = 0, reload = 0, mag = 0;
-    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none
+    int spc1 = 0, spc2 = 0;  // weapon_special, 0 none; the second reads 0 without a first
     double spc1_mod = 0, spc2_mod = 0;
     std::string desc1, desc2;  // read and written only while their special is present
     double sell = 0;
     int rare = 1;
     int lvl = 0;
+    bool operator==(const WeaponRecord&) const = default;
 };
 
 struct ArmorRecord {
@@ -93,6 +98,7 @@ struct ArmorRecord {
     double sell = 0;
     int rare = 1;
     int lvl = 0;
+    bool operator==(const ArmorRecord&) const = default;
 };
 
 struct ChipRecord {
@@ -105,6 +111,7 @@ struct ChipRecord {
     std::string desc[4];
     double sell = 200;  // the starter module holds no `sell`
     int rare = 1;
+    bool operator==(const ChipRecord&) const = default;
 };
 
 struct GrenadeRecord {
@@ -114,12 +121,16 @@ struct GrenadeRecord {
     std::string desc1;
     double sell = 0;
     int lvl = 0;
+    bool operator==(const GrenadeRecord&) const = default;
 };
 
 // What a writer does when its writes cannot be stored (write_notice.h).
 enum class Failure {
     undo,   // nothing is kept: the caller takes its change back
     retry,  // the writes are kept, read by later openings and stored with the next write
+    // As retry, but the caller waits for the disk's answer on this very write, to report it
+    // before it goes on: the tally's "continue" before the room changes.
+    retry_now,
 };
 
 // `save`, open for the length of one handler. Reads are clamped as above (and see the writes
@@ -171,14 +182,14 @@ public:
     // Stores the changes now and waits for them, without a report. False when they could not
     // be stored: `save` then stands as it was, and nothing is kept.
     bool close();
-    // Why the last commit or close failed.
-    const std::string& error() const { return file_.error(); }
+    // Why the last commit or close failed: one line naming the file and the cause.
+    const std::string& error() const { return error_; }
 
     // Records "section/key" of every write, in order, while set (tests only).
     static void set_journal_for_testing(std::vector<std::string>* journal);
 
 private:
-    friend void write_starter_block(const platform::World& world, int family);
+    friend void write_starter_block(const platform::World& world, ItemFamily family);
     void write_starter_chip(std::string_view section, const ChipRecord& r);
     SaveFile(platform::IniFile file, const platform::World& world);
     bool store(Failure on_failure);
@@ -191,6 +202,7 @@ private:
     // With a writer, what was written goes to it when the file is stored.
     platform::FileWriter* writer_ = nullptr;
     std::filesystem::path path_;
+    std::string error_;
 };
 
 // --- the starter kit ---
@@ -203,7 +215,7 @@ GrenadeRecord starter_grenade();
 // The weapon shop's starter blocks, each in its own opening, for every flag still pending:
 // `ft` (with the Pistol's 150 rounds and 3 grenades), `ft2`, `ft3`, `ft4`.
 void write_starter_kit(const platform::World& world);
-// One family's block alone (1 weapons .. 4 grenades), for the family's own shop.
-void write_starter_block(const platform::World& world, int family);
+// One family's block alone, for the family's own shop.
+void write_starter_block(const platform::World& world, ItemFamily family);
 
 }  // namespace shared

@@ -9,9 +9,6 @@ namespace weapon_class {
 constexpr int pistol = 1, magnum = 2, smg = 3, shotgun = 4, blaster = 5, autogun = 6, chain_gun = 7, laser = 8,
               sniper_rifle = 9, launcher = 10, rail_gun = 11, electro_gun = 12, blade_spray = 13;
 constexpr int first = 1, last = 13;
-constexpr std::array<std::string_view, 14> names = {"",      "Pistol",      "Magnum",   "SMG",      "Shotgun",
-                                                    "Blaster", "AutoGun",   "Chain Gun", "Laser",   "Sniper Rifle",
-                                                    "Launcher", "Rail Gun", "Electro Gun", "Blade Spray"};
 constexpr bool valid(int c) { return c >= first && c <= last; }
 }  // namespace weapon_class
 
@@ -19,8 +16,7 @@ constexpr bool valid(int c) { return c >= first && c <= last; }
 namespace ammo_type {
 constexpr int grenades = 8, none = 8;
 constexpr int kinds = 8;
-// By weapon_class (index 0 unused). Energy weapons carry the chain gun's kind with an empty magazine.
-constexpr std::array<int, 14> of_class = {none, 0, 1, 2, 3, none, 4, 5, 5, 6, 7, 5, 5, 7};
+// The kind each weapon class fires is in its row of weapon_classes.h.
 // Capacity at level 0; every level adds a fifth of it.
 constexpr std::array<int, kinds> base_capacity = {150, 90, 300, 100, 350, 500, 40, 25};
 constexpr double capacity(int type, double level) {

@@ -24,19 +24,30 @@ bool note(bool ok, std::string_view why) {
     return true;
 }
 
+void show(platform::World& world, std::string_view why) {
+    globals().write_unshown.clear();
+    if (obj_write_notice* old = world.find<obj_write_notice>()) old->destroy();
+    world.create<obj_write_notice>(0, 0).why = std::string(why);
+}
+
 }  // namespace
 
 bool report_write(platform::World& world, bool ok, std::string_view why, bool asked) {
-    if (note(ok, why) || (!ok && asked)) {
-        if (obj_write_notice* old = world.find<obj_write_notice>()) old->destroy();
-        world.create<obj_write_notice>(0, 0).why = std::string(why);
-    }
+    if (note(ok, why) || (!ok && asked)) show(world, why);
+    if (ok) globals().write_unshown.clear();
     return ok;
 }
 
 bool report_write(bool ok, std::string_view why) {
-    note(ok, why);
+    std::string& unshown = globals().write_unshown;
+    if (note(ok, why)) unshown = std::string(why);
+    else if (ok) unshown.clear();  // stored after all
     return ok;
+}
+
+void show_unshown_write(platform::World& world) {
+    const std::string why = globals().write_unshown;
+    if (!why.empty()) show(world, why);
 }
 
 void obj_write_notice::on_create() {

@@ -9,9 +9,13 @@
 // What happens to the failed write is the writer's choice (SaveFile::commit):
 // - Failure::undo, for a screen that can take its change back (a shop's command, a switch):
 //   nothing is kept, and the screen leaves its memory as it was, so memory and file agree;
-// - Failure::retry, for what cannot be taken back (the ammunition autosave, the tally's
-//   "continue", a grenade thrown, a stimpack used): the writes are kept in memory, every
-//   later opening of `save` reads them, and the next write of `save` stores them too.
+// - Failure::retry, for what cannot be taken back (the ammunition autosave, a grenade thrown,
+//   a stimpack used): the writes are kept in memory, every later opening of `save` reads them,
+//   and the next write of `save` stores them too. Through the background writer a write's
+//   fate is known only later, so it is reported with the next write;
+// - Failure::retry_now, the same for the tally's "continue", which waits for the disk so that
+//   the notice shows before the room changes.
+// A later change that fails and is taken back never takes the kept writes with it.
 // A writer of `tmp`, or any other writer of its own, reports through report_write().
 #include <string>
 #include <string_view>
@@ -30,8 +34,10 @@ constexpr int write_notice_frames = 240;
 // Reports the outcome of one write; `why` is the store's error line. Returns `ok`. `asked`
 // marks a change the player asked for, shown again within a run.
 bool report_write(platform::World& world, bool ok, std::string_view why, bool asked = false);
-// The same where no screen is at hand: the log line only.
+// The same where no screen is at hand (a write at a screen's opening): the log line now, and
+// the notice with show_unshown_write() once the screen stands.
 bool report_write(bool ok, std::string_view why);
+void show_unshown_write(platform::World& world);
 
 // The notice: the text and the cause over the top of the screen, fading out.
 class obj_write_notice : public platform::Instance {

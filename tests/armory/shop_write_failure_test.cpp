@@ -2,7 +2,11 @@
 // cause, on screen at every failed press and in the log once for each run of failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "armory/shop_fixture.h"
 #include "platform/ini.h"
@@ -68,6 +72,46 @@ TEST_F(ShopWriteFailureTest, AFailedPurchaseIsLoggedWhenItHappensOncePerRunAndSh
     ::testing::internal::CaptureStderr();
     press_buy();
     EXPECT_EQ(log_lines(::testing::internal::GetCapturedStderr()), 1);
+}
+
+// A save the store refuses to replace: the shop's opening writes (the starter kit) fail, and
+// the notice shows with the screen, not only in the log. What stands there is left as it was.
+TEST_F(ShopWriteFailureTest, ASaveThatCannotBeWrittenIsShownWhenTheShopOpens) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "save.ini: not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "save.ini: not a regular file"},
+        {"too large",
+         [](const fs::path& p) {
+             std::ofstream(p) << "[init]\npl_dol=5\n[pad]\n" << std::string(platform::IniFile::max_file_bytes, 'x');
+         },
+         "save.ini: too large to be a save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        globals().write_failing = false;
+        fs::remove_all(save_path());
+        c.make(save_path());
+        const auto type = fs::symlink_status(save_path()).type();
+        const std::string before = type == fs::file_type::regular ? test_support::file_text(save_path()) : "";
+        ::testing::internal::CaptureStderr();
+        open("room1");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log_lines(log), 1) << log;
+        EXPECT_NE(log.find(c.cause), std::string::npos) << log;
+        ASSERT_EQ(notices(), 1);
+        EXPECT_EQ(notice_why(), c.cause);
+        EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
+        EXPECT_EQ(fs::symlink_status(save_path()).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(test_support::file_text(save_path()), before);
+        }
+    }
 }
 
 }  // namespace

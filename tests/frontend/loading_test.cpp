@@ -21,6 +21,7 @@
 #include "platform/headless/recording_canvas.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "shared/globals.h"
+#include "shared/values.h"
 #include "support/mission_fixture.h"
 
 namespace {
@@ -117,59 +118,35 @@ TEST_F(LoadingTest, ThePulseFadesOutOverFiftyFramesAndBackInOverFifty) {
     }
 }
 
-// The warm-up's further pictures for each kind and boss, after the pictures its object sets.
-struct KindRow {
-    int number;
-    std::string_view object;
-    std::vector<std::string_view> further;
-    std::string_view summons = {};
-};
-
+// Each kind and boss warms the pictures its object sets, then the further pictures its registry
+// row names, every one of them a picture of the game, then those of the kind it summons.
 TEST_F(LoadingTest, EachKindAndBossWarmsItsObjectsPicturesThenItsFurtherOnes) {
-    const KindRow kinds[] = {
-        {1, "cre_bug", {}},
-        {2, "cre_exploder", {"spr_exploder_blast"}},
-        {3, "cre_ooze", {"spr_ooze_spit", "spr_ooze_splash"}},
-        {4, "cre_beast", {}},
-        {5, "cre_mechflyer", {"spr_machflyer_beam", "spr_blink"}},
-        {6, "cre_lobster", {}},
-        {7, "cre_horny", {}},
-        {8, "cre_catapult", {"spr_catapult_stone", "spr_catapult_splash"}},
-        {9, "cre_bugger", {}, "cre_ant"},
-        {10, "cre_defiler", {"spr_defiler_aura"}},
-        {11, "cre_bonerod", {}},
-        {12, "cre_beholder", {"spr_beholder_beam"}},
-        {13, "cre_slither", {"spr_slither_aura"}},
-        {14, "cre_spider", {"spr_spider_shot"}},
-    };
-    const KindRow bosses[] = {
-        {1, "boss_birdie", {}},  {2, "boss_swarm", {}},  {3, "boss_bully", {}},          {4, "boss_drakon", {}},
-        {5, "boss_queen", {}},   {6, "boss_mutant", {}}, {7, "boss_leech", {}},          {8, "boss_wyvern", {"spr_wyvern_shot"}},
-        {9, "boss_necromancer", {}}, {10, "boss_devourer", {}},
-    };
     enter(2);
-    auto expected = [&](const KindRow& row) {
-        std::vector<SpriteId> out = roles_of(row.object);
-        for (const std::string_view name : row.further) {
-            const SpriteId s = assets::tables().sprite_by_name(name);
-            EXPECT_GE(s, 0) << row.object << " needs its picture " << name;
+    auto expected = [&](const enemies::EnemyKind& k) {
+        std::vector<SpriteId> out = roles_of(k.name);
+        for (const SpriteId s : {k.further.first, k.further.second}) {
+            if (s == platform::no_asset) continue;
+            EXPECT_NE(assets::tables().sprite(s), nullptr) << k.name << " names a picture the game lacks: " << s;
             out.push_back(s);
         }
-        if (!row.summons.empty()) {
-            const auto summoned = roles_of(row.summons);
-            EXPECT_EQ(summoned.size(), 4u) << row.summons << " has four pictures of its own";
-            out.insert(out.end(), summoned.begin(), summoned.end());
+        if (const enemies::EnemyKind* summoned = enemies::creature_kind(k.summons)) {
+            const auto pictures = roles_of(summoned->name);
+            EXPECT_EQ(pictures.size(), 4u) << summoned->name << " has four pictures of its own";
+            out.insert(out.end(), pictures.begin(), pictures.end());
         }
         return out;
     };
-    for (const KindRow& row : kinds) {
-        ASSERT_GE(roles_of(row.object).size(), 3u) << row.object << ": every kind can be made, with its pictures";
-        EXPECT_EQ(ids(frontend::kind_pictures(world(), row.number)), expected(row)) << row.object;
+    for (const enemies::EnemyKind& k : enemies::creature_kinds()) {
+        ASSERT_GE(roles_of(k.name).size(), 3u) << k.name << ": every kind can be made, with its pictures";
+        EXPECT_EQ(ids(frontend::kind_pictures(world(), k.number)), expected(k)) << k.name;
     }
-    for (const KindRow& row : bosses) {
-        ASSERT_GE(roles_of(row.object).size(), 3u) << row.object << ": every boss can be made, with its pictures";
-        EXPECT_EQ(ids(frontend::boss_pictures(world(), row.number)), expected(row)) << row.object;
+    for (const enemies::EnemyKind& k : enemies::boss_kinds()) {
+        ASSERT_GE(roles_of(k.name).size(), 3u) << k.name << ": every boss can be made, with its pictures";
+        EXPECT_EQ(ids(frontend::boss_pictures(world(), k.number)), expected(k)) << k.name;
     }
+    // The warm-ups a mission relies on: the bugger brings its ants, the wyvern its shot.
+    EXPECT_EQ(enemies::creature_kind(shared::creature_type::bugger)->summons, 15);
+    EXPECT_EQ(enemies::boss_kind(shared::boss_index::wyvern)->further.first, spr::spr_wyvern_shot);
     // Outside the tables nothing is warmed.
     EXPECT_TRUE(frontend::kind_pictures(world(), 0).empty());
     EXPECT_TRUE(frontend::kind_pictures(world(), 17).empty());

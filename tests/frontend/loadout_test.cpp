@@ -57,7 +57,7 @@ protected:
     frontend::sel_lock& lock(int row) {
         frontend::sel_lock* found = nullptr;
         world().each<frontend::sel_lock>([&](frontend::sel_lock& l) {
-            if (l.row() == row) found = &l;
+            if (static_cast<int>(l.row()) == row) found = &l;
         });
         return *found;
     }

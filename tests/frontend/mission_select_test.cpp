@@ -90,6 +90,13 @@ TEST_F(MissionSelectTest, TheOpeningPageAndTheOpenMissions) {
         {"chp=100\niap1=1\niap2=1\niap3=1\n", 3841, 48, 0},
         {"chp=0\n", 1, 1, 3},
         {"chp=-7\niap1=1\n", 1, 1, 2},
+        // A page is bought only when its key reads exactly 1.
+        {"chp=13\niap1=2\n", 1, 12, 3},
+        {"chp=13\niap1=0.5\n", 1, 12, 3},
+        {"chp=13\niap1=1.5\n", 1, 12, 3},
+        {"chp=13\niap1=-1\n", 1, 12, 3},
+        {"chp=13\niap1=1.0\n", 1281, 13, 2},
+        {"chp=25\niap1=1\niap2=7\n", 1281, 24, 2},
     };
     for (const Case& c : cases) {
         open(c.init);

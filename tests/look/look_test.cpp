@@ -1,6 +1,7 @@
 // What a player sees: runner screenshots of busy mission frames, a grenade blast, fireworks,
 // the pause screen and the tally, checked for the faults that show at a glance rather than
-// pixel by pixel. The backgrounds are dark but never pure black, and only thin things are
+// pixel by pixel; and every screen between the missions, checked for pictures cut by the
+// screen's edge, panels the sheet shows through, and instruments the enemies draw over. The backgrounds are dark but never pure black, and only thin things are
 // drawn black on purpose (the health bars' backing), so a patch of pure black on the field is
 // a picture drawn as an artefact of its blend; a character its font lacks shows as a box, and
 // the runner names every such text.
@@ -177,7 +178,7 @@ TEST_F(LookTest, SurvivalGrenadeSmgRageAndFireworks) {
     look_at(s);
 }
 
-// Siege: the castle's health must be readable over the castle.
+// Siege: the castle's health must be readable over the castle, and its bar below the panels.
 TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
     const Scene s{"mission 2", 2, 1, 6, "room101", 1210, "", {{1200, "m2_busy"}}};
     const auto pictures = look_at(s);
@@ -185,6 +186,10 @@ TEST_F(LookTest, SiegeCounterShowsAboveTheCastle) {
     const int digits = pictures[0].count(325, 10, 440, 42, red_digit);
     RecordProperty("counter_red_pixels", digits);
     EXPECT_GT(digits, 150) << "the counter's digits are hidden";
+    // The castle's health bar shows below the top panels and the centre frame.
+    const int bar = pictures[0].count(296, 32, 424, 72, [](Rgba p) { return p.g > 200 && p.r < 80 && p.b < 80; });
+    RecordProperty("castle_bar_pixels", bar);
+    EXPECT_GT(bar, 400) << "the castle's health bar is hidden";
 }
 
 // Hunter: the egg counter "n/18" has its slash.
@@ -219,6 +224,192 @@ TEST_F(LookTest, TallyLabelIsCentredOnItsButton) {
     ASSERT_GT(n, 100);
     RecordProperty("label_centre_x", std::to_string(static_cast<double>(sum) / n));
     EXPECT_NEAR(static_cast<double>(sum) / n, 360, 4);
+}
+
+// --- the screens between missions, and the instruments over the field ---
+
+// A strongly coloured bright pixel: a neon rim, a lit face or a halo's core. The space
+// backgrounds, their nebulae and their white stars are none of these.
+bool neon(Rgba p) {
+    const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+    return hi >= 120 && hi - lo >= 80;
+}
+bool sheet_green(Rgba p) { return p.g > 150 && p.r < 100 && p.b < 100; }
+bool info_mark(Rgba p) { return p.r > 150 && p.g > 200 && p.b > 230; }
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+// The header's rule runs the whole width on purpose; below it, a picture that reaches an
+// outermost column is one the edge cuts.
+constexpr int header_bottom = 66;
+int neon_at_the_edges(const Picture& p) {
+    int n = 0;
+    for (int x : {0, 1, 2, p.width() - 3, p.width() - 2, p.width() - 1})
+        n += p.count(x, header_bottom, x + 1, p.height(), neon);
+    return n;
+}
+
+// Pixels in the box that differ by more than a rounding between the two pictures.
+int differing(const Picture& a, const Picture& b, Box box) {
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const Rgba p = a.at(x, y), q = b.at(x, y);
+            n += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
+        }
+    return n;
+}
+
+// Two Common Pistols that differ only in the numbers of their sheets.
+std::string two_pistols_save() {
+    const std::string starter = test_support::starter_save;
+    const std::size_t count_at = starter.find("ft=0\n") + 5;
+    return starter.substr(0, count_at) + "wc=2\n" + starter.substr(count_at) + "[weapon2]\nfill=1\nclass=1\ndmg=47\nrpm=164\nacc=12\nrec=3\nreload=3\nmag=6\nspc1=0\nspc2=0\n"
+                  "spc1_mod=0\nspc2_mod=0\nsell=200\nrare=1\nlvl=0\n";
+}
+
+class ScreenLook : public LookTest {
+protected:
+    // Runs a screen without the bot from a folder holding `save` (none: a new game).
+    std::vector<Picture> screens(const char* room, long frames, const std::string& script, const std::vector<Shot>& shots,
+                                 const std::string& save = "", const std::vector<std::string>& extra = {}) {
+        if (!save.empty()) std::ofstream(dir.path() / "save.ini") << save;
+        std::ofstream(dir.path() / "script.txt") << script;
+        std::vector<std::string> args = {"--data", dir.path().string(), "--room", room, "--frames", std::to_string(frames),
+                                         "--input", (dir.path() / "script.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        for (const Shot& shot : shots) {
+            args.push_back("--shot");
+            args.push_back(std::to_string(shot.frame) + "=" + shot_path(shot.name));
+        }
+        std::ostringstream out, err;
+        EXPECT_EQ(tools::run_replay(args, out, err), 0) << err.str();
+        EXPECT_EQ(err.str(), "") << room;
+        std::vector<Picture> pictures;
+        for (const Shot& shot : shots) {
+            pictures.emplace_back(shot_path(shot.name));
+            EXPECT_TRUE(pictures.back().ok()) << shot.name;
+        }
+        return pictures;
+    }
+};
+
+constexpr const char* panel_out = "50 press 690 735\n52 release 690 735\n";
+constexpr const char* page_two = "20 press 360 1000\n22 move 360 800\n24 move 360 600\n26 move 360 400\n28 release 360 400\n";
+
+struct ScreenScene {
+    const char* name;
+    const char* room;
+    long frames, shot;
+    const char* script;
+    bool starter;  // from a career already begun, rather than a new game
+};
+
+constexpr ScreenScene edge_scenes[] = {
+    {"title", "room0", 400, 390, "", false},
+    {"weapon_shop", "room1", 60, 59, "", false},
+    {"armour_shop", "room2", 60, 59, "", false},
+    {"module_shop", "room3", 60, 59, "", false},
+    {"grenade_shop", "room4", 60, 59, "", false},
+    {"character", "room5", 60, 59, "", false},
+    {"ammo_panel", "room1", 120, 110, panel_out, false},
+    {"grenade_panel", "room4", 120, 110, panel_out, false},
+    {"stimpack_panel", "room5", 120, 110, panel_out, false},
+    {"weapon_info", "room1", 60, 59, "30 press 684 476\n", false},
+    {"grenade_info", "room4", 60, 59, "30 press 684 476\n", false},
+    {"skill_info", "room5", 60, 59, "30 press 684 476\n", false},
+    {"loadout_picked", "room6", 60, 59, "30 press 61 175\n32 release 61 175\n40 press 640 71\n42 release 640 71\n", true},
+    {"locked_page", "room7", 120, 110, page_two, true},
+    {"loading", "room8", 30, 20, "", true},
+    {"credits", "room11", 60, 59, "", false},
+};
+
+// No slot, tile, tray, panel or button is cut by the screen's edge.
+TEST_F(ScreenLook, NothingCrossesTheScreensEdge) {
+    for (const ScreenScene& s : edge_scenes) {
+        SCOPED_TRACE(s.name);
+        const auto pictures =
+            screens(s.room, s.frames, s.script, {{s.shot, s.name}}, s.starter ? test_support::starter_save : "");
+        ASSERT_EQ(pictures.size(), 1u);
+        const int n = neon_at_the_edges(pictures[0]);
+        RecordProperty(std::string(s.name) + "_edge", n);
+        EXPECT_LE(n, 3) << "neon in the outermost columns";
+    }
+}
+
+// With a supply panel out, nothing of the sheet shows beside it, and the weapon shop's info
+// button stays under it.
+TEST_F(ScreenLook, SupplyPanelsHideTheSheetBesideThem) {
+    struct Panel {
+        const char* name;
+        const char* room;
+        int top, bottom;  // the panel's rows on the screen
+    };
+    for (const Panel& panel : {Panel{"ammo_out", "room1", 445, 1035}, Panel{"grenade_out", "room4", 665, 805},
+                               Panel{"stimpack_out", "room5", 665, 805}}) {
+        SCOPED_TRACE(panel.name);
+        const auto pictures = screens(panel.room, 120, panel_out, {{110, panel.name}});
+        ASSERT_EQ(pictures.size(), 1u);
+        const int beside = pictures[0].count(0, panel.top, 160, panel.bottom, sheet_green);
+        RecordProperty(std::string(panel.name) + "_sheet_beside", beside);
+        EXPECT_EQ(beside, 0) << "the sheet's green text beside the panel";
+        if (std::string(panel.room) == "room1") {
+            const int mark = pictures[0].count(686, 452, 720, 500, info_mark);
+            RecordProperty("info_mark_beside", mark);
+            EXPECT_EQ(mark, 0) << "the info button beside the panel";
+        }
+    }
+}
+
+// The info panel hides the sheet it lies over: two pistols with different numbers show the
+// same panel.
+TEST_F(ScreenLook, InfoPanelIsTheSameOverAnySheet) {
+    const auto pictures = screens("room1", 70,
+                                  "20 press 684 476\n30 release 684 476\n40 press 190 346\n42 release 190 346\n"
+                                  "50 press 684 476\n",
+                                  {{25, "info_over_first"}, {35, "sheet_first"}, {45, "sheet_second"}, {60, "info_over_second"}},
+                                  two_pistols_save());
+    ASSERT_EQ(pictures.size(), 4u);
+    // The sheet, its rim and halo, and the panel's own rim round them.
+    const Box panel{8, 406, 712, 910};
+    // The two sheets differ, so the comparison of the panels over them means something.
+    EXPECT_GT(differing(pictures[1], pictures[2], panel), 100);
+    const int n = differing(pictures[0], pictures[3], panel);
+    RecordProperty("info_panel_differing", n);
+    EXPECT_EQ(n, 0) << "the sheet beneath shows through or around the panel";
+}
+
+// Enemies at the top of the field and at the player's line pass under the top panels, the
+// centre frame and the console: the instruments look the same with or without them.
+TEST_F(ScreenLook, InstrumentsStayOverTheEnemies) {
+    struct Mission {
+        int mission, weapon_class, magazine;
+        int frame_top;  // the centre frame's top; below 0, none (Boss)
+    };
+    const std::vector<std::string> spawns = {
+        "--spawn", "60=cre_bug@150,12",     "--spawn", "60=cre_beast@560,14", "--spawn", "60=cre_bug@360,30",
+        "--spawn", "60=cre_lobster@200,1060", "--spawn", "60=cre_bug@520,1090", "--spawn", "60=cre_beast@360,1150"};
+    for (const Mission& m : {Mission{1, 1, 6, 0}, Mission{2, 1, 6, 11}, Mission{40, 3, 30, -1}}) {
+        SCOPED_TRACE(m.mission);
+        std::string save = test_support::save_with_weapon(m.weapon_class, m.magazine);
+        save.replace(save.find("\nhp=100\n"), 8, "\nhp=90000\n");
+        std::ofstream(dir.path() / "tmp.ini") << "[gen]\nchp=" << m.mission << "\n[it]\nw1=1\nw2=0\nw3=0\narm=1\nmod=1\ngre=1\n";
+        const std::string name = std::string("m").append(std::to_string(m.mission));
+        const auto plain = screens("room101", 80, "", {{66, name + "_plain"}, {76, name + "_plain2"}}, save);
+        const auto crowded = screens("room101", 80, "", {{66, name + "_crowded"}, {76, name + "_crowded2"}}, save, spawns);
+        ASSERT_EQ(plain.size(), 2u);
+        ASSERT_EQ(crowded.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Box boxes[] = {{0, 0, 286, 30}, {434, 0, 720, 30}, {0, 1016, 720, 1280}};
+            int n = 0;
+            for (const Box& b : boxes) n += differing(plain[k], crowded[k], b);
+            if (m.frame_top >= 0) n += differing(plain[k], crowded[k], {330, m.frame_top + 2, 390, m.frame_top + 34});
+            RecordProperty(name + "_hud_differing_" + std::to_string(k), n);
+            EXPECT_EQ(n, 0) << "an enemy shows over the instruments";
+        }
+    }
 }
 
 // The digital fonts draw words too ("XX" for RAGE, the pause line, the egg counter), so they

@@ -2,6 +2,11 @@
 // values, the loadout and the ammunition autosave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "armory/shop_fixture.h"
+
 #include "enemies/cr_par.h"
 #include "mission/main.h"
 #include "mission/game_modes.h"
@@ -345,6 +350,44 @@ TEST_F(SetupTest, LevelEffectsAndSpecials) {
     EXPECT_NEAR(pistol->reload, 180 / 1.1, 1e-9);
     EXPECT_NEAR(pistol->kb, 10 * (1 + 0.1 + 0.25) * (1 + 0.25 + 0.25), 1e-9);
     EXPECT_EQ(pistol->assist, 0);
+}
+
+// The mission applies exactly the specials that the weapon shop's sheet shows: a second special
+// without a first shows nowhere and does nothing.
+class SpecialsTest : public test_support::ShopFixture {};
+
+TEST_F(SpecialsTest, TheMissionAppliesTheSpecialsTheShopShows) {
+    namespace ws = shared::weapon_special;
+    struct Case {
+        int spc1, spc2;
+        int lines;  // "Special: " lines on the sheet
+        double stun, ignite;
+    };
+    const Case cases[] = {
+        {0, ws::fire, 0, 0, 0},         {ws::stun, 0, 1, 1, 0}, {ws::stun, ws::fire, 2, 1, 1},
+        {99, ws::fire, 0, 0, 0},  // a first special outside the table is none
+        {0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.spc1) + "/" + std::to_string(c.spc2));
+        career("", 1500);
+        set_save("weapon1", "spc1", c.spc1);
+        set_save("weapon1", "spc2", c.spc2);
+        edit_save("weapon1", "desc1", "first");
+        edit_save("weapon1", "desc2", "second");
+        open("room1");
+        select_owned(1);
+        const auto all = texts();
+        EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& t) { return t.rfind("Special: ", 0) == 0; }),
+                  c.lines);
+
+        write_tmp("[it]\nw1=1\nw2=0\nw3=0\n");
+        start();
+        const weapon* w = world().find<main>()->weapon_at(0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->stun, c.stun);
+        EXPECT_EQ(w->ignite, c.ignite);
+    }
 }
 
 class AutosaveTest : public SetupTest {};

@@ -7,6 +7,8 @@
 
 #include "assets/assets.h"
 #include "mission/banners_fixture.h"
+#include "armory/shop_fixture.h"
+#include "platform/file_writer.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/ini.h"
 #include "shared/globals.h"
@@ -205,6 +207,51 @@ TEST_F(TallyTest, ContinueOnAFullDiskReportsKeepsTheResultsAndLeavesAfterTheNoti
     EXPECT_EQ(saved("init", "pl_dol"), 2030);
     EXPECT_EQ(saved("init", "creep_count"), 20);
     EXPECT_EQ(saved("init", "chp"), 2);
+}
+
+// As the game runs it, through the background writer: a disk that fails just at "continue"
+// is reported, with its cause, before the room changes; the bank stays pending through a
+// later refused change (a purchase) and reaches the file once the disk takes writes again.
+TEST_F(TallyTest, ContinueThroughTheWriterOnAFailingDiskReportsAtOnceAndTheBankIsRetried) {
+    enter_tally({1, 1, 300, 70, 20});
+    platform::FileWriter writer;
+    world().set_file_writer(&writer);
+    run_until_ready();
+    const auto path = world().data_file(shared::save_file);
+    const std::string before = test_support::file_text(path);
+    platform::IniFile::set_fail_before_rename_for_testing(true);
+    ::testing::internal::CaptureStderr();
+    press_continue();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string cause = "save.ini: cannot be written (Input/output error)";
+    EXPECT_NE(log.find("linehold: progress not saved: " + cause), std::string::npos) << log;
+    EXPECT_EQ(world().room(), "room9");
+    ASSERT_EQ(world().count<shared::obj_write_notice>(), 1);
+    EXPECT_EQ(world().find<shared::obj_write_notice>()->why, cause);
+    step(shared::write_notice_frames);
+    EXPECT_EQ(world().room(), "room1");
+
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_cry, 99);
+        EXPECT_FALSE(save.commit(world(), shared::Failure::undo));
+    }
+    EXPECT_EQ(test_support::file_text(path), before);
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 2030);
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_cry), 10);
+
+    platform::IniFile::set_fail_before_rename_for_testing(false);
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::sound, 1);
+        save.commit(world(), shared::Failure::retry);
+    }
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(saved("init", "pl_dol"), 2030);
+    EXPECT_EQ(saved("init", "creep_count"), 20);
+    EXPECT_EQ(saved("init", "chp"), 2);
+    EXPECT_EQ(saved("init", "pl_cry", 10), 10);
+    world().set_file_writer(nullptr);
 }
 
 TEST_F(TallyTest, XpCountLevelsUpOnTheWay) {

@@ -246,9 +246,9 @@ struct Lcg {
     }
 };
 
-std::vector<int> brute_force(const std::vector<Aabb>& boxes, const Aabb& q) {
+std::vector<int> brute_force(const std::vector<Aabb>& boxes, const Aabb& q, int after = -1) {
     std::vector<int> out;
-    for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+    for (int i = after + 1; i < static_cast<int>(boxes.size()); ++i)
         if (boxes[i].overlaps(q)) out.push_back(i);
     return out;
 }
@@ -281,11 +281,16 @@ std::vector<Aabb> random_queries(Lcg& rng, const std::vector<Aabb>& boxes, int n
 void expect_matches_brute_force(CollisionGrid& grid, const std::vector<Aabb>& boxes,
                                 const std::vector<Aabb>& queries, const char* label) {
     std::vector<int> got;
+    const int n = static_cast<int>(boxes.size());
     for (std::size_t k = 0; k < queries.size(); ++k) {
         const Aabb& q = queries[k];
-        grid.query(q, got);
-        ASSERT_EQ(got, brute_force(boxes, q))
-            << label << " query " << k << " [" << q.left << ", " << q.top << ", " << q.right << ", " << q.bottom << "]";
+        // Everything, then only the boxes after one, from the first to past the last.
+        for (const int after : {-1, static_cast<int>(k) % (n + 1) - 1, n / 2, n - 1}) {
+            grid.query(q, got, after);
+            ASSERT_EQ(got, brute_force(boxes, q, after))
+                << label << " query " << k << " after " << after << " [" << q.left << ", " << q.top << ", " << q.right
+                << ", " << q.bottom << "]";
+        }
     }
 }
 

@@ -87,4 +87,40 @@ TEST(FrameTimesByRoom, EachStayReportsItsFirstStepAndEachTapsResponse) {
     EXPECT_NE(report.find("\n  stay in room1 from frame 16: first step 90.000 ms\n"), std::string::npos) << report;
 }
 
+// Memory samples count toward the room of the step before them; each figure keeps its own
+// largest value, and a room without samples reports none.
+TEST(FrameTimesByRoom, MemoryPeaksAreKeptForEachRoom) {
+    platform::FrameTimes times(platform::FrameTimes::Clock::now());
+    times.add_memory({1, 1, 1});  // before any step: no room to count toward
+    times.add(1, 0.001, "room0");
+    times.add_memory({10 << 20, 0, 100 << 20});
+    times.add_memory({5 << 20, 2 << 20, 0});  // a sample without the resident set
+    times.add(2, 0.001, "room101");
+    times.add_memory({40 << 20, 1 << 20, 90 << 20});
+    times.add(3, 0.001, "room8");
+
+    const auto rooms = times.rooms();
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[0].second.peak_memory.textures, 10u << 20);
+    EXPECT_EQ(rooms[0].second.peak_memory.pictures, 2u << 20);
+    EXPECT_EQ(rooms[0].second.peak_memory.resident, 100u << 20);
+    EXPECT_EQ(rooms[1].second.peak_memory.textures, 40u << 20);
+    EXPECT_EQ(rooms[1].second.peak_memory.resident, 90u << 20);
+    EXPECT_EQ(rooms[2].second.peak_memory.textures, 0u);
+    const auto all = times.summary().peak_memory;
+    EXPECT_EQ(all.textures, 40u << 20);
+    EXPECT_EQ(all.pictures, 2u << 20);
+    EXPECT_EQ(all.resident, 100u << 20);
+
+    const std::string report = times.report();
+    EXPECT_NE(report.find("room101: frames 1: median 1.000 ms, 90th percentile 1.000 ms, 99th 1.000 ms, slowest "
+                          "1.000 ms (frame 2); at most textures 40.0 MiB, pictures ahead 1.0 MiB, resident 90.0 MiB"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("room8: frames 1: median 1.000 ms, 90th percentile 1.000 ms, 99th 1.000 ms, slowest 1.000 ms "
+                          "(frame 3);"),
+              std::string::npos)
+        << report;
+}
+
 }  // namespace

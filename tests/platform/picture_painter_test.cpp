@@ -45,14 +45,23 @@ TEST(PicturePainter, HandsOutEachAskedFrameOnceAsTheCanvasWouldPaintIt) {
     }
 }
 
-TEST(PicturePainter, EndsWhileWorkersAreStillPainting) {
+// The shutdown check: the painter is destroyed while its workers still have most frames to
+// paint. The destructor waits only for the pictures being painted, so it returns, and under
+// the sanitizers nothing painted afterwards touches freed memory or leaks.
+TEST(PicturePainter, ShutsDownWhileWorkersAreStillPainting) {
     const auto& tables = assets::tables();
     std::vector<std::pair<platform::SpriteId, int>> frames;
     for (platform::SpriteId s = 0; s < static_cast<platform::SpriteId>(tables.sprites.size()); ++s)
         frames.emplace_back(s, 0);
-    PicturePainter painter(tables, frames, 2);
-    (void)painter.take(frames[5].first, 0);
-    // Whatever was being painted is finished; the rest is left unpainted.
+    const platform::SpriteId asked = frames[5].first;
+    const platform::SpriteInfo& info = *tables.sprite(asked);
+    {
+        PicturePainter painter(tables, frames, 2);
+        const std::optional<platform::Image> got = painter.take(asked, 0);
+        EXPECT_EQ(got.has_value(), info.paint != nullptr && info.width > 0 && info.height > 0) << info.name;
+        EXPECT_FALSE(painter.pending(asked, 0)) << "a frame handed out is no longer waited for";
+        EXPECT_FALSE(painter.take(asked, 0)) << "handed out twice: " << info.name;
+    }
 }
 
 }  // namespace

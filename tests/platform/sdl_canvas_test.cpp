@@ -35,8 +35,20 @@ void paint_dense_halves(Image& image, int) {
             image.at(x, y) = x < image.pixel_width() / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
 }
 
-enum : SpriteId { red_sprite, bar_sprite, frames_sprite, unpainted_sprite, halves_sprite, dense_sprite, black_sprite };
-constexpr std::array<SpriteInfo, 7> sprites = {{
+// Frames 0 and 2 red, frame 1 blue.
+void paint_alternating(Image& image, int frame) { fill(image, frame % 2 == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}); }
+
+enum : SpriteId {
+    red_sprite,
+    bar_sprite,
+    frames_sprite,
+    unpainted_sprite,
+    halves_sprite,
+    dense_sprite,
+    black_sprite,
+    alternating_sprite
+};
+constexpr std::array<SpriteInfo, 8> sprites = {{
     {"red", 4, 4, 2, 2, 1, {}, paint_red},
     {"bar", 8, 2, 0, 1, 1, {}, paint_white},
     {"frames", 2, 2, 0, 0, 2, {}, paint_by_frame},
@@ -44,6 +56,7 @@ constexpr std::array<SpriteInfo, 7> sprites = {{
     {"halves", 4, 4, 0, 0, 1, {}, paint_halves},
     {"dense", 4, 4, 2, 2, 1, {}, paint_dense_halves, 4},
     {"black", 4, 4, 0, 0, 1, {}, paint_black},
+    {"alternating", 4, 4, 0, 0, 3, {}, paint_alternating, 2},
 }};
 
 enum : FontId { sans_font, missing_font };
@@ -424,6 +437,33 @@ TEST_F(SdlCanvasTest, FreedTexturesArePaintedAgain) {
     canvas.draw_text(100, 100, "8", style);
     EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
     EXPECT_GT(ink(100, 100, 140, 140), 50);
+}
+
+// Texture bytes are counted as the pictures' pixels, once for frames that repeat, and
+// freeing drops them all.
+TEST_F(SdlCanvasTest, RepeatedFramesShareOneTextureAndTheBytesAreCounted) {
+    EXPECT_EQ(canvas.texture_bytes(), 0u);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas.texture_bytes(), 4u * 4 * 4);
+    canvas.draw_sprite(red_sprite, 0, 20, 10, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas.texture_bytes(), 4u * 4 * 4);
+
+    const std::size_t frame_bytes = 8 * 8 * 4;  // 4 x 4 at density 2
+    for (int f : {0, 1, 2}) canvas.draw_sprite(alternating_sprite, f, 100 + 20 * f, 100, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas.texture_bytes(), 4u * 4 * 4 + 2 * frame_bytes);
+    EXPECT_TRUE(is_red(canvas.pixel(101, 101)));
+    EXPECT_GT(canvas.pixel(121, 101).b, 240);
+    EXPECT_TRUE(is_red(canvas.pixel(141, 101)));
+
+    canvas.free_textures();
+    EXPECT_EQ(canvas.texture_bytes(), 0u);
+    // Painted again from the other end, the frames still show their own pictures.
+    canvas.clear(c_black);
+    for (int f : {2, 1, 0}) canvas.draw_sprite(alternating_sprite, f, 100 + 20 * f, 100, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas.texture_bytes(), 2 * frame_bytes);
+    EXPECT_TRUE(is_red(canvas.pixel(101, 101)));
+    EXPECT_GT(canvas.pixel(121, 101).b, 240);
+    EXPECT_TRUE(is_red(canvas.pixel(141, 101)));
 }
 
 TEST_F(SdlCanvasTest, SavesAReadablePng) {

@@ -31,6 +31,29 @@ TEST(RoundHalfEven, DecidesHalvesOnTheDecimalValue) {
     for (const Case& c : cases) EXPECT_EQ(round_half_even(c.value), c.expected) << c.value;
 }
 
+// An exact decimal: a half is a half only when it is one to the last digit, however close.
+TEST(RoundHalfEven, AnExactDecimalHasNoSlack) {
+    struct Case {
+        shared::Decimal value;
+        double expected;
+    };
+    const Case cases[] = {
+        {{1265, 1}, 126},  {{975, 1}, 98},  {{25, 1}, 2},     {{35, 1}, 4},  {{5, 1}, 0},
+        {{-25, 1}, -2},    {{-35, 1}, -4},  {{-26, 1}, -3},   {{0, 3}, 0},   {{7, 0}, 7},
+        // 500 × 1.8^4 = 5248.8 and 500 × 1.8^9 = 99179.645184: the skill prices 5249 and 99180
+        {{500 * 18 * 18 * 18 * 18, 4}, 5249},
+        {{500LL * 198359290368LL, 9}, 99180},
+        // A hair beside a half, far inside any tolerance: decided by that hair.
+        {{1265000000000001, 13}, 127},
+        {{1264999999999999, 13}, 126},
+        {{-1265000000000001, 13}, -127},
+        {{999999999999999999, 18}, 1},
+        {{500000000000000000, 18}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(round_half_even(c.value), c.expected) << c.value.units << "e-" << c.value.places;
+}
+
 TEST(RoundHalfEven, ThresholdsCompareOnTheDecimalValue) {
     EXPECT_FALSE(shared::exceeds(0.4 * 0.8 * 10, 3.2));  // reads 3.2000000000000006
     EXPECT_FALSE(shared::exceeds(3.2, 3.2));

@@ -46,6 +46,40 @@ TEST_F(SaveSchemaTest, AWeaponRecordReadsBackAsWritten) {
     EXPECT_EQ(back.lvl, 2);
 }
 
+// Every field of every item record, with values away from the defaults and the starters, so
+// that a field one side forgets cannot pass.
+TEST_F(SaveSchemaTest, EveryItemRecordReadsBackAsWritten) {
+    shared::WeaponRecord weapon{.fill = 1, .cls = 9, .dmg = 77.5, .rpm = 41, .acc = 3.25, .rec = 1.5, .reload = 2.37,
+                                .mag = 11, .spc1 = 3, .spc2 = 6, .spc1_mod = 0.2, .spc2_mod = 0.45,
+                                .desc1 = "Stuns for 0.20 seconds", .desc2 = "Penetrates 45% of targets", .sell = 1234,
+                                .rare = 4, .lvl = 2};
+    shared::ArmorRecord armour{.fill = 1, .cls = 3, .hp = 180.5, .energy = 95, .energy_reg = 1.25, .shield = 40,
+                               .shield_reg = 1.75, .shen = 3.5, .spc1 = 2, .spc1_mod = 1,
+                               .desc1 = "Regenerate 1% hp/s", .sell = 420, .rare = 5, .lvl = 3};
+    shared::ChipRecord chip{.fill = 1, .cls = 12, .class_mod = 7, .class_txt = "+7% Electro Gun damage",
+                            .spc = {2, 0, 7, 10}, .spc_mod = {12, 0, 5.5, 8},
+                            .desc = {"12 Bonus Energy", "", "5.5% Accuracy", "8% RAGE cooldown"}, .sell = 333,
+                            .rare = 3};
+    shared::GrenadeRecord grenade{.fill = 1, .cls = 5, .dmg = 240.5, .radius = 260, .class_mod = 2.5,
+                                  .desc1 = "Freezes for 2.5 seconds", .sell = 150, .lvl = 1};
+    {
+        auto save = open();
+        save.write(shared::weapon_section(3), weapon);
+        save.write(shared::armor_section(4), armour);
+        save.write(shared::chip_section(2), chip);
+        save.write(shared::gre_section(5), grenade);
+        ASSERT_TRUE(save.close());
+    }
+    const auto save = open();
+    EXPECT_TRUE(save.weapon(shared::weapon_section(3)) == weapon);
+    EXPECT_TRUE(save.armor(shared::armor_section(4)) == armour);
+    EXPECT_TRUE(save.chip(shared::chip_section(2)) == chip);
+    EXPECT_TRUE(save.grenade(shared::gre_section(5)) == grenade);
+    // A section never written reads as an empty record of its family.
+    EXPECT_EQ(save.armor(shared::armor_section(1)).fill, 0);
+    EXPECT_EQ(save.chip(shared::chip_section(1)).fill, 0);
+}
+
 TEST_F(SaveSchemaTest, ReadsAreHeldToTheirRanges) {
     write("[init]\npl_level=0\nwc=9\nac=-3\nboss_ach=40\nsrr=-2\n"
           "[weapon1]\nfill=1\nclass=77\nrare=0\nlvl=9\nspc1=12\nspc2=-1\ndmg=1e300\n"

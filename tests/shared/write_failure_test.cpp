@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "armory/shop_fixture.h"
 #include "mission/banners_fixture.h"
 #include "mission/main.h"
+#include "platform/file_writer.h"
 #include "platform/ini.h"
 #include "shared/globals.h"
 #include "shared/save_schema.h"
@@ -89,6 +91,44 @@ TEST_F(WriteFailureTest, KeptWritesGoOutWithTheNextWriteOfAnyKeyAndReadsAloneWri
     fail_writes(false);
     EXPECT_TRUE(globals().save_retry.empty());
     EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_cry), 7);
+}
+
+// The game writes through a background writer: what it could not write comes back with the
+// cause, to the log line and to the notice's reason line, and the old file stands.
+TEST_F(WriteFailureTest, AWritersFailureCarriesItsCauseToTheLogAndTheNotice) {
+    start_mission(1);
+    platform::FileWriter writer;
+    world().set_file_writer(&writer);
+    const std::string before = test_support::file_text(world().data_file(shared::save_file));
+    const std::string cause = "save.ini: cannot be written (Input/output error)";
+    fail_writes(true);
+    ::testing::internal::CaptureStderr();
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_dol, 4321);
+        EXPECT_TRUE(save.commit(world(), shared::Failure::retry));  // its fate is not known yet
+    }
+    EXPECT_FALSE(writer.flush());
+    EXPECT_EQ(writer.error(world().data_file(shared::save_file)), cause);
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_cry, 7);
+        EXPECT_FALSE(save.commit(world(), shared::Failure::retry));
+        EXPECT_EQ(save.error(), cause);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("linehold: progress not saved: " + cause + "\n"), std::string::npos) << log;
+    ASSERT_EQ(notices(), 1);
+    EXPECT_EQ(world().find<obj_write_notice>()->why, cause);
+    EXPECT_EQ(test_support::file_text(world().data_file(shared::save_file)), before);
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 4321);
+
+    fail_writes(false);
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(writer.error(world().data_file(shared::save_file)), "");
+    EXPECT_EQ(saved("init", "pl_dol"), 4321);
+    EXPECT_EQ(saved("init", "pl_cry"), 7);
+    world().set_file_writer(nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shared/sound.h"
 #include "shared/text.h"
 #include "shared/values.h"
+#include "shared/weapon_classes.h"
 
 namespace mission {
 
@@ -64,25 +65,26 @@ weapon* make(platform::World& w, double x, double y) {
     return &w.create<T>(x, y);
 }
 
+// A class's picture is its shop picture.
 template <class T>
-constexpr ClassRow row(platform::SpriteId sprite, ClassStats stats) {
-    return {T::number, make<T>, sprite, stats};
+constexpr ClassRow row(ClassStats stats) {
+    return {T::number, make<T>, shared::weapon_class_row(T::number).picture, stats};
 }
 
 constexpr ClassRow class_table[] = {
-    row<wep_pistol>(spr::spr_wep_pistol, {}),
-    row<wep_magnum>(spr::spr_wep_magnum, {.kb = 20}),
-    row<wep_smg>(spr::spr_wep_smg, {.kb = 9}),
-    row<wep_shotgun>(spr::spr_wep_shotgun, {.kb = 5, .multi_p = 5}),
-    row<wep_blaster>(spr::spr_wep_blaster, {.kb = 4, .cost = 8}),
-    row<wep_autogun>(spr::spr_wep_autogun, {.kb = 8}),
-    row<wep_chaingun>(spr::spr_wep_chaingun, {.kb = 5, .heat_up = 1, .heat_up_mod = 0.1}),
-    row<wep_laser>(spr::spr_wep_laser, {.kb = 0, .cost = 20}),
-    row<wep_sniper>(spr::spr_wep_sniper, {.kb = 12, .crit = 1, .kapan_max = 100, .kapan_mod = 0.7}),
-    row<wep_rocket>(spr::spr_wep_rocket, {.kb = 25}),
-    row<wep_rail>(spr::spr_wep_rail, {.kb = 15, .cost = 30}),
-    row<wep_electrogun>(spr::spr_wep_electrogun, {.kb = 0, .cost = 35, .jump_dmg = 0.5}),
-    row<wep_bladeLauncher>(spr::spr_wep_blade_launcher, {.kb = 24, .blade_delay = 25, .blade_max = 16}),
+    row<wep_pistol>({}),
+    row<wep_magnum>({.kb = 20}),
+    row<wep_smg>({.kb = 9}),
+    row<wep_shotgun>({.kb = 5, .multi_p = 5}),
+    row<wep_blaster>({.kb = 4, .cost = 8}),
+    row<wep_autogun>({.kb = 8}),
+    row<wep_chaingun>({.kb = 5, .heat_up = 1, .heat_up_mod = 0.1}),
+    row<wep_laser>({.kb = 0, .cost = 20}),
+    row<wep_sniper>({.kb = 12, .crit = 1, .kapan_max = 100, .kapan_mod = 0.7}),
+    row<wep_rocket>({.kb = 25}),
+    row<wep_rail>({.kb = 15, .cost = 30}),
+    row<wep_electrogun>({.kb = 0, .cost = 35, .jump_dmg = 0.5}),
+    row<wep_bladeLauncher>({.kb = 24, .blade_delay = 25, .blade_max = 16}),
 };
 
 constexpr bool table_in_class_order() {
@@ -144,7 +146,7 @@ void weapon::on_create() {
     image_speed = 0;
     const ClassRow& r = row_of(class_number());
     class_ = r.weapon_class;
-    ammo_type = shared::ammo_type::of_class[static_cast<std::size_t>(r.weapon_class)];
+    ammo_type = shared::weapon_class_row(r.weapon_class).ammo;
     sprite_index = r.sprite;
     const ClassStats& s = r.stats;
     kb = s.kb;

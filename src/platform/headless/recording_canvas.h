@@ -79,6 +79,7 @@ public:
     void set_blend(BlendMode mode) override;
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
+    using Canvas::free_textures;
     void free_textures(std::span<const SpriteId> keep) override;
 
     const std::vector<DrawOp>& ops() const { return ops_; }

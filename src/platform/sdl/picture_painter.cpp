@@ -33,6 +33,10 @@ void bleed_edges(Image& image) {
 
 }  // namespace
 
+std::size_t image_bytes(const Image& image) {
+    return static_cast<std::size_t>(image.pixel_width()) * static_cast<std::size_t>(image.pixel_height()) * sizeof(Rgba);
+}
+
 Image paint_picture(const SpriteInfo& info, int frame) {
     Image image(info.width, info.height, info.density);
     info.paint(image, frame);
@@ -81,6 +85,7 @@ void PicturePainter::work() {
         Image image = paint_picture(*assets_.sprite(job.sprite), job.frame);
         {
             const std::lock_guard<std::mutex> lock(mutex_);
+            held_bytes_ += image_bytes(image);
             job.image = std::move(image);
             job.state = painted;
         }
@@ -132,6 +137,7 @@ std::optional<Image> PicturePainter::take(SpriteId sprite, int frame) {
     finished_.wait(lock, [&] { return job.state != painting; });
     if (job.state != painted) return std::nullopt;
     job.state = taken;
+    held_bytes_ -= image_bytes(*job.image);
     return std::exchange(job.image, std::nullopt);
 }
 

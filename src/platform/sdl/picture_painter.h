@@ -20,6 +20,8 @@ namespace platform::sdl {
 
 // A sprite's frame as its texture is made from: painted, with the edges bled.
 Image paint_picture(const SpriteInfo& info, int frame);
+// The bytes of an image's pixels, as it is held and as its texture is.
+std::size_t image_bytes(const Image& image);
 
 class PicturePainter {
 public:
@@ -47,6 +49,9 @@ public:
     // A worker for each spare processor, at most four, and at least one.
     static unsigned spare_threads();
 
+    // The bytes of the pictures painted and not taken yet.
+    std::size_t held_bytes() const { return held_bytes_; }
+
 private:
     enum State : int { waiting, painting, painted, taken };
     struct Job {
@@ -64,6 +69,7 @@ private:
     std::map<std::pair<SpriteId, int>, Job*> by_frame_;
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> held_bytes_{0};
     std::mutex mutex_;
     std::condition_variable finished_;
     std::vector<std::thread> workers_;

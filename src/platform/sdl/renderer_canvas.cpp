@@ -11,7 +11,10 @@
 #include <list>
 #include <numbers>
 #include <optional>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform::sdl {
 namespace {
@@ -100,6 +103,31 @@ SDL_BlendMode nearest_builtin(FactorPair p) {
 
 int density(const SpriteInfo& info) { return std::max(1, info.density); }
 
+// A 64-bit hash of a picture's size and pixels. Two frames of a sprite with the same hash
+// share a texture: by chance alone that happens about once in 10^19 pairs.
+std::uint64_t picture_hash(const Image& image) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ (static_cast<std::uint64_t>(image.pixel_width()) << 32) ^
+                      static_cast<std::uint64_t>(image.pixel_height());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(image.data());
+    const std::size_t n = image_bytes(image);
+    auto mix = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        mix(word);
+    }
+    if (i < n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, n - i);
+        mix(word);
+    }
+    return h;
+}
+
 }  // namespace
 
 struct RendererCanvas::Impl {
@@ -123,7 +151,10 @@ struct RendererCanvas::Impl {
     bool alpha_into_colour = false;  // the brightening pair is in use
     int segments = 24;
 
-    std::vector<std::vector<TexturePtr>> sprite_textures;  // [sprite][frame]
+    // [sprite][frame]. Frames of a sprite with the same pixels share one texture; the hash of a
+    // frame's pixels is kept beside it to find them.
+    std::vector<std::vector<std::shared_ptr<SDL_Texture>>> sprite_textures;
+    std::vector<std::vector<std::uint64_t>> frame_hashes;
     PicturePainter* painter = nullptr;  // pictures painted ahead, if any
     // Those of paint_ahead, the latest last; a former one stays while it holds pictures wanted.
     std::vector<std::unique_ptr<PicturePainter>> own_painters;
@@ -132,6 +163,9 @@ struct RendererCanvas::Impl {
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
     // Whether the renderer takes a composed factor pair: 0 untried, 1 yes, -1 no.
     std::array<signed char, factor_count * factor_count> custom_support{};
+
+    // What the textures hold, four bytes a pixel as the images they are made from.
+    std::size_t sprite_bytes = 0, text_bytes = 0;
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -147,6 +181,21 @@ struct RendererCanvas::Impl {
         fonts.clear();
         sprite_textures.clear();
         if (ttf_ready) TTF_Quit();
+    }
+
+    static std::size_t line_bytes(const TextLine& line) {
+        return static_cast<std::size_t>(line.w) * static_cast<std::size_t>(line.h) * sizeof(Rgba);
+    }
+    // The sprite textures' bytes counted afresh, after some were dropped.
+    void recount_sprites() {
+        sprite_bytes = 0;
+        std::unordered_set<const SDL_Texture*> counted;
+        for (const auto& frames : sprite_textures)
+            for (const auto& t : frames) {
+                int w = 0, h = 0;
+                if (t && counted.insert(t.get()).second && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
+                    sprite_bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * sizeof(Rgba);
+            }
     }
 
     SDL_FPoint screen(double x, double y) const {
@@ -175,18 +224,34 @@ struct RendererCanvas::Impl {
         if (!info || !info->paint || info->width <= 0 || info->height <= 0) return nullptr;
         const int frames = std::max(1, info->frames);
         const int f = ((frame % frames) + frames) % frames;
-        if (sprite_textures.size() < assets.sprites.size()) sprite_textures.resize(assets.sprites.size());
+        if (sprite_textures.size() < assets.sprites.size()) {
+            sprite_textures.resize(assets.sprites.size());
+            frame_hashes.resize(assets.sprites.size());
+        }
         auto& slots = sprite_textures[static_cast<std::size_t>(id)];
-        if (slots.size() < static_cast<std::size_t>(frames)) slots.resize(static_cast<std::size_t>(frames));
-        TexturePtr& slot = slots[static_cast<std::size_t>(f)];
+        auto& hashes = frame_hashes[static_cast<std::size_t>(id)];
+        if (slots.size() < static_cast<std::size_t>(frames)) {
+            slots.resize(static_cast<std::size_t>(frames));
+            hashes.resize(static_cast<std::size_t>(frames));
+        }
+        std::shared_ptr<SDL_Texture>& slot = slots[static_cast<std::size_t>(f)];
         if (!slot) {
             std::optional<Image> ahead = take_ahead(id, f);
             const Image image = ahead ? std::move(*ahead) : paint_picture(*info, f);
-            slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, image.pixel_width(),
-                                         image.pixel_height()));
-            if (!slot) return nullptr;
-            SDL_UpdateTexture(slot.get(), nullptr, image.data(), image.pixel_width() * static_cast<int>(sizeof(Rgba)));
-            SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
+            const std::uint64_t hash = picture_hash(image);
+            hashes[static_cast<std::size_t>(f)] = hash;
+            for (std::size_t other = 0; other < slots.size() && !slot; ++other)
+                if (slots[other] && hashes[other] == hash) slot = slots[other];
+            if (!slot) {
+                slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, image.pixel_width(),
+                                             image.pixel_height()),
+                           TextureDeleter{});
+                if (!slot) return nullptr;
+                sprite_bytes += image_bytes(image);
+                SDL_UpdateTexture(slot.get(), nullptr, image.data(),
+                                  image.pixel_width() * static_cast<int>(sizeof(Rgba)));
+                SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
+            }
         }
         if (info_out) *info_out = info;
         return slot.get();
@@ -309,10 +374,12 @@ struct RendererCanvas::Impl {
         if (!texture) return nullptr;
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         if (text_lines.size() >= text_cache_limit) {
+            text_bytes -= line_bytes(text_lines.back());
             text_index.erase(text_lines.back().key);
             text_lines.pop_back();
         }
         text_lines.push_front(TextLine{key, std::move(texture), surface->w, surface->h, missing_glyphs(f, line)});
+        text_bytes += line_bytes(text_lines.front());
         text_index.emplace(std::move(key), text_lines.begin());
         return &text_lines.front();
     }
@@ -528,9 +595,22 @@ void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segme
 void RendererCanvas::free_textures(std::span<const SpriteId> keep) {
     auto& textures = impl_->sprite_textures;
     for (std::size_t id = 0; id < textures.size(); ++id)
-        if (std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) textures[id].clear();
+        if (std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) {
+            textures[id].clear();
+            impl_->frame_hashes[id].clear();
+        }
     impl_->text_index.clear();
     impl_->text_lines.clear();
+    impl_->recount_sprites();
+    impl_->text_bytes = 0;
+}
+
+std::size_t RendererCanvas::texture_bytes() const { return impl_->sprite_bytes + impl_->text_bytes; }
+
+std::size_t RendererCanvas::picture_bytes() const {
+    std::size_t bytes = impl_->painter ? impl_->painter->held_bytes() : 0;
+    for (const auto& p : impl_->own_painters) bytes += p->held_bytes();
+    return bytes;
 }
 
 void RendererCanvas::set_painter(PicturePainter* painter) { impl_->painter = painter; }

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing on an SDL renderer. SDL stays out of this header (the renderer is only
 // forward-declared), so tools and tests can hold the canvas without SDL's headers.
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,6 +54,7 @@ public:
     void set_blend(BlendMode mode) override;
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
+    using Canvas::free_textures;
     void free_textures(std::span<const SpriteId> keep) override;
     // False while a picture asked for in paint_ahead is still being painted: ask again later.
     bool warm(SpriteId sprite, int frame) override;
@@ -62,6 +64,11 @@ public:
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);
+
+    // The bytes its textures hold (sprite frames and lines of text), and those of the pictures
+    // painted ahead that it has not taken yet.
+    std::size_t texture_bytes() const;
+    std::size_t picture_bytes() const;
 
     // The texts drawn with missing glyphs since the last call, each line once.
     std::vector<TextFault> take_text_faults();

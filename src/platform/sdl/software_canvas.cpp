@@ -97,5 +97,6 @@ void SoftwareCanvas::free_textures(std::span<const SpriteId> keep) { impl_->targ
 std::vector<TextFault> SoftwareCanvas::take_text_faults() {
     return impl_->canvas ? impl_->canvas->take_text_faults() : std::vector<TextFault>{};
 }
+std::size_t SoftwareCanvas::texture_bytes() const { return impl_->canvas ? impl_->canvas->texture_bytes() : 0; }
 
 }  // namespace platform::sdl

@@ -1,5 +1,6 @@
 #pragma once
 // Drawing into memory through SDL's software renderer. SDL stays out of this header.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -46,8 +47,11 @@ public:
     void set_blend(BlendMode mode) override;
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
+    using Canvas::free_textures;
     void free_textures(std::span<const SpriteId> keep) override;
     std::vector<TextFault> take_text_faults();
+    // The bytes its textures hold (see RendererCanvas).
+    std::size_t texture_bytes() const;
 
 private:
     struct Impl;

@@ -5,6 +5,8 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/step_clock.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,14 @@ namespace platform::sdl {
 namespace {
 
 constexpr int window_width = 450, window_height = 800;
+
+// Pictures are painted on worker threads, so their memory comes from the workers' malloc
+// arenas, which keep it once the pictures are uploaded and freed unless asked to give it back.
+void return_freed_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -31,6 +41,7 @@ struct WindowApp::Screen {
     double frequency = 0;
     Uint64 last = 0;
     std::optional<FrameTimes::Clock::time_point> last_present;
+    std::string room;  // the room of the last pass
 };
 
 WindowApp::WindowApp(const AssetTables& assets, World& world) : assets_(assets), world_(world) {}
@@ -106,13 +117,22 @@ bool WindowApp::tick(Screen& screen) {
         } else {
             world_.step(screen.hidden);
         }
-        if (times_)
+        if (times_) {
             times_->add(world_.frame(), std::chrono::duration<double>(FrameTimes::Clock::now() - started).count(),
                         room, screen.input->take_tapped());
+            // The resident set is read from the system, so only now and then.
+            times_->add_memory({canvas.texture_bytes(), canvas.picture_bytes(),
+                                world_.frame() % 30 == 0 ? FrameTimes::resident_bytes() : 0});
+        }
         if (world_.take_free_textures_request()) canvas.free_textures(world_.wanted_pictures());
         period = 1.0 / std::max(1, world_.frame_rate());
     }
     clock.end_pass(period);
+    // By a room's first pass the pictures painted for the room before are uploaded or dropped.
+    if (world_.room() != screen.room) {
+        screen.room = world_.room();
+        return_freed_memory();
+    }
 
     if (drawn) {
         const auto started = FrameTimes::Clock::now();
@@ -161,6 +181,8 @@ int WindowApp::run() {
                          presents_->report().c_str(), 100 * presents_->share_over(display_frame));
             std::fprintf(stderr, "linehold: between presents, %s; %.2f %% longer than 1.5 display frames\n",
                          present_intervals_->report().c_str(), 100 * present_intervals_->share_over(1.5 * display_frame));
+            std::fprintf(stderr, "linehold: memory, peak resident %.1f MiB\n",
+                         static_cast<double>(FrameTimes::peak_resident_bytes()) / (1024.0 * 1024.0));
         }
     } else {
         status = 1;

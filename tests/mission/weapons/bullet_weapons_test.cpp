@@ -15,37 +15,18 @@
 #include "mission/weapons/sniper.h"
 #include "mission/weapons/weapon.h"
 #include "platform/headless/recording_canvas.h"
+#include "mission/weapons/weapon_fixture.h"
 #include "support/mission_fixture.h"
 
 namespace {
 
 using mission::weapon;
 using platform::PointerKind;
-using test_support::MissionFixture;
 
 
-class GunTest : public MissionFixture {
+class GunTest : public test_support::WeaponFixture {
 protected:
-    // Starts a mission with a weapon of `weapon_class` in the first position and 200
-    // cartridges of every kind carried.
-    void start_with(int weapon_class, int magazine) {
-        write_save(test_support::save_with_weapon(weapon_class, magazine));
-        write_tmp("[it]\nw1=1\nw2=0\nw3=0\n");
-        start();
-        world().find<mission::spawner>()->timeline_running = false;
-        m = world().find<mission::main>();
-        w = m->weapon_at(0);
-        ASSERT_NE(w, nullptr);
-        w->accr = 0;
-        w->rec = 0;
-    }
-    void press(double x, double y) { world().push_pointer({PointerKind::press, x, y}); }
-    void move(double x, double y) { world().push_pointer({PointerKind::move, x, y}); }
-    void release(double x, double y) { world().push_pointer({PointerKind::release, x, y}); }
     double& reserve() { return m->ammo[static_cast<std::size_t>(w->ammo_type)]; }
-
-    mission::main* m = nullptr;
-    weapon* w = nullptr;
 };
 
 struct BulletCase {

@@ -21,44 +21,31 @@
 #include "mission/weapons/projectiles.h"
 #include "mission/weapons/shot_pictures.h"
 #include "mission/weapons/weapon.h"
+#include "mission/weapons/weapon_fixture.h"
 #include "support/mission_fixture.h"
 
 namespace {
 
 using mission::weapon;
 using platform::PointerKind;
-using test_support::MissionFixture;
 
 constexpr int blaster_class = 5;
 constexpr int launcher_class = 10;
 namespace wc = shared::weapon_class;
 
 
-class EnergyRocketTest : public MissionFixture {
+class EnergyRocketTest : public test_support::WeaponFixture {
 protected:
     void start_with(int weapon_class, int magazine, int level = 0) {
-        std::string save = test_support::save_with_weapon(weapon_class, magazine);
-        save.replace(save.find("lvl=0"), 5, "lvl=" + std::to_string(level));
-        write_save(save);
-        write_tmp("[it]\nw1=1\nw2=0\nw3=0\n");
-        start();
-        world().find<mission::spawner>()->timeline_running = false;
-        m = world().find<mission::main>();
+        WeaponFixture::start_with(weapon_class, magazine, level);
         p = world().find<mission::player>();
-        w = m->weapon_at(0);
-        ASSERT_NE(w, nullptr);
         ASSERT_NE(p, nullptr);
-        w->accr = 0;
-        w->rec = 0;
         // Energy moves only when a shot pays for it.
         p->energy_rec = 0;
         p->shield = p->shield_max;
         p->energy_max = 1e9;
         p->energy = 1e9;
     }
-    void press(double x, double y) { world().push_pointer({PointerKind::press, x, y}); }
-    void move(double x, double y) { world().push_pointer({PointerKind::move, x, y}); }
-    void release(double x, double y) { world().push_pointer({PointerKind::release, x, y}); }
 
     // The bolts that appeared since the last call.
     std::vector<const mission::prj_blaster*> new_bolts() {
@@ -74,9 +61,7 @@ protected:
         return out;
     }
 
-    mission::main* m = nullptr;
     mission::player* p = nullptr;
-    weapon* w = nullptr;
     std::set<int> seen;
 };
 
