@@ -99,7 +99,9 @@ constexpr std::array<Screen, 12> screens = {{
     {.room = "room3", .pictures = tab_screen, .leads_to = {"room1", "room2", "room4", "room5", "room6", "room0"}},
     {.room = "room4", .pictures = tab_screen, .leads_to = {"room1", "room2", "room3", "room5", "room6", "room0"}},
     {.room = "room5", .pictures = tab_screen, .leads_to = {"room1", "room2", "room3", "room4", "room6", "room0"}},
-    {.room = "room6", .pictures = loadout_screen, .leads_to = {"room7", "room1"}},
+    // The loading screen's large pictures take longer to paint than mission select is
+    // usually shown: the loadout starts them.
+    {.room = "room6", .pictures = loadout_screen, .leads_to = {"room7", "room8", "room1"}},
     {.room = "room7", .pictures = mission_select_screen, .leads_to = {"room8", "room1"}},
     {.room = "room8", .pictures = loading_screen, .leads_to = {"room101"}},
     {.room = "room101", .pictures = mission_screen, .leads_to = {"room9", "room0"}},
