@@ -158,6 +158,9 @@ struct RendererCanvas::Impl {
     PicturePainter* painter = nullptr;  // pictures painted ahead, if any
     // Those of paint_ahead, the latest last; a former one stays while it holds pictures wanted.
     std::vector<std::unique_ptr<PicturePainter>> own_painters;
+    // The latest list handed to paint_ahead, uploaded up to `ahead_next`.
+    std::vector<std::pair<SpriteId, int>> ahead_list;
+    std::size_t ahead_next = 0;
     std::vector<FontSlot> fonts;
     std::list<TextLine> text_lines;  // most recently used first
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
@@ -397,16 +400,30 @@ void RendererCanvas::begin_frame(double view_x, double view_y) {
     impl_->alpha_into_colour = false;
 }
 
-// Pictures the workers have finished for the latest list are uploaded at the end of a frame,
-// in the list's order, until the frame's budget is spent (one at least), so that the screen
-// they are for opens with them uploaded.
+// The latest list's pictures are uploaded at the end of a frame, in the list's order, as the
+// workers finish them and until the frame's budget is spent (one at least), so that the screen
+// they are for opens with them uploaded. One still being painted holds back those after it.
 void RendererCanvas::end_frame() {
-    if (impl_->own_painters.empty()) return;
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration<double, std::milli>(upload_budget_ms);
-    for (const auto& [sprite, frame] : impl_->own_painters.back()->painted_frames()) {
+    auto& next = impl_->ahead_next;
+    const auto& list = impl_->ahead_list;
+    for (; next < list.size(); ++next) {
+        const SpriteId sprite = list[next].first;
+        const int frame = list[next].second;
+        if (impl_->has_texture(sprite, frame)) continue;
+        bool held = false, pending = false;
+        impl_->each_painter([&](const PicturePainter& p) {
+            held = held || p.holds(sprite, frame);
+            pending = pending || p.pending(sprite, frame);
+        });
+        if (pending) break;
+        if (!held) continue;  // nobody paints it: its first draw does
         impl_->sprite_texture(sprite, frame);
-        if (Clock::now() >= until) break;
+        if (Clock::now() >= until) {
+            ++next;
+            break;
+        }
     }
 }
 
@@ -640,6 +657,8 @@ bool RendererCanvas::paint_ahead(std::span<const std::pair<SpriteId, int>> frame
     });
     impl_->own_painters.push_back(
         std::make_unique<PicturePainter>(impl_->assets, std::move(wanted), PicturePainter::spare_threads()));
+    impl_->ahead_list.assign(frames.begin(), frames.end());
+    impl_->ahead_next = 0;
     return true;
 }
 
