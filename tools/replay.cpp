@@ -12,8 +12,12 @@
 
 #include "assets/assets.h"
 #include "enemies/registry.h"
+#include "enemies/castle_egg.h"
 #include "enemies/cr_par.h"
 #include "mission/main.h"
+#include "mission/mission_objects.h"
+#include "mission/player.h"
+#include "mission/weapons/weapon.h"
 #include "frontend/game_start.h"
 #include "platform/audio.h"
 #include "platform/file_writer.h"
@@ -47,17 +51,23 @@ struct Options {
         double x = 0, y = 0;
     };
     std::multimap<long, Spawn> spawns;
+    std::optional<std::string> until;
+    bool frames_given = false;
     bool help = false;
 };
+
+// With --until and no --frames, the run may last this long (over four hours of game time).
+constexpr long until_frames = 1000000;
 
 constexpr std::string_view usage =
     "usage: linehold-replay --data DIR --room NAME [options]\n"
     "  --data DIR             the data folder (save.ini, tmp.ini)\n"
     "  --room NAME            the room to start in\n"
     "  --seed N               the random seed (1)\n"
-    "  --frames N             frames to run (1)\n"
+    "  --frames N             frames to run (1; 1000000 with --until)\n"
+    "  --until ROOM           end after the first frame that leaves the run in ROOM\n"
     "  --input FILE           input script: lines FRAME press|move|release X Y, FRAME back\n"
-    "  --bot                  a finger that holds on the lowest live enemy\n"
+    "  --bot                  a finger that plays toward the mode's goal\n"
     "  --shot FRAME=FILE.png  a screenshot after that frame (repeatable)\n"
     "  --dump FRAME=OBJECT    the fields of every OBJECT (or global) after that frame (repeatable)\n"
     "  --spawn FRAME=OBJECT@X,Y  an enemy made before that frame (repeatable)\n"
@@ -95,8 +105,8 @@ struct Problem {
 };
 
 std::optional<Problem> parse_options(const std::vector<std::string>& args, Options& o) {
-    static constexpr std::string_view with_value[] = {"--data", "--room", "--seed", "--frames",
-                                                      "--input", "--shot", "--dump", "--spawn"};
+    static constexpr std::string_view with_value[] = {"--data",  "--room", "--seed", "--frames", "--input",
+                                                      "--shot",  "--dump", "--spawn", "--until"};
     bool have_data = false, have_room = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -122,6 +132,9 @@ std::optional<Problem> parse_options(const std::vector<std::string>& args, Optio
             if (!parse_number(v, o.seed)) return Problem{"bad --seed: " + v};
         } else if (a == "--frames") {
             if (!parse_number(v, o.frames) || o.frames < 0) return Problem{"bad --frames: " + v};
+            o.frames_given = true;
+        } else if (a == "--until") {
+            o.until = v;
         } else if (a == "--input") {
             o.input = v;
         } else if (a == "--shot") {
@@ -155,6 +168,7 @@ std::optional<Problem> parse_options(const std::vector<std::string>& args, Optio
     }
     if (!have_data) return Problem{"missing --data DIR (see --help)"};
     if (!have_room) return Problem{"missing --room NAME (see --help)"};
+    if (o.until && !o.frames_given) o.frames = until_frames;
     std::error_code ec;
     if (!std::filesystem::is_directory(o.data, ec)) return Problem{"no such folder: " + o.data.string()};
     if (o.input && std::filesystem::is_directory(*o.input, ec)) return Problem{"--input is a folder: " + o.input->string()};
@@ -200,42 +214,102 @@ std::optional<std::string> read_script(const std::filesystem::path& path, std::m
     return std::nullopt;
 }
 
-// The bot's finger: it holds on the live enemy lowest on the field (more than 50 pixels
-// down), following it, and lifts when there is none. Alongside a script it takes the finger
-// only while such an enemy exists and leaves it to the script otherwise.
+// The bot's finger plays toward the mode's goal. A creature close to the player's line comes
+// first; with none, the Hunter's egg nearest the line, or the Siege castle; otherwise the live
+// enemy lowest on the field (more than 50 pixels down). An egg already hit is finished even past
+// a creature at the line, since an egg left alone hatches. It follows its target, plays RAGE on
+// the mode's goal when it is ready, takes up a loaded weapon while the one in hand waits, and
+// lifts the finger when it has no target, also beside a script, whose events apply as they come.
 class Bot {
 public:
-    explicit Bot(bool scripted) : scripted_(scripted) {}
-
     void before_frame(platform::World& world) {
-        const auto* target = lowest_enemy(world);
-        if (target) {
-            const double x = target->x - world.view_x(), y = target->y - world.view_y();
-            const bool down = world.pointer().down || pressing_;
-            world.push_pointer({down ? platform::PointerKind::move : platform::PointerKind::press, x, y});
+        const mission::main* m = world.find<mission::main>();
+        const auto aim = m ? target(world, *m) : std::nullopt;
+        const bool down = world.pointer().down || pressing_;
+        if (aim) {
+            const double x = aim->x - world.view_x(), y = aim->y - world.view_y();
+            const platform::Instance* button = aim->goal ? rage_button(world) : nullptr;
+            if (!button) button = loaded_spare(world, *m);
+            if (button) {
+                // A tap on the button, then back on the target, all in this frame.
+                if (down) lift(world);
+                const double bx = button->x - world.view_x(), by = button->y - world.view_y();
+                world.push_pointer({platform::PointerKind::press, bx, by});
+                world.push_pointer({platform::PointerKind::release, bx, by});
+                world.push_pointer({platform::PointerKind::press, x, y});
+            } else {
+                world.push_pointer({down ? platform::PointerKind::move : platform::PointerKind::press, x, y});
+            }
             pressing_ = true;
         } else if (pressing_) {
             pressing_ = false;
-            if (!scripted_) {
-                const platform::Pointer& p = world.pointer();
-                world.push_pointer({platform::PointerKind::release, p.x - world.view_x(), p.y - world.view_y()});
-            }
+            lift(world);
         }
     }
 
 private:
-    static const enemies::cr_par* lowest_enemy(platform::World& world) {
-        const mission::main* m = world.find<mission::main>();
-        if (!m) return nullptr;
-        const enemies::cr_par* best = nullptr;
-        for (int id : m->lst_cre_alive) {
-            const auto* e = world.get<enemies::cr_par>(id);
-            if (e && e->alive == 1 && e->y > 50 && (!best || e->y > best->y)) best = e;
-        }
-        return best;
+    struct Aim {
+        double x, y;
+        bool goal = false;  // the mode's goal rather than a creature
+    };
+
+    // Below this a creature is within reach of the player's line (1000), and the goal waits.
+    static constexpr double near_line = 850;
+    // The castle stands at the top edge; its body hangs this far below its origin.
+    static constexpr double castle_body = 80;
+
+    static void lift(platform::World& world) {
+        const platform::Pointer& p = world.pointer();
+        world.push_pointer({platform::PointerKind::release, p.x - world.view_x(), p.y - world.view_y()});
     }
 
-    bool scripted_;
+    static const platform::Instance* rage_button(platform::World& world) {
+        const mission::player* p = world.find<mission::player>();
+        if (!p || p->rage_ready != 1) return nullptr;
+        return world.find<mission::obj_rage>();
+    }
+
+    static bool ready(const mission::weapon& w) { return w.en == 1 && w.redy == 1 && w.mg >= 1; }
+
+    // The wheel of a weapon ready to shoot when the one in hand is not, else none.
+    static const platform::Instance* loaded_spare(platform::World& world, const mission::main& m) {
+        int spare = -1;
+        bool waiting = false;
+        for (int j = 0; j < 3; ++j) {
+            const mission::weapon* w = m.weapon_at(j);
+            if (!w) continue;
+            if (w->sel == 1) waiting = !ready(*w);
+            else if (spare < 0 && ready(*w)) spare = j;
+        }
+        if (!waiting || spare < 0) return nullptr;
+        const platform::Instance* wheel = nullptr;
+        world.each<mission::cark>([&](mission::cark& c) {
+            if (c.no == spare && c.en == 1) wheel = &c;
+        });
+        return wheel;
+    }
+
+    static std::optional<Aim> target(platform::World& world, const mission::main& m) {
+        const enemies::cr_par *lowest = nullptr, *egg = nullptr, *castle = nullptr;
+        for (int id : m.lst_cre_alive) {
+            const auto* e = world.get<enemies::cr_par>(id);
+            if (!e || e->alive != 1 || e->hp <= 0) continue;
+            if (dynamic_cast<const enemies::cre_egg*>(e)) {
+                if (!egg || e->y > egg->y) egg = e;
+            } else if (dynamic_cast<const enemies::cre_castle*>(e)) {
+                castle = e;
+            } else if (e->y > 50 && (!lowest || e->y > lowest->y)) {
+                lowest = e;
+            }
+        }
+        const bool egg_hit = egg && egg->hp < egg->hp_max;
+        if (lowest && lowest->y > near_line && !egg_hit) return Aim{lowest->x, lowest->y};
+        if (egg) return Aim{egg->x, egg->y, true};
+        if (castle) return Aim{castle->x, castle->y + castle_body, true};
+        if (lowest) return Aim{lowest->x, lowest->y};
+        return std::nullopt;
+    }
+
     bool pressing_ = false;
 };
 
@@ -288,12 +362,16 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "linehold-replay: no room " << o.room << "\n";
         return 2;
     }
+    if (o.until && !world.room_def(*o.until)) {
+        err << "linehold-replay: no room " << *o.until << " (--until)\n";
+        return 2;
+    }
     world.start(o.room);
 
     platform::NullCanvas null_canvas;
     std::optional<platform::sdl::SoftwareCanvas> picture;
     std::optional<Bot> bot;
-    if (o.bot) bot.emplace(o.input.has_value());
+    if (o.bot) bot.emplace();
     long ran = 0;
     for (long f = 1; f <= o.frames && !world.game_ended(); ++f) {
         ran = f;
@@ -333,6 +411,7 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (world.take_free_textures_request() && picture) picture->free_textures(world.wanted_pictures());
         mixer.advance(platform::sound_rate / std::max(1, world.frame_rate()));
         for (auto [it, end] = o.dumps.equal_range(f); it != end; ++it) dump(world, f, it->second, out);
+        if (o.until && world.room() == *o.until) break;
     }
     if (!writer.flush() || writer.failures() > 0)
         err << "linehold-replay: " << writer.failures() << " writes of save failed\n";

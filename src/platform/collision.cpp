@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -242,12 +243,22 @@ static_assert(offsetof(Aabb, top) == offsetof(Aabb, left) + sizeof(double) &&
 
 }  // namespace
 
-// Several cells' hits, each cell's ascending, sorted into one ascending list. Up to 16 go
-// straight to their places, each counting the hits below it over all 16 slots at once. More go
+// Several cells' hits, each cell's ascending, sorted into one ascending list. Up to 8 go by
+// insertion; up to 16 go straight to their places, each counting the hits below it over all 16 slots at once. More go
 // through the bit set: the words between the least and greatest hit are read once, unless they
 // are so spread out that sorting is cheaper.
 void CollisionGrid::put_in_order(int* hits, int count) const {
     constexpr int few = 16;
+    if (count <= 8) {
+        // So few that the branches cost less than counting.
+        for (int a = 1; a < count; ++a) {
+            const int v = hits[a];
+            int b = a;
+            for (; b > 0 && hits[b - 1] > v; --b) hits[b] = hits[b - 1];
+            hits[b] = v;
+        }
+        return;
+    }
     if (count <= few) {
         // Four lanes of four; a comparison gives -1 in each lane where it holds.
         using Lanes = int __attribute__((vector_size(16)));
@@ -256,9 +267,11 @@ void CollisionGrid::put_in_order(int* hits, int count) const {
         std::copy(hits, hits + count, slots);
         Lanes keys[few / 4];
         std::memcpy(keys, slots, sizeof keys);
+        const int groups = (count + 3) / 4;
         for (int i = 0; i < count; ++i) {
             const int key = slots[i];
-            const Lanes below = (keys[0] < key) + (keys[1] < key) + (keys[2] < key) + (keys[3] < key);
+            Lanes below = keys[0] < key;
+            for (int g = 1; g < groups; ++g) below += keys[g] < key;
             hits[-(below[0] + below[1] + below[2] + below[3])] = key;
         }
         return;
@@ -306,16 +319,23 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const
     const Reach reach(q);
     int count = 0;
     int runs = 0;  // rows that gave a hit: each is ascending only if it spans one cell
-    for (int r = r0; r <= r1; ++r) {
-        const int row = r * cols_;
-        const int before = count;
-        for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
-            const int id = dense_ids_[k];
-            o[count] = id;
-            count += reach.meets(dense_[k]) & static_cast<int>(id > after);
+    // Two loops, so that a query for every index pays nothing for the test of `after`.
+    const auto scan = [&](auto forward) {
+        for (int r = r0; r <= r1; ++r) {
+            const int row = r * cols_;
+            const int before = count;
+            for (int k = start_[row + c0], end = start_[row + c1 + 1]; k < end; ++k) {
+                const int id = dense_ids_[k];
+                o[count] = id;
+                count += forward ? reach.meets(dense_[k]) & static_cast<int>(id > after) : reach.meets(dense_[k]);
+            }
+            runs += count != before;
         }
-        runs += count != before;
-    }
+    };
+    if (after >= 0)
+        scan(std::true_type{});
+    else
+        scan(std::false_type{});
     const int from_cells = count;
     for (std::size_t j = 0; j < large_.size(); ++j) {
         o[count] = large_[j];

@@ -374,16 +374,15 @@ std::string replace_file_atomically(const std::filesystem::path& path, const std
     }
 }
 
-struct IniFile::State {
+// The parsed file. An opening holds its own, or shares one kept for the run (open_kept()).
+struct IniFile::Document {
+    std::filesystem::path path;    // as opened
     std::filesystem::path target;  // the file written: the path with its links followed
     CSimpleIniA ini{/*utf8*/ true, /*multi_key*/ false, /*multi_line*/ false};
     std::string refusal;
-    std::string error;
-    std::vector<Entry> written;
     std::map<std::string, int> repeats;
     Tails tails;
     bool had_bom = false;
-    bool dirty = false;
 
     // The parser's section that holds the key: the first of the name, else the first repeat
     // that has it; the first when none has it.
@@ -424,6 +423,95 @@ struct IniFile::State {
         }
     }
 
+    // Each section's text as the parser's own Save() writes it, made again only for a section
+    // written since: a kept file of thousands of keys then costs little more to write than its
+    // few changed sections. The parser's Save() looks every key up again, once per write.
+    std::map<std::string, std::string> rendered;  // by the name_key of the parser's section
+
+    void changed(const std::string& section) { rendered.erase(name_key(section)); }
+
+    static void put_lines(std::string& out, const char* text) {
+        if (!*text) return;
+        for (std::string_view rest(text);;) {
+            const std::size_t end = rest.find('\n');
+            out += rest.substr(0, end);
+            out += '\n';
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+
+    const std::string& section_text(const CSimpleIniA::Entry& section) {
+        const std::string name = name_key(section.pItem);
+        const auto done = rendered.find(name);
+        if (done != rendered.end()) return done->second;
+        std::string text;
+        if (*section.pItem) {
+            text += '[';
+            text += section.pItem;
+            text += "]\n";
+        }
+        std::vector<std::pair<CSimpleIniA::Entry, const char*>> keys;
+        if (const CSimpleIniA::TKeyVal* found = ini.GetSection(section.pItem)) {
+            keys.reserve(found->size());
+            for (const auto& [k, v] : *found) keys.emplace_back(k, v);
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return CSimpleIniA::Entry::LoadOrder()(a.first, b.first); });
+        for (const auto& [k, v] : keys) {
+            if (k.pComment) {
+                text += '\n';
+                put_lines(text, k.pComment);
+            }
+            text += k.pItem;
+            text += '=';
+            text += v;
+            text += '\n';
+        }
+        return rendered.emplace(name, std::move(text)).first->second;
+    }
+
+    // What the parser's Save() gives, for a parser without a file comment (take() sees to that),
+    // multi-line values, quotes or keys without a value.
+    std::string render() {
+        CSimpleIniA::TNamesDepend sections;
+        ini.GetAllSections(sections);
+        sections.sort(CSimpleIniA::Entry::LoadOrder());
+        for (auto at = sections.begin(); at != sections.end(); ++at)
+            if (!*at->pItem) {
+                if (at != sections.begin()) sections.splice(sections.begin(), sections, at, std::next(at));
+                break;
+            }
+        std::string out;
+        bool apart = false;  // a blank line goes between sections
+        for (const CSimpleIniA::Entry& section : sections) {
+            if (section.pComment) {
+                if (apart) out += "\n\n";
+                put_lines(out, section.pComment);
+                apart = false;
+            }
+            if (apart) out += "\n\n";
+            out += section_text(section);
+            apart = true;
+        }
+        return out;
+    }
+};
+
+struct IniFile::State {
+    std::shared_ptr<Document> doc;
+    bool kept = false;  // doc is shared with later openings
+    std::string error;
+    std::vector<Entry> written;
+    bool dirty = false;
+    // In a kept document, what each key written held before, to take the writes back.
+    struct Before {
+        std::string section, key;  // the parser's section
+        std::optional<std::string> value;
+        bool had_section = false;
+    };
+    std::vector<Before> before;
+
     void set(std::string_view section, std::string_view key, const std::string& value) {
         // Marked first: if the store gave up half-way, rewriting the same text is harmless.
         dirty = true;
@@ -436,7 +524,10 @@ struct IniFile::State {
             const std::string k = stored_value(key);
             if (s.empty() || k.empty()) return;
             // Written where it stands, so it neither moves nor hides a later copy.
-            ini.SetValue(holding(s, k).c_str(), k.c_str(), value.c_str());
+            const std::string held = doc->holding(s, k);
+            if (kept) remember(held, k);
+            doc->changed(held);
+            doc->ini.SetValue(held.c_str(), k.c_str(), value.c_str());
             // One entry per key, so writes kept for a retry cannot pile up.
             for (Entry& e : written) {
                 if (e.section == s && e.key == k) {
@@ -447,6 +538,29 @@ struct IniFile::State {
             written.push_back({s, k, value});
         } catch (...) {
         }
+    }
+
+    void remember(const std::string& held, const std::string& k) {
+        for (const Before& b : before)
+            if (b.section == held && name_key(b.key) == name_key(k)) return;
+        Before b{held, k, std::nullopt, doc->ini.GetSection(held.c_str()) != nullptr};
+        if (const char* v = doc->ini.GetValue(held.c_str(), k.c_str(), nullptr)) b.value = std::string(v);
+        before.push_back(std::move(b));
+    }
+
+    // Puts a kept document back as it stood before this opening's writes.
+    void take_back() {
+        try {
+            for (auto b = before.rbegin(); b != before.rend(); ++b) {
+                doc->changed(b->section);
+                if (b->value) doc->ini.SetValue(b->section.c_str(), b->key.c_str(), b->value->c_str());
+                else doc->ini.Delete(b->section.c_str(), b->key.c_str(), /*remove_empty*/ !b->had_section);
+            }
+        } catch (...) {
+            // Memory ran out putting it back: the next opening reads the file again instead.
+            doc->path.clear();
+        }
+        before.clear();
     }
 };
 
@@ -467,21 +581,26 @@ IniFile IniFile::open(const std::filesystem::path& path) {
     std::unique_ptr<State> state;
     try {
         state = std::make_unique<State>();
+        state->doc = std::make_shared<Document>();
+        Document& doc = *state->doc;
+        doc.path = path;
         const auto target = resolve(path);
         if (!target) {
-            state->target = path;
-            state->refusal = describe(path, "a link that leads nowhere");
+            doc.target = path;
+            doc.refusal = describe(path, "a link that leads nowhere");
             return IniFile(std::move(state));
         }
-        state->target = *target;
+        doc.target = *target;
         Loaded loaded = load(*target);
-        state->refusal = std::move(loaded.refusal);
-        state->take(loaded.data);
+        doc.refusal = std::move(loaded.refusal);
+        doc.take(loaded.data);
     } catch (...) {
-        if (state) {
-            state->ini.Reset();
+        if (state && state->doc) {
+            state->doc->ini.Reset();
             // What could not be read in full must not be replaced by the part that was.
-            state->refusal = describe(state->target, "cannot be read (out of memory)");
+            state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
+        } else {
+            state.reset();
         }
     }
     return IniFile(std::move(state));
@@ -491,34 +610,64 @@ IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view t
     std::unique_ptr<State> state;
     try {
         state = std::make_unique<State>();
-        state->target = resolve(path).value_or(path);
-        state->take(text);
+        state->doc = std::make_shared<Document>();
+        state->doc->path = path;
+        state->doc->target = resolve(path).value_or(path);
+        state->doc->take(text);
     } catch (...) {
-        if (state) {
-            state->ini.Reset();
-            state->refusal = describe(state->target, "cannot be read (out of memory)");
+        if (state && state->doc) {
+            state->doc->ini.Reset();
+            state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
+        } else {
+            state.reset();
         }
     }
     return IniFile(std::move(state));
 }
 
+IniFile IniFile::open_kept(const std::filesystem::path& path, std::shared_ptr<Document>& kept,
+                           const std::function<std::optional<std::string>()>& waiting) {
+    if (!kept || kept->path.empty() || kept->path != path) {
+        const std::optional<std::string> text = waiting ? waiting() : std::nullopt;
+        IniFile fresh = text ? open_text(path, *text) : open(path);
+        kept.reset();
+        // A file only partly read is not kept: the next opening tries it again.
+        if (fresh.state_ && fresh.state_->doc->refusal.find("out of memory") == std::string::npos) {
+            fresh.state_->kept = true;
+            kept = fresh.state_->doc;
+        }
+        return fresh;
+    }
+    std::unique_ptr<State> state;
+    try {
+        state = std::make_unique<State>();
+        state->doc = kept;
+        state->kept = true;
+    } catch (...) {
+        state.reset();
+    }
+    return IniFile(std::move(state));
+}
+
+void IniFile::take_back() {
+    if (state_ && state_->kept) state_->take_back();
+}
+
 std::optional<std::string> IniFile::take_written() {
     if (!state_ || !state_->dirty) return std::nullopt;
     state_->dirty = false;
+    Document& doc = *state_->doc;
     try {
         state_->error.clear();
-        if (!state_->refusal.empty()) {
-            state_->error = state_->refusal;
+        if (!doc.refusal.empty()) {
+            state_->error = doc.refusal;
+            take_back();
             return std::nullopt;
         }
-        std::string text;
-        if (state_->ini.Save(text, /*add_signature*/ false) < 0) {
-            state_->error = describe(state_->target, "cannot be written (out of memory)");
-            return std::nullopt;
-        }
-        return finish(text, state_->had_bom, state_->tails);
+        return finish(doc.render(), doc.had_bom, doc.tails);
     } catch (...) {
-        state_->error = describe(state_->target, "cannot be written (out of memory)");
+        state_->error = describe(doc.target, "cannot be written (out of memory)");
+        take_back();
         return std::nullopt;
     }
 }
@@ -531,19 +680,19 @@ bool IniFile::remove(const std::filesystem::path& path) {
 
 double IniFile::read_real(std::string_view section, std::string_view key, double fallback) const {
     if (!state_) return fallback;
-    const char* text = state_->find(section, key);
+    const char* text = state_->doc->find(section, key);
     if (text == nullptr) return fallback;
     return parse_real(text).value_or(fallback);
 }
 
 std::string IniFile::read_string(std::string_view section, std::string_view key,
                                  std::string_view fallback) const {
-    const char* text = state_ ? state_->find(section, key) : nullptr;
+    const char* text = state_ ? state_->doc->find(section, key) : nullptr;
     return std::string(text != nullptr ? std::string_view(text) : fallback);
 }
 
 bool IniFile::has_key(std::string_view section, std::string_view key) const {
-    return state_ && state_->find(section, key) != nullptr;
+    return state_ && state_->doc->find(section, key) != nullptr;
 }
 
 void IniFile::write_real(std::string_view section, std::string_view key, double value) {
@@ -568,23 +717,22 @@ bool IniFile::close() {
     // One attempt per batch of writes: a failed replace is not retried by the destructor,
     // which would otherwise overwrite the file the failure was meant to leave alone.
     state_->dirty = false;
+    Document& doc = *state_->doc;
     try {
         state_->error.clear();
-        if (!state_->refusal.empty()) {
-            state_->error = state_->refusal;
-            return false;
+        if (!doc.refusal.empty()) {
+            state_->error = doc.refusal;
+        } else {
+            state_->error = replace_file(doc.target, finish(doc.render(), doc.had_bom, doc.tails));
         }
-        std::string text;
-        if (state_->ini.Save(text, /*add_signature*/ false) < 0) {
-            state_->error = describe(state_->target, "cannot be written (out of memory)");
-            return false;
-        }
-        state_->error = replace_file(state_->target, finish(text, state_->had_bom, state_->tails));
-        return state_->error.empty();
     } catch (...) {
-        state_->error = describe(state_->target, "cannot be written (out of memory)");
-        return false;
+        state_->error = describe(doc.target, "cannot be written (out of memory)");
     }
+    // A kept document goes back to what the disk holds; an opening of its own keeps reading
+    // what was written.
+    if (state_->error.empty()) state_->before.clear();
+    else take_back();
+    return state_->error.empty();
 }
 
 const std::string& IniFile::error() const {

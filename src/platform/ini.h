@@ -19,6 +19,7 @@
 // reports the failure.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,15 @@ public:
     // A file whose current contents are `text` rather than what is on disk (a version still
     // waiting in a FileWriter).
     static IniFile open_text(const std::filesystem::path& path, std::string_view text);
+    // The parsed file, which openings of it can share.
+    struct Document;
+    // Opens the file from `kept`, what an earlier opening of the same path left, with no read
+    // and no parse; otherwise reads it (from what `waiting` gives, when it gives a text: a
+    // version still waiting in a FileWriter) and keeps what it parsed in `kept`. Writes go into
+    // the kept file at once, so later openings see them; a close that fails, or take_back(),
+    // takes them out again. A change made to the file on disk by another program is not seen.
+    static IniFile open_kept(const std::filesystem::path& path, std::shared_ptr<Document>& kept,
+                             const std::function<std::optional<std::string>()>& waiting);
     // Deletes the file; a missing file is not an error.
     static bool remove(const std::filesystem::path& path);
 
@@ -69,6 +79,9 @@ public:
     // The file's new text if anything was written since it was opened, for a writer that
     // puts it on disk elsewhere; the file then counts as closed.
     std::optional<std::string> take_written();
+    // Takes this opening's writes out of a kept file again, once the writer that was handed
+    // them could not store them; for a file of its own, nothing.
+    void take_back();
 
     // For tests: the step between writing the temporary file and renaming it.
     static void set_fail_before_rename_for_testing(bool fail);

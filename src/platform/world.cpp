@@ -552,17 +552,12 @@ void World::run_collisions() {
         instance_of_shape.push_back(k);
         if (target) {
             boxes.push_back(shape_bounds.back());
-            BoxTarget& t = targets.emplace_back();
-            t.shape = at;
-            t.instance = k;
-            t.kinds = by_bits ? kinds[k] : ~std::uint64_t{0};
-            t.plain_circle = shape.kind == ShapeKind::circle;
             // A circle that holds nothing gets a NaN radius, which meets nothing.
-            t.cx = shape.cx;
-            t.cy = shape.cy;
-            t.radius = shape.radius >= 0 ? shape.radius : std::numeric_limits<double>::quiet_NaN();
-            t.mirror_bits = 0;
-            if (!listens) loose |= t.kinds;
+            const std::uint64_t own = by_bits ? kinds[k] : ~std::uint64_t{0};
+            targets.push_back({shape.cx, shape.cy,
+                               shape.radius >= 0 ? shape.radius : std::numeric_limits<double>::quiet_NaN(), own, at,
+                               k, 0, shape.kind == ShapeKind::circle});
+            if (!listens) loose |= own;
         }
         if (listens) {
             Listener& l = listeners[next_listener++];
@@ -622,6 +617,7 @@ void World::run_collisions() {
         for (std::size_t j = 0; j < found; ++j) {
             const int h = hit[j];
             const BoxTarget& t = targets[static_cast<std::size_t>(h)];
+            const bool wanted_here = (t.shape != l.shape) & ((t.kinds & l.bits) != 0);
             bool overlap;
             if (round && t.plain_circle) {
                 // shapes_overlap's circle test, term for term, so the answer is the same.
@@ -629,10 +625,10 @@ void World::run_collisions() {
                 const double r = sa.radius + t.radius;
                 overlap = dx * dx + dy * dy <= r * r;
             } else {
-                overlap = shapes_overlap(sa, shapes[t.shape]);
+                overlap = (wanted_here || tells) && shapes_overlap(sa, shapes[t.shape]);
             }
             hit[kept] = h;
-            kept += (t.shape != l.shape) & ((t.kinds & l.bits) != 0) & overlap;
+            kept += wanted_here & overlap;
             if (tells) {
                 told[telling] = h;
                 telling += (h > l.box) & ((own_kinds & t.mirror_bits) != 0) & overlap;

@@ -2,6 +2,7 @@
 // The values that outlive a screen: mirrors of `save`, the mission's tallies and result, and
 // the per-mission creature lists built at game start.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Globals {
     std::vector<platform::IniFile::Entry> save_retry;
     // The cause of a failure that reached only the log, for the screen to show.
     std::string write_unshown;
+    // `save` as parsed, kept for the run while a writer thread stores it (save_keys.h).
+    std::shared_ptr<platform::IniFile::Document> save_document;
 };
 
 Globals& globals();

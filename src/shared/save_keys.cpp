@@ -2,14 +2,18 @@
 
 #include "platform/file_writer.h"
 #include "platform/world.h"
+#include "shared/globals.h"
 
 namespace shared {
 
-// A version that the world's writer has not put on disk yet is the file's current state.
+// With a writer (the game and the runner) every write of `save` goes through this process,
+// so the file is parsed once and kept: a large save then costs no parse per opening. The
+// first opening reads a version that the writer has not put on disk yet, if there is one.
 platform::IniFile open_save(const platform::World& world) {
     const auto path = world.data_file(save_file);
-    if (platform::FileWriter* writer = world.file_writer())
-        if (auto text = writer->pending(path)) return platform::IniFile::open_text(path, *text);
+    if (platform::FileWriter* writer = world.file_writer()) {
+        return platform::IniFile::open_kept(path, globals().save_document, [&] { return writer->pending(path); });
+    }
     return platform::IniFile::open(path);
 }
 platform::IniFile open_tmp(const platform::World& world) { return platform::IniFile::open(world.data_file(tmp_file)); }

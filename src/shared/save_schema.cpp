@@ -118,7 +118,10 @@ bool SaveFile::store(Failure on_failure) {
         writer_->write(path_, std::move(*text));
         if (writer_->flush(path_)) return true;
         error_ = writer_->error(path_);
-        if (on_failure == Failure::undo) writer_->discard(path_, std::move(earlier));
+        if (on_failure == Failure::undo) {
+            writer_->discard(path_, std::move(earlier));
+            file_.take_back();
+        }
         return false;
     }
     auto& kept = globals().save_retry;

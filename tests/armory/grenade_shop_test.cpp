@@ -148,27 +148,6 @@ TEST_F(GrenadeShopTest, LabelsOfShortFundsAndAFullInventory) {
     EXPECT_EQ(buy().en, 0);
 }
 
-TEST_F(GrenadeShopTest, FundsSpentAfterTheSelectionAreTestedAgainAtTheAct) {
-    career("", 3000);
-    open("room4");
-    select_offer(1);
-    ASSERT_EQ(buy().en, 1);
-    globals().pl_dol = 2000;  // spent meanwhile, on a supply panel say
-    const std::string before = test_support::file_text(save_path());
-    press_buy();
-    EXPECT_EQ(test_support::file_text(save_path()), before);
-    EXPECT_EQ(buy().en, 0);
-    EXPECT_EQ(offers()[0]->fill, 1);
-
-    select_owned(1);
-    ASSERT_EQ(buy().en, 1);
-    globals().pl_dol = 100;
-    press_buy();
-    EXPECT_EQ(test_support::file_text(save_path()), before);
-    EXPECT_EQ(buy().en, 0);
-    EXPECT_EQ(globals().pl_dol, 100);
-}
-
 TEST_F(GrenadeShopTest, ASaleRefundsAndLeavesNothingSelected) {
     career(grenade(2, 295, 1), 100);
     set_save("init", "gc", 2);
@@ -185,24 +164,6 @@ TEST_F(GrenadeShopTest, ASaleRefundsAndLeavesNothingSelected) {
     EXPECT_EQ(info().en, 0);
     hold_info();
     EXPECT_EQ(world().count<armory::obj_hud4>(), 0);
-}
-
-TEST_F(GrenadeShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
-    career("", 3000, 20);
-    open("room4");
-    select_offer(1);
-    const std::string before = test_support::file_text(save_path());
-    platform::IniFile::set_fail_before_rename_for_testing(true);
-    press_buy();
-    select_owned(1);
-    press_buy();
-    platform::IniFile::set_fail_before_rename_for_testing(false);
-    EXPECT_EQ(test_support::file_text(save_path()), before);
-    EXPECT_EQ(globals().pl_dol, 3000);
-    EXPECT_EQ(offers()[0]->fill, 1);
-    EXPECT_EQ(main4().wc, 1);
-    EXPECT_EQ(world().get<gre_slot>(main4().sel)->it_lvl, 0);
-    EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
 }
 
 TEST_F(GrenadeShopTest, TheInfoPanelColoursTheReachedUpgrades) {

@@ -1,5 +1,5 @@
-// What the armour and module shops take from the shop machinery: the funds tested again at the
-// act, failed writes, the info button with nothing selected, and the restock.
+// What every shop takes from the shop machinery: the funds tested again at the act, failed
+// writes, the info button with nothing selected, the count, and the restock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,8 @@
 #include "armory/module_shop.h"
 #include "armory/shop_fixture.h"
 #include "shared/globals.h"
+#include "shared/item_family.h"
+#include "shared/rooms.h"
 #include "shared/write_notice.h"
 
 namespace {
@@ -37,36 +39,69 @@ protected:
     }
 };
 
-TEST_F(ShopFamiliesTest, TheFundsAreTestedAgainWhenTheBuyRuns) {
-    for (const Family& f : families) {
+// Every shop, with the traits its commands differ in.
+struct Shop {
+    shared::ItemFamily family;
+    std::string_view room;
+    bool restocks;  // the grenade shop's restock spot holds the supply handle
+};
+constexpr Shop every_shop[] = {{shared::ItemFamily::weapons, rooms::weapon_shop, true},
+                               {shared::ItemFamily::armour, rooms::armour_shop, true},
+                               {shared::ItemFamily::modules, rooms::module_shop, true},
+                               {shared::ItemFamily::grenades, rooms::grenade_shop, false}};
+
+// Dollars spent elsewhere after the selection (on a supply panel, say): the button's promise
+// no longer holds, so neither a purchase nor an upgrade writes anything.
+TEST_F(ShopFamiliesTest, TheFundsAreTestedAgainWhenTheCommandRuns) {
+    for (const Shop& f : every_shop) {
         SCOPED_TRACE(f.room);
-        first_stock(f, 1e6);
+        career("", 1e6);
+        if (const auto& flag = shared::family_row(f.family).first_stock) set_save("init", flag->name, 1);
+        open(f.room);
+        const std::string before = test_support::file_text(save_path());
         select_offer(1);
         ASSERT_EQ(buy().en, 1);
         globals().pl_dol = 10;
         press_buy();
-        EXPECT_EQ(saved(std::string(f.offers) + "1", "fill"), 1);
-        EXPECT_EQ(saved("init", "pl_dol"), 1e6);
+        EXPECT_EQ(test_support::file_text(save_path()), before);
         EXPECT_EQ(buy().en, 0);
+        EXPECT_EQ(offers_shown(), 3);
+        EXPECT_EQ(shop().wc, 1);
         EXPECT_EQ(plays_of(snd::snd_buy), 0);
+        if (!shop().upgradable()) continue;
+        globals().pl_dol = 1e6;
+        select_owned(1);
+        ASSERT_EQ(buy().en, 1);
+        globals().pl_dol = 10;
+        press_buy();
+        EXPECT_EQ(test_support::file_text(save_path()), before);
+        EXPECT_EQ(buy().en, 0);
+        EXPECT_EQ(shop().owned(1)->it_lvl, 0);
+        EXPECT_EQ(globals().pl_dol, 10);
     }
 }
 
 TEST_F(ShopFamiliesTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
-    for (const Family& f : families) {
+    for (const Shop& f : every_shop) {
         SCOPED_TRACE(f.room);
-        first_stock(f, 1e6);
-        select_offer(1);
+        career("", 1e6, 20);
+        if (const auto& flag = shared::family_row(f.family).first_stock) set_save("init", flag->name, 1);
+        open(f.room);
         const std::string before = test_support::file_text(save_path());
         platform::IniFile::set_fail_before_rename_for_testing(true);
+        select_offer(1);
         press_buy();
-        restock();
+        select_owned(1);
+        press_buy();
+        if (f.restocks) restock();
         platform::IniFile::set_fail_before_rename_for_testing(false);
         EXPECT_EQ(test_support::file_text(save_path()), before);
         EXPECT_EQ(globals().pl_dol, 1e6);
+        EXPECT_EQ(globals().pl_cry, 20);
         EXPECT_EQ(globals().srr, 3);
         EXPECT_EQ(shop().wc, 1);
         EXPECT_EQ(offers_shown(), 3);
+        EXPECT_EQ(shop().owned(1)->it_lvl, 0);
         EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
     }
 }

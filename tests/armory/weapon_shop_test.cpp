@@ -198,46 +198,6 @@ TEST_F(WeaponShopTest, APurchaseWritesInItsOrder) {
     EXPECT_EQ(journal, expected);
 }
 
-// Dollars spent elsewhere after the selection: the button's promise no longer holds.
-TEST_F(WeaponShopTest, TheFundsAreTestedAgainWhenTheCommandRuns) {
-    career(offer(1, 900), 1000);
-    open_shop();
-    select_offer(1);
-    ASSERT_EQ(buy().en, 1);
-    globals().pl_dol = 500;
-    press_buy();
-    EXPECT_EQ(saved("init", "pl_dol"), 1000);
-    EXPECT_EQ(saved("weapons1", "fill"), 1);
-    EXPECT_EQ(buy().en, 0);
-
-    select_owned(1);
-    ASSERT_EQ(buy().en, 1);
-    globals().pl_dol = 100;
-    press_buy();
-    EXPECT_EQ(saved("weapon1", "lvl"), 0);
-    EXPECT_EQ(buy().en, 0);
-    EXPECT_GE(globals().pl_dol, 0);
-}
-
-TEST_F(WeaponShopTest, AFailedWriteLeavesScreenAndFileAsTheyWere) {
-    career(offer(1, 900), 2000);
-    open_shop();
-    select_offer(1);
-    const std::string before = file_text(save_path());
-    platform::IniFile::set_fail_before_rename_for_testing(true);
-    press_buy();
-    select_owned(1);
-    press_buy();
-    platform::IniFile::set_fail_before_rename_for_testing(false);
-    EXPECT_EQ(file_text(save_path()), before);
-    EXPECT_EQ(globals().pl_dol, 2000);
-    EXPECT_EQ(world().find<sh_w1>()->fill, 1);
-    EXPECT_EQ(world().count<wep_slot1>(), 5);
-    EXPECT_EQ(shop().wc, 1);
-    EXPECT_EQ(world().get<wep_slot1>(shop().sel)->it_lvl, 0);
-    EXPECT_TRUE(shows(std::string(shared::write_notice_text)));
-}
-
 TEST_F(WeaponShopTest, AFailedSaleOrRestockChangesNothingEither) {
     career(owned(2, 300) + offer(1, 900), 2000);
     set_save("init", "wc", 2);

@@ -102,3 +102,55 @@ TEST_F(SaveThroughWriter, ReadsSeeTheLastWriteAndAFailedCloseLeavesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a writer, `save` is parsed once and kept for the run: each opening sees the last write
+// at once, a refused change is taken out of it again, and an edit made on disk by another
+// program meanwhile is not read back.
+TEST_F(SaveThroughWriter, TheKeptSaveSeesEveryWriteAndTakesBackARefusedOne) {
+    start();
+    platform::FileWriter writer;
+    world().set_file_writer(&writer);
+    const auto path = world().data_file(shared::save_file);
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_dol, 1234);
+        save.set(shared::key::pl_cry, 5);
+        EXPECT_TRUE(save.commit(world(), shared::Failure::retry));
+    }
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 1234);
+    ASSERT_TRUE(writer.flush());
+    {
+        auto other = platform::IniFile::open(path);
+        other.write_real("init", "pl_dol", 1);
+        ASSERT_TRUE(other.close());
+    }
+    EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 1234);
+
+    {
+        FailingWrites failing;
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_cry, 99);
+        save.set(shared::skill_level_key(3), 4);  // a section the file does not hold yet
+        EXPECT_FALSE(save.commit(world(), shared::Failure::undo));
+    }
+    {
+        const auto save = shared::SaveFile::open(world());
+        EXPECT_EQ(save.get(shared::key::pl_cry), 5);
+        EXPECT_EQ(save.get(shared::skill_level_key(3)), 0);
+    }
+    {
+        auto save = shared::SaveFile::open(world());
+        save.set(shared::key::pl_sp, 3);
+        EXPECT_TRUE(save.close());
+    }
+    const auto on_disk_now = platform::IniFile::open(path);
+    EXPECT_EQ(on_disk_now.read_real("init", "pl_dol", 0), 1234);
+    EXPECT_EQ(on_disk_now.read_real("init", "pl_cry", 0), 5);
+    EXPECT_EQ(on_disk_now.read_real("init", "pl_sp", 0), 3);
+    EXPECT_FALSE(on_disk_now.has_key("chr3", "lvl"));
+    world().set_file_writer(nullptr);
+}
+
+}  // namespace

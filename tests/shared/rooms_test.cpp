@@ -1,7 +1,6 @@
 // The room names the game goes by are the rooms its table holds; a name it lacks is caught.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string_view>
 
 #include "shared/rooms.h"
@@ -13,10 +12,7 @@ class RoomsTest : public test_support::MissionFixture {};
 
 TEST_F(RoomsTest, EveryNamedRoomIsInTheTable) {
     start(rooms::title);
-    constexpr std::array names = {rooms::title,          rooms::weapon_shop, rooms::armour_shop, rooms::module_shop,
-                                  rooms::grenade_shop,   rooms::character,   rooms::loadout,     rooms::mission_select,
-                                  rooms::loading,        rooms::tally,       rooms::credits,     rooms::mission};
-    for (std::string_view name : names) EXPECT_NE(world().room_def(name), nullptr) << name;
+    for (std::string_view name : rooms::all) EXPECT_NE(world().room_def(name), nullptr) << name;
 }
 
 TEST_F(RoomsTest, GoingToARoomTheTableLacksStopsADebugBuildAndIsIgnoredOtherwise) {

@@ -123,6 +123,7 @@ TEST_F(WriteFailureTest, AWritersFailureCarriesItsCauseToTheLogAndTheNotice) {
     EXPECT_EQ(test_support::file_text(world().data_file(shared::save_file)), before);
     EXPECT_EQ(shared::SaveFile::open(world()).get(shared::key::pl_dol), 4321);
 
+    EXPECT_FALSE(writer.flush());  // settled while the disk still fails
     fail_writes(false);
     EXPECT_TRUE(writer.flush());
     EXPECT_EQ(writer.error(world().data_file(shared::save_file)), "");

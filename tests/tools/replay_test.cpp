@@ -1,6 +1,7 @@
 // The headless runner end to end: arguments, dumps, screenshots and repeatability.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -71,6 +72,8 @@ TEST_F(ReplayTest, BadArgumentsGiveOneLineAndStatusTwo) {
         {"--data", data(), "--room", "room101", "--frames", "5", "--spawn", "6=cre_bug@1,2"},
         {"--data", data(), "--room", "room101", "--frames", "5", "--spawn", "2=cre_bug@nan,inf"},
         {"--data", data(), "--room", "room101", "--frames", "5", "--spawn", "2=cre_bug@1,-inf"},
+        {"--data", data(), "--room", "room101", "--until", "nowhere"},
+        {"--data", data(), "--room", "room101", "--until"},
     };
     for (const auto& args : cases) {
         const ReplayResult r = replay(args);
@@ -197,6 +200,55 @@ TEST_F(ReplayMissionTest, AHeldFingerKillsABugAndItPays) {
     // The magazine ran dry under the held finger and the reload wrote what is carried.
     EXPECT_LT(saved("ammon", "lv0"), 150);
     EXPECT_GT(saved("ammon", "lv0"), 100);
+}
+
+// With a script beside it the bot still lifts the finger once its enemy is gone, so that the
+// weapon stops firing; the mission's next creatures are still above the field then.
+TEST_F(ReplayMissionTest, TheBotLiftsTheFingerBesideAScriptWhenItsEnemyIsGone) {
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--bot", "--input", script("1 move 360 500\n"),
+                                   "--spawn", "1=cre_bug@360,700", "--frames", "300", "--dump", "250=wep_pistol",
+                                   "--dump", "300=wep_pistol"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_NE(out[0].find("\"pressed\":1,"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("\"pressed\":0,"), std::string::npos) << out[1];
+}
+
+// --until ends on the first frame after which the run stands in the room: the run that --frames
+// would need to end there, and not one frame less.
+TEST_F(ReplayMissionTest, UntilEndsAMissionAtItsTally) {
+    const ReplayResult r = replay({"--data", data(), "--room", "room101", "--bot", "--until", "room9"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string last = lines(r.out).back();
+    ASSERT_EQ(last.rfind("{\"frame\":", 0), 0u) << last;
+    const long frame = std::stol(last.substr(9));
+    EXPECT_GT(frame, 1000);
+    EXPECT_LT(frame, 8000);
+    EXPECT_EQ(last, "{\"frame\":" + std::to_string(frame) + ",\"room\":\"room9\"}");
+
+    SetUp();
+    const ReplayResult before = replay({"--data", data(), "--room", "room101", "--bot", "--frames",
+                                        std::to_string(frame - 1), "--until", "room9"});
+    EXPECT_EQ(lines(before.out).back(), "{\"frame\":" + std::to_string(frame - 1) + ",\"room\":\"room101\"}");
+}
+
+// The bot plays toward each mode's goal: from the bench data (a Pistol in every position and a
+// player who lasts), it breaks the Hunter's eggs and brings down the Siege castle in time.
+TEST_F(ReplayMissionTest, TheBotWinsAHunterAndASiegeFromTheBenchData) {
+    for (const char* mission : {"2", "3"}) {
+        SCOPED_TRACE(mission);
+        std::filesystem::copy_file(std::filesystem::path(LINEHOLD_SOURCE_DIR) / "bench" / "data" / "save.ini",
+                                   dir.path() / "save.ini", std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(dir.path() / "tmp.ini") << "[it]\nw1=1\narm=1\nmod=1\ngre=1\n[gen]\nchp=" << mission << "\n";
+        const ReplayResult r =
+            replay({"--data", data(), "--room", "room101", "--bot", "--frames", "20000", "--dump", "20000=global"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto out = lines(r.out);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_NE(out[0].find("\"vic_cur\":1,"), std::string::npos) << out[0];
+        EXPECT_EQ(out[1], "{\"frame\":20000,\"room\":\"room9\"}");
+    }
 }
 
 TEST_F(ReplayMissionTest, ABadSpawnIsRefused) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer_canvas.h"
 
 #include "platform/sdl/font_lookup.h"
+#include "platform/sdl/freed_memory.h"
 #include "platform/sdl/picture_painter.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -24,6 +25,10 @@ namespace {
 constexpr Uint32 image_format = SDL_PIXELFORMAT_RGBA32;
 
 constexpr std::size_t text_cache_limit = 512;
+// Pictures taken from the painting workers and uploaded are given back to the system each time
+// this many bytes of them have been freed, so that a long list painted ahead does not stay in
+// memory beside its textures.
+constexpr std::size_t trim_after_bytes = std::size_t{8} << 20;
 
 Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
 
@@ -169,6 +174,7 @@ struct RendererCanvas::Impl {
 
     // What the textures hold, four bytes a pixel as the images they are made from.
     std::size_t sprite_bytes = 0, text_bytes = 0;
+    std::size_t freed_since_trim = 0;  // bytes of pictures painted ahead, uploaded and freed
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -241,6 +247,7 @@ struct RendererCanvas::Impl {
         if (!slot) {
             std::optional<Image> ahead = take_ahead(id, f);
             const Image image = ahead ? std::move(*ahead) : paint_picture(*info, f);
+            if (ahead) freed_since_trim += image_bytes(image);
             const std::uint64_t hash = picture_hash(image);
             hashes[static_cast<std::size_t>(f)] = hash;
             for (std::size_t other = 0; other < slots.size() && !slot; ++other)
@@ -425,6 +432,9 @@ void RendererCanvas::end_frame() {
             break;
         }
     }
+    if (impl_->freed_since_trim < trim_after_bytes) return;
+    impl_->freed_since_trim = 0;
+    return_freed_memory();
 }
 
 // Under a logical size only the field is filled: SDL_RenderClear would paint the letterbox.

@@ -1,11 +1,10 @@
 #include "platform/sdl/window_app.h"
 
+#include "platform/sdl/freed_memory.h"
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/renderer_canvas.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/step_clock.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,14 +16,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr int window_width = 450, window_height = 800;
-
-// Pictures are painted on worker threads, so their memory comes from the workers' malloc
-// arenas, which keep it once the pictures are uploaded and freed unless asked to give it back.
-void return_freed_memory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
