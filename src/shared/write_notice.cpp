@@ -64,8 +64,9 @@ void obj_write_notice::on_draw(platform::Canvas& canvas) {
     const double left = std::max(0, timer(0));
     const double alpha = std::min(1.0, left / (write_notice_frames / 3.0));
     const double vx = world().view_x(), vy = world().view_y();
-    canvas.draw_rect(vx, vy + 40, vx + 720, vy + 150, false, platform::c_black, 0.8 * alpha);
-    canvas.draw_rect(vx, vy + 40, vx + 720, vy + 150, true, platform::c_red, alpha);
+    // A rectangle covers its far corner too: column 719 is the field's last.
+    canvas.draw_rect(vx, vy + 40, vx + 719, vy + 150, false, platform::c_black, 0.8 * alpha);
+    canvas.draw_rect(vx, vy + 40, vx + 719, vy + 150, true, platform::c_red, alpha);
     platform::TextStyle style{world().assets().font_by_name("font1"), platform::c_red, alpha};
     style.halign = platform::HAlign::center;
     canvas.draw_text(vx + 360, vy + 55, write_notice_text, style);
