@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "platform/random.h"
 #include "shared/rounding.h"
@@ -19,11 +20,11 @@ int valid_class(int cls) { return std::clamp(cls, 1, static_cast<int>(armour_cla
 
 }  // namespace
 
-ArmourRoll roll_armour(int level, Roll roll, platform::Random& rng) {
+shared::ArmorRecord roll_armour(int level, Roll roll, platform::Random& rng) {
     return roll_armour_with(level, roll, draws_from(rng));
 }
 
-ArmourRoll roll_armour_with(int level, Roll roll, const RealDraw& real) {
+shared::ArmorRecord roll_armour_with(int level, Roll roll, const RealDraw& real) {
     const int L = item_level(level);
     ArmourDraw d;
     d.cls = 1 + draw_whole(real, 4);
@@ -43,9 +44,10 @@ ArmourRoll roll_armour_with(int level, Roll roll, const RealDraw& real) {
     return finish_armour(d, L, roll);
 }
 
-ArmourRoll finish_armour(const ArmourDraw& drawn, int level, Roll roll) {
+shared::ArmorRecord finish_armour(const ArmourDraw& drawn, int level, Roll roll) {
     const int L = item_level(level);
-    ArmourRoll a;
+    shared::ArmorRecord a;
+    a.fill = 1;
     a.cls = valid_class(drawn.cls);
     const ArmourClass& c = armour_classes[static_cast<std::size_t>(a.cls)];
     // Combat Armor keeps its draws; the factors of the others round, halves to even.
@@ -62,13 +64,13 @@ ArmourRoll finish_armour(const ArmourDraw& drawn, int level, Roll roll) {
         a.desc1 = std::string(roll == Roll::first_stock ? s.first_stock_text : s.text);
         if (a.spc1 == shared::armor_special::rage_cooldown) a.desc1 += shared::number_text(a.spc1_mod);
     }
-    a.price = armour_price(a, L, roll);
-    a.price_max = armour_price_max(L, roll);
-    a.rare = armour_rarity(a.price, a.price_max);
+    const int price = armour_price(a, L, roll);
+    a.sell = price;
+    a.rare = armour_rarity(price, armour_price_max(L, roll));
     return a;
 }
 
-int armour_price(const ArmourRoll& a, int level, Roll roll) {
+int armour_price(const shared::ArmorRecord& a, int level, Roll roll) {
     const int L = item_level(level);
     const double half_level = L / 2.0;
     const double k = a.spc1 > 0 ? 1 : 0;

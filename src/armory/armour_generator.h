@@ -1,11 +1,12 @@
 #pragma once
-// The armour generator: one shop offer rolled from the player level. The roll is pure; the
-// armour shop puts its result on an offer and writes the offer's record.
+// The armour generator: one shop offer rolled from the player level, as the offer's record
+// (its `sell` the price in whole dollars). The roll is pure; the armour shop shows the record
+// on an offer and writes it.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "armory/item_roll.h"
+#include "shared/save_schema.h"
 
 namespace platform {
 class Random;
@@ -50,28 +51,16 @@ struct ArmourDraw {
     double spc1_mod = 0;
 };
 
-struct ArmourRoll {
-    int cls = 1;                         // armor_class, 1..4
-    double hp = 0, energy = 0, shield = 0;  // whole, after the class factors
-    double energy_reg = 0, shield_reg = 0;  // per second, multiples of 0.5
-    double shen = 0;                        // energy per shield point, 1.0..2.5
-    int spc1 = 0;
-    double spc1_mod = 0;
-    std::string desc1;  // set only with the special
-    int price = 0;      // whole dollars
-    double price_max = 0;
-    int rare = 1;  // item_rarity, 1..5
-};
-
 // Rolls one offer at player level `level`, clamped into 1..50.
-ArmourRoll roll_armour(int level, Roll roll, platform::Random& rng);
+shared::ArmorRecord roll_armour(int level, Roll roll, platform::Random& rng);
 // The same roll from any source of draws, taken in the roll's fixed order.
-ArmourRoll roll_armour_with(int level, Roll roll, const RealDraw& real);
-// What the roll makes of its draws: the class factors, the text, the price and the rarity.
-ArmourRoll finish_armour(const ArmourDraw& drawn, int level, Roll roll);
+shared::ArmorRecord roll_armour_with(int level, Roll roll, const RealDraw& real);
+// What the roll makes of its draws: the class factors (hp, energy and shield whole), the text,
+// the price and the rarity.
+shared::ArmorRecord finish_armour(const ArmourDraw& drawn, int level, Roll roll);
 
 // Price of stored stats (after the class factors), the price cap, and the rarity of a price.
-int armour_price(const ArmourRoll& a, int level, Roll roll);
+int armour_price(const shared::ArmorRecord& a, int level, Roll roll);
 double armour_price_max(int level, Roll roll);
 int armour_rarity(int price, double price_max);
 

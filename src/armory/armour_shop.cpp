@@ -45,65 +45,25 @@ std::string_view armour_class_text(int armour_class) { return class_texts[class_
 // --- slots and offers ---
 
 std::string armour_item::name() const {
-    return std::string(shared::rarity_prefix(it_rare)) + std::string(armour_classes[class_index(it_class)].name) +
-           std::string(armour_specials[special_index(it_spc1)].suffix);
+    return std::string(shared::rarity_prefix(record.rare)) + std::string(armour_classes[class_index(record.cls)].name) +
+           std::string(armour_specials[special_index(record.spc1)].suffix);
 }
 
-void armour_item::take(const shared::ArmorRecord& r) {
-    it_class = static_cast<int>(class_index(r.cls));
-    it_hp = r.hp;
-    it_energy = r.energy;
-    it_energy_reg = r.energy_reg;
-    it_shield = r.shield;
-    it_shield_reg = r.shield_reg;
-    it_shen = r.shen;
-    it_spc1 = static_cast<int>(special_index(r.spc1));
-    it_spc1_mod = r.spc1_mod;
-    it_desc1 = it_spc1 > 0 ? r.desc1 : std::string();
-    it_price = r.sell;
-    it_rare = std::clamp(r.rare, 1, 5);
-    it_lvl = std::clamp(r.lvl, 0, 3);
+void armour_item::hold(const shared::ArmorRecord& r) {
+    record = r;
+    record.cls = static_cast<int>(class_index(r.cls));
+    record.spc1 = static_cast<int>(special_index(r.spc1));
+    if (record.spc1 == 0) record.desc1.clear();
+    record.rare = std::clamp(r.rare, 1, 5);
+    record.lvl = std::clamp(r.lvl, 0, 3);
+    it_price = record.sell;
+    it_rare = record.rare;
+    it_lvl = record.lvl;
     it_color = shared::rarity_colour(it_rare);
 }
 
-void armour_item::take(const ArmourRoll& r) {
-    shared::ArmorRecord rec;
-    rec.cls = r.cls;
-    rec.hp = r.hp;
-    rec.energy = r.energy;
-    rec.energy_reg = r.energy_reg;
-    rec.shield = r.shield;
-    rec.shield_reg = r.shield_reg;
-    rec.shen = r.shen;
-    rec.spc1 = r.spc1;
-    rec.spc1_mod = r.spc1_mod;
-    rec.desc1 = r.desc1;
-    rec.sell = r.price;
-    rec.rare = r.rare;
-    take(rec);
-}
-
-shared::ArmorRecord armour_item::record() const {
-    shared::ArmorRecord r;
-    r.fill = 1;
-    r.cls = it_class;
-    r.hp = it_hp;
-    r.energy = it_energy;
-    r.energy_reg = it_energy_reg;
-    r.shield = it_shield;
-    r.shield_reg = it_shield_reg;
-    r.shen = it_shen;
-    r.spc1 = it_spc1;
-    r.spc1_mod = it_spc1_mod;
-    r.desc1 = it_desc1;
-    r.sell = it_price;
-    r.rare = it_rare;
-    r.lvl = 0;
-    return r;
-}
-
 void armour_item::draw_item(platform::Canvas& canvas) {
-    canvas.draw_sprite(shared::armour_class_picture(it_class), 0, x, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
+    canvas.draw_sprite(shared::armour_class_picture(record.cls), 0, x, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
     draw_marks(canvas, type == 1);
 }
 
@@ -115,15 +75,15 @@ void armour_item::draw_sheet(platform::Canvas& canvas) {
     draw_sheet_head(canvas, name(), true);
     const TextStyle green = sheet_text(platform::c_green);
     const std::array<std::array<std::string, 2>, 3> rows = {{
-        {"HP: " + number_text(it_hp), "Energy: " + number_text(it_energy)},
-        {"Shield: " + number_text(it_shield), "Energy Reg.: " + number_text(it_energy_reg)},
-        {"Shield Reg.: " + number_text(it_shield_reg), "En./Shl.: " + number_text(it_shen)},
+        {"HP: " + number_text(record.hp), "Energy: " + number_text(record.energy)},
+        {"Shield: " + number_text(record.shield), "Energy Reg.: " + number_text(record.energy_reg)},
+        {"Shield Reg.: " + number_text(record.shield_reg), "En./Shl.: " + number_text(record.shen)},
     }};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         canvas.draw_text(60, 530 + 40.0 * static_cast<double>(r), rows[r][0], green);
         canvas.draw_text(390, 530 + 40.0 * static_cast<double>(r), rows[r][1], green);
     }
-    if (it_spc1 > 0) canvas.draw_text(60, 660, "Special: " + it_desc1, sheet_text(platform::c_orange));
+    if (record.spc1 > 0) canvas.draw_text(60, 660, "Special: " + record.desc1, sheet_text(platform::c_orange));
     if (type == 1) canvas.draw_text(60, 820, "Upgrade: " + std::string(armour_upgrade_text(it_lvl)), green);
     draw_captions(canvas, shop->wc > 1 ? platform::c_green : platform::c_red);
     canvas.set_blend(platform::BlendMode::normal);
@@ -131,16 +91,16 @@ void armour_item::draw_sheet(platform::Canvas& canvas) {
 
 void armour_item::dump_fields(platform::FieldSink& out) const {
     shop_item::dump_fields(out);
-    out.field("it_class", it_class);
-    out.field("it_hp", it_hp);
-    out.field("it_energy", it_energy);
-    out.field("it_energy_reg", it_energy_reg);
-    out.field("it_shield", it_shield);
-    out.field("it_shield_reg", it_shield_reg);
-    out.field("it_shen", it_shen);
-    out.field("it_spc1", it_spc1);
-    out.field("it_spc1_mod", it_spc1_mod);
-    out.field("it_desc1", it_desc1);
+    out.field("it_class", record.cls);
+    out.field("it_hp", record.hp);
+    out.field("it_energy", record.energy);
+    out.field("it_energy_reg", record.energy_reg);
+    out.field("it_shield", record.shield);
+    out.field("it_shield_reg", record.shield_reg);
+    out.field("it_shen", record.shen);
+    out.field("it_spc1", record.spc1);
+    out.field("it_spc1_mod", record.spc1_mod);
+    out.field("it_desc1", record.desc1);
 }
 
 // --- the controller ---
@@ -153,17 +113,17 @@ shop_item& item_main2::make_item(int no, int type, double x, double y) {
 }
 
 void item_main2::load(shop_item& item, const shared::SaveFile& save) {
-    static_cast<armour_item&>(item).take(save.armor(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
+    static_cast<armour_item&>(item).hold(save.armor(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
 }
 
 void item_main2::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
-    write_purchase_with_text(save, slot, offer, static_cast<const armour_item&>(offer).record());
+    write_purchase_with_text(save, slot, offer, static_cast<const armour_item&>(offer).record);
 }
 
 void item_main2::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {
     auto& o = static_cast<armour_item&>(offer);
-    o.take(roll_armour(shared::to_int(shared::globals().pl_level), roll, world().random()));
-    save.write(offer_section(offer.no), o.record());
+    o.hold(roll_armour(shared::to_int(shared::globals().pl_level), roll, world().random()));
+    save.write(offer_section(offer.no), o.record);
 }
 
 // --- info ---
@@ -178,8 +138,8 @@ void obj_hud2::on_draw(platform::Canvas& canvas) {
     if (!a) return;
     draw_head(canvas, a->name(), a->it_color);
     draw_upgrade_lines(canvas, *a, std::span<const std::string_view, 3>(upg_txt.data(), 3));
-    canvas.draw_text(40, y + 210, std::string(armour_class_text(a->it_class)), sheet_text(platform::c_yellow));
-    canvas.draw_sprite_stretched(shared::armour_class_picture(a->it_class), 0, 580, y + 70, 100, 100, a->it_color, 1);
+    canvas.draw_text(40, y + 210, std::string(armour_class_text(a->record.cls)), sheet_text(platform::c_yellow));
+    canvas.draw_sprite_stretched(shared::armour_class_picture(a->record.cls), 0, 580, y + 70, 100, 100, a->it_color, 1);
 }
 
 platform::RoomDef room2_def() { return shop_room<item_main2, buy_but2, sell_but2, obj_qm2, shop_refresh2>(rooms::armour_shop); }

@@ -10,7 +10,8 @@
 
 namespace armory {
 
-// What an armour slot or offer mirrors of its record.
+// An armour slot or offer: the record it shows, read from `save` or rolled (an offer's `sell`
+// is its price). The dump lists the record's facts as `it_class` .. `it_desc1`.
 class armour_item : public shop_item {
     LH_OBJECT(armour_item, shop_item)
 public:
@@ -18,15 +19,12 @@ public:
 
     // Rarity prefix, class name and the special's suffix.
     std::string name() const;
-    void take(const shared::ArmorRecord& r);
-    void take(const ArmourRoll& r);
-    shared::ArmorRecord record() const;
+    // Shows `r` with its class, special, rarity and level held to their tables; a text without
+    // its special is dropped.
+    void hold(const shared::ArmorRecord& r);
 
-    int it_class = 1;
-    double it_hp = 0, it_energy = 0, it_energy_reg = 0, it_shield = 0, it_shield_reg = 0, it_shen = 0;
-    int it_spc1 = 0;
-    double it_spc1_mod = 0;
-    std::string it_desc1;
+    // As held; what the shop changes afterwards (the level of an upgrade) is shop_item's.
+    shared::ArmorRecord record;
 
 protected:
     void draw_item(platform::Canvas& canvas) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "platform/random.h"
 #include "shared/rounding.h"
@@ -10,26 +11,26 @@
 
 namespace armory {
 
-GrenadeOffer roll_grenade_offer(int level, platform::Random& rng) {
+shared::GrenadeRecord roll_grenade_offer(int level, platform::Random& rng) {
     return roll_grenade_offer_with(level, draws_from(rng));
 }
 
-GrenadeOffer roll_grenade_offer_with(int level, const RealDraw& real) {
+shared::GrenadeRecord roll_grenade_offer_with(int level, const RealDraw& real) {
     const int cls = 1 + draw_whole(real, static_cast<double>(grenade_classes.size() - 1));
     return grenade_offer_of(cls, level);
 }
 
-GrenadeOffer grenade_offer_of(int cls, int level) {
+shared::GrenadeRecord grenade_offer_of(int cls, int level) {
     const int L = item_level(level);
-    GrenadeOffer g;
+    shared::GrenadeRecord g;
+    g.fill = 1;
     g.cls = std::clamp(cls, 1, static_cast<int>(grenade_classes.size()) - 1);
     const GrenadeClass& c = grenade_classes[static_cast<std::size_t>(g.cls)];
     g.dmg = shared::round_half_even((100 + 16 * L) * c.damage_factor);
     g.class_mod = c.mod_base + c.mod_per_level * L / c.mod_divisor;
     g.radius = c.radius + (c.mod_widens_radius ? g.class_mod : 0);
     g.desc1 = std::string(c.before) + (c.shows_mod ? shared::number_text(g.class_mod) : "") + std::string(c.after);
-    g.price = grenade_price(L);
-    g.colour = c.colour;
+    g.sell = grenade_price(L);
     return g;
 }
 

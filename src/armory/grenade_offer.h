@@ -1,11 +1,12 @@
 #pragma once
 // The grenade shop's offers: rolled anew on every visit and never stored, so an offer is only
-// what this roll returns. Pure; the shop shows it and writes the record of a purchase.
+// the record this roll returns, its `sell` the price. Pure; the shop shows it and writes the
+// record of a purchase.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "armory/item_roll.h"
+#include "shared/save_schema.h"
 
 namespace platform {
 class Random;
@@ -38,19 +39,12 @@ constexpr std::array<GrenadeClass, 7> grenade_classes = {{
      .mod_widens_radius = true, .before = "Deals High damage in an increased area"},
 }};
 
-struct GrenadeOffer {
-    int cls = 1;  // grenade_class, 1..6
-    double dmg = 0, radius = 0, class_mod = 0;
-    std::string desc1;
-    int price = 0;   // whole dollars, the same for every class at a level
-    int colour = 0;  // the class colour that tints the picture and the name
-};
-
-// Rolls one offer at player level `level`, clamped into 1..50.
-GrenadeOffer roll_grenade_offer(int level, platform::Random& rng);
-GrenadeOffer roll_grenade_offer_with(int level, const RealDraw& real);
+// Rolls one offer at player level `level`, clamped into 1..50. Its `sell` is the price in whole
+// dollars, the same for every class at a level.
+shared::GrenadeRecord roll_grenade_offer(int level, platform::Random& rng);
+shared::GrenadeRecord roll_grenade_offer_with(int level, const RealDraw& real);
 // The offer of class `cls` (clamped into 1..6) at a level: what the roll makes of its one draw.
-GrenadeOffer grenade_offer_of(int cls, int level);
+shared::GrenadeRecord grenade_offer_of(int cls, int level);
 
 int grenade_price(int level);
 // An owned grenade type's sell value: an eighth of the price paid, halves to even.

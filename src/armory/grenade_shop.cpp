@@ -40,28 +40,15 @@ std::string_view grenade_class_text(int grenade_class) { return class_texts[clas
 
 // --- slots and offers ---
 
-std::string_view grenade_item::name() const { return shared::grenade_class::names[class_index(it_class)]; }
+std::string_view grenade_item::name() const { return shared::grenade_class::names[class_index(record.cls)]; }
 
-void grenade_item::take(const shared::GrenadeRecord& r) {
-    it_class = std::clamp(r.cls, 1, 6);
-    it_dmg = r.dmg;
-    it_radius = r.radius;
-    it_class_mod = r.class_mod;
-    it_desc1 = r.desc1;
-    it_price = r.sell;
-    it_lvl = std::clamp(r.lvl, 0, 3);
-    it_color = class_colour(it_class);
-}
-
-void grenade_item::take(const GrenadeOffer& r) {
-    it_class = std::clamp(r.cls, 1, 6);
-    it_dmg = r.dmg;
-    it_radius = r.radius;
-    it_class_mod = r.class_mod;
-    it_desc1 = r.desc1;
-    it_price = r.price;
-    it_lvl = 0;
-    it_color = class_colour(it_class);
+void grenade_item::hold(const shared::GrenadeRecord& r) {
+    record = r;
+    record.cls = static_cast<int>(class_index(r.cls));
+    record.lvl = std::clamp(r.lvl, 0, 3);
+    it_price = record.sell;
+    it_lvl = record.lvl;
+    it_color = class_colour(record.cls);
 }
 
 void grenade_item::draw_item(platform::Canvas& canvas) {
@@ -75,9 +62,9 @@ void grenade_item::draw_sheet(platform::Canvas& canvas) {
     canvas.set_blend(platform::BlendMode::additive);
     // An owned grenade's sell value is yellow only while the dollars reach it.
     draw_sheet_head(canvas, std::string(name()), true);
-    canvas.draw_text(60, 530, "Dmg: " + shared::number_text(it_dmg), sheet_text(platform::c_green));
-    canvas.draw_text(390, 530, "Radius: " + shared::number_text(it_radius), sheet_text(platform::c_green));
-    canvas.draw_text(60, 580, it_desc1, sheet_text(platform::c_orange));
+    canvas.draw_text(60, 530, "Dmg: " + shared::number_text(record.dmg), sheet_text(platform::c_green));
+    canvas.draw_text(390, 530, "Radius: " + shared::number_text(record.radius), sheet_text(platform::c_green));
+    canvas.draw_text(60, 580, record.desc1, sheet_text(platform::c_orange));
     if (type == 1)
         canvas.draw_text(60, 820, "Upgrade: " + std::string(it_lvl >= 3 ? "Fully upgraded" : upgrade_line),
                          sheet_text(platform::c_green));
@@ -87,11 +74,11 @@ void grenade_item::draw_sheet(platform::Canvas& canvas) {
 
 void grenade_item::dump_fields(platform::FieldSink& out) const {
     shop_item::dump_fields(out);
-    out.field("it_class", it_class);
-    out.field("it_dmg", it_dmg);
-    out.field("it_radius", it_radius);
-    out.field("it_class_mod", it_class_mod);
-    out.field("it_desc1", it_desc1);
+    out.field("it_class", record.cls);
+    out.field("it_dmg", record.dmg);
+    out.field("it_radius", record.radius);
+    out.field("it_class_mod", record.class_mod);
+    out.field("it_desc1", record.desc1);
 }
 
 // --- the controller ---
@@ -105,7 +92,7 @@ void item_main4::on_create() {
     const int level = shared::to_int(shared::globals().pl_level);
     for (int n = 1; n <= 3; ++n)
         if (shop_item* o = offer(n)) {
-            static_cast<grenade_item&>(*o).take(roll_grenade_offer(level, world().random()));
+            static_cast<grenade_item&>(*o).hold(roll_grenade_offer(level, world().random()));
             o->set_filled(true);
         }
 }
@@ -120,20 +107,15 @@ shop_item& item_main4::make_item(int no, int type, double x, double y) {
 }
 
 void item_main4::load(shop_item& item, const shared::SaveFile& save) {
-    if (item.type == 1) static_cast<grenade_item&>(item).take(save.grenade(owned_section(item.no)));
+    if (item.type == 1) static_cast<grenade_item&>(item).hold(save.grenade(owned_section(item.no)));
 }
 
 void item_main4::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
     const auto& o = static_cast<const grenade_item&>(offer);
-    shared::GrenadeRecord r;
+    shared::GrenadeRecord r = o.record;
     r.fill = 1;
-    r.dmg = o.it_dmg;
-    r.radius = o.it_radius;
-    r.class_mod = o.it_class_mod;
-    r.cls = o.it_class;
     r.sell = sell_value(o.it_price);
     r.lvl = 0;
-    r.desc1 = o.it_desc1;
     const std::string section = owned_section(slot);
     save.write(section, r, false);
     save.set(count_key(), wc + 1);
@@ -170,7 +152,7 @@ void obj_hud4::on_draw(platform::Canvas& canvas) {
     static constexpr std::array<std::string_view, 3> upgrades = {panel_upgrade_line, panel_upgrade_line,
                                                                  panel_upgrade_line};
     draw_upgrade_lines(canvas, *g, upgrades);
-    canvas.draw_text(40, y + 210, std::string(grenade_class_text(g->it_class)), sheet_text(platform::c_yellow));
+    canvas.draw_text(40, y + 210, std::string(grenade_class_text(g->record.cls)), sheet_text(platform::c_yellow));
     canvas.draw_sprite_stretched(spr::spr_gre_icon, 0, 580, y + 70, 100, 100, g->it_color, 1);
 }
 

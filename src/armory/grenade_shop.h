@@ -10,19 +10,19 @@
 
 namespace armory {
 
-// What a grenade slot or offer mirrors of its record (an offer: of its roll).
+// A grenade slot or offer: the record it shows, read from `save` or rolled (an offer's `sell`
+// is its price). The dump lists the record's facts as `it_class` .. `it_desc1`.
 class grenade_item : public shop_item {
     LH_OBJECT(grenade_item, shop_item)
 public:
     void dump_fields(platform::FieldSink& out) const override;
 
     std::string_view name() const;
-    void take(const shared::GrenadeRecord& r);
-    void take(const GrenadeOffer& r);
+    // Shows `r` with its class held to 1..6 and its level to 0..3.
+    void hold(const shared::GrenadeRecord& r);
 
-    int it_class = 1;
-    double it_dmg = 0, it_radius = 0, it_class_mod = 0;
-    std::string it_desc1;
+    // As held; what the shop changes afterwards (the level of an upgrade) is shop_item's.
+    shared::GrenadeRecord record;
 
 protected:
     void draw_item(platform::Canvas& canvas) override;

@@ -90,9 +90,9 @@ std::string module_name(int cls, bool owned) {
     return std::string(shared::weapon_class_row(cls).name) + " Module";
 }
 
-ModuleRoll roll_module(int level, platform::Random& rng) { return roll_module_with(level, draws_from(rng)); }
+shared::ChipRecord roll_module(int level, platform::Random& rng) { return roll_module_with(level, draws_from(rng)); }
 
-ModuleRoll roll_module_with(int level, const RealDraw& real) {
+shared::ChipRecord roll_module_with(int level, const RealDraw& real) {
     const int L = item_level(level);
     ModuleDraw d;
     d.cls = 1 + draw_whole(real, class_pool(L));
@@ -111,32 +111,40 @@ ModuleRoll roll_module_with(int level, const RealDraw& real) {
     return finish_module(d, L);
 }
 
-ModuleRoll finish_module(const ModuleDraw& drawn, int level) {
+std::array<double, module_positions> module_cost_factors(const std::array<int, module_positions>& spc) {
+    std::array<double, module_positions> factors{1, 1, 1, 1};
+    for (std::size_t i = 0; i < module_positions; ++i) {
+        if (!valid_kind(spc[i])) continue;
+        const int position = static_cast<int>(i) + 1;
+        factors[i] = kinds[static_cast<std::size_t>(spc[i])].priced_by_position ? 1 + position / 2.0 : 1.5;
+    }
+    return factors;
+}
+
+shared::ChipRecord finish_module(const ModuleDraw& drawn, int level) {
     const int L = item_level(level);
-    ModuleRoll m;
+    shared::ChipRecord m;
+    m.fill = 1;
     m.cls = std::clamp(drawn.cls, wc::first, wc::last);
     m.class_mod = drawn.class_mod;
     // Built by appending: GCC 12 warns, wrongly, of overlapping copies in "+" + a temporary.
     std::string text(1, '+');
-    text.append(std::to_string(m.class_mod)).append("% ").append(shared::weapon_class_row(m.cls).name).append(" damage");
+    text.append(std::to_string(drawn.class_mod)).append("% ").append(shared::weapon_class_row(m.cls).name).append(" damage");
     m.class_txt = std::move(text);
-    double cost = 0, factor = 1;
+    double cost = 0;
     for (std::size_t i = 0; i < module_positions; ++i) {
         const int kind = drawn.spc[i];
         if (!valid_kind(kind)) continue;
-        const ModuleKind& k = kinds[static_cast<std::size_t>(kind)];
-        const int position = static_cast<int>(i) + 1;
         m.spc[i] = kind;
         m.spc_mod[i] = drawn.spc_mod[i];
         m.desc[i] = module_special_text(kind, m.spc_mod[i]);
-        m.spc_cost[i] = m.spc_mod[i] * k.cost_per_unit;
-        m.spc_cost_mod[i] = k.priced_by_position ? 1 + position / 2.0 : 1.5;
-        cost += m.spc_cost[i];
+        cost += m.spc_mod[i] * kinds[static_cast<std::size_t>(kind)].cost_per_unit;
     }
-    for (double f : m.spc_cost_mod) factor *= f;
-    m.price = shared::to_int(shared::round_half_even(cost * factor * (1 + L / 10.0)));
-    m.price_max = module_price_max(L);
-    m.rare = module_rarity(m.price, m.price_max);
+    double factor = 1;
+    for (double f : module_cost_factors(m.spc)) factor *= f;
+    const int price = shared::to_int(shared::round_half_even(cost * factor * (1 + L / 10.0)));
+    m.sell = price;
+    m.rare = module_rarity(price, module_price_max(L));
     return m;
 }
 

@@ -36,68 +36,36 @@ void draw_module(platform::Canvas& canvas, int cls, double x, double y, double s
 
 // --- slots and offers ---
 
-std::string module_item::module_title() const { return module_name(it_class, type == 1); }
+std::string module_item::module_title() const { return module_name(record.cls, type == 1); }
 std::string module_item::name() const { return std::string(shared::rarity_prefix(it_rare)) + module_title(); }
 
-void module_item::take(const shared::ChipRecord& r, bool offer_from_save) {
-    it_class = shared::weapon_class::valid(r.cls) ? r.cls : shared::weapon_class::pistol;
-    it_class_mod = r.class_mod;
-    it_class_txt = r.class_txt;
+void module_item::hold(const shared::ChipRecord& r, bool offer_from_save) {
+    record = r;
+    if (!shared::weapon_class::valid(record.cls)) record.cls = shared::weapon_class::pistol;
     for (std::size_t i = 0; i < module_positions; ++i) {
-        it_spc[i] = r.spc[i] >= 1 && r.spc[i] <= shared::module_special::count ? r.spc[i] : 0;
-        it_spc_mod[i] = r.spc_mod[i];
-        it_desc[i] = it_spc[i] > 0 ? r.desc[i] : std::string();
+        if (record.spc[i] < 1 || record.spc[i] > shared::module_special::count) record.spc[i] = 0;
+        if (record.spc[i] == 0) record.desc[i].clear();
     }
-    it_price = r.sell;
-    it_rare = std::clamp(r.rare, 1, 5);
+    record.rare = std::clamp(r.rare, 1, 5);
+    it_price = record.sell;
+    it_rare = record.rare;
     it_lvl = 0;
     it_color = offer_from_save && it_rare == 1 ? platform::c_white : shared::rarity_colour(it_rare);
 }
 
-void module_item::take(const ModuleRoll& r) {
-    shared::ChipRecord rec;
-    rec.cls = r.cls;
-    rec.class_mod = r.class_mod;
-    rec.class_txt = r.class_txt;
-    for (std::size_t i = 0; i < module_positions; ++i) {
-        rec.spc[i] = r.spc[i];
-        rec.spc_mod[i] = r.spc_mod[i];
-        rec.desc[i] = r.desc[i];
-    }
-    rec.sell = r.price;
-    rec.rare = r.rare;
-    take(rec, false);
-}
-
-shared::ChipRecord module_item::record() const {
-    shared::ChipRecord r;
-    r.fill = 1;
-    r.cls = it_class;
-    r.class_mod = it_class_mod;
-    r.class_txt = it_class_txt;
-    for (std::size_t i = 0; i < module_positions; ++i) {
-        r.spc[i] = it_spc[i];
-        r.spc_mod[i] = it_spc_mod[i];
-        r.desc[i] = it_desc[i];
-    }
-    r.sell = it_price;
-    r.rare = it_rare;
-    return r;
-}
-
 void module_item::draw_item(platform::Canvas& canvas) {
-    draw_module(canvas, it_class, x, y - (type == 1 ? 6 : 0), 2, it_color);
+    draw_module(canvas, record.cls, x, y - (type == 1 ? 6 : 0), 2, it_color);
     if (type == 2) draw_marks(canvas, false);
 }
 
 void module_item::draw_sheet(platform::Canvas& canvas) {
     canvas.set_blend(platform::BlendMode::additive);
     draw_sheet_head(canvas, name(), true);
-    canvas.draw_text(60, 530, it_class_txt, sheet_text(platform::c_green));
+    canvas.draw_text(60, 530, record.class_txt, sheet_text(platform::c_green));
     double y = 570;
     for (std::size_t i = 0; i < module_positions; ++i) {
-        if (it_spc[i] == 0) continue;
-        canvas.draw_text(60, y, it_desc[i], sheet_text(special_colours[i]));
+        if (record.spc[i] == 0) continue;
+        canvas.draw_text(60, y, record.desc[i], sheet_text(special_colours[i]));
         y += 40;
     }
     // Whatever the count: the sell button itself refuses the last module.
@@ -107,13 +75,13 @@ void module_item::draw_sheet(platform::Canvas& canvas) {
 
 void module_item::dump_fields(platform::FieldSink& out) const {
     shop_item::dump_fields(out);
-    out.field("it_class", it_class);
-    out.field("it_class_mod", it_class_mod);
-    out.field("it_class_txt", it_class_txt);
-    out.field("it_spc", it_spc);
-    out.field("it_spc_mod", it_spc_mod);
+    out.field("it_class", record.cls);
+    out.field("it_class_mod", record.class_mod);
+    out.field("it_class_txt", record.class_txt);
+    out.field("it_spc", record.spc);
+    out.field("it_spc_mod", record.spc_mod);
     for (int n = 1; n <= module_positions; ++n)
-        out.field("it_desc" + std::to_string(n), it_desc[position(n - 1)]);
+        out.field("it_desc" + std::to_string(n), record.desc[position(n - 1)]);
 }
 
 // --- the controller ---
@@ -127,18 +95,18 @@ shop_item& item_main3::make_item(int no, int type, double x, double y) {
 
 void item_main3::load(shop_item& item, const shared::SaveFile& save) {
     const bool offer = item.type == 2;
-    static_cast<module_item&>(item).take(save.chip(offer ? offer_section(item.no) : owned_section(item.no)), offer);
+    static_cast<module_item&>(item).hold(save.chip(offer ? offer_section(item.no) : owned_section(item.no)), offer);
 }
 
 void item_main3::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
-    write_purchase_with_text(save, slot, offer, static_cast<const module_item&>(offer).record());
+    write_purchase_with_text(save, slot, offer, static_cast<const module_item&>(offer).record);
 }
 
 // The roll is the same for the first stock and a restock.
 void item_main3::roll_offer(shop_item& offer, Roll, shared::SaveFile& save) {
     auto& o = static_cast<module_item&>(offer);
-    o.take(roll_module(shared::to_int(shared::globals().pl_level), world().random()));
-    save.write(offer_section(offer.no), o.record());
+    o.hold(roll_module(shared::to_int(shared::globals().pl_level), world().random()), false);
+    save.write(offer_section(offer.no), o.record);
 }
 
 // --- info ---
@@ -157,7 +125,7 @@ void obj_hud3::on_draw(platform::Canvas& canvas) {
                      "-Modules increases damage of 1 weapon #type and gives bonus to other stats.",
                      sheet_text(platform::c_yellow));
     // 100 x 100 on the screen: the chip is 48 pixels wide.
-    draw_module(canvas, m->it_class, 630, y + 120, 100.0 / 48, m->it_color);
+    draw_module(canvas, m->record.cls, 630, y + 120, 100.0 / 48, m->it_color);
 }
 
 platform::RoomDef room3_def() { return shop_room<item_main3, buy_but3, sell_but3, obj_qm3, shop_refresh3>(rooms::module_shop); }

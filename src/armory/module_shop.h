@@ -11,7 +11,8 @@
 
 namespace armory {
 
-// What a module slot or offer mirrors of its record.
+// A module slot or offer: the record it shows, read from `save` or rolled (an offer's `sell`
+// is its price). The dump lists the record's facts as `it_class` .. `it_desc4`.
 class module_item : public shop_item {
     LH_OBJECT(module_item, shop_item)
 public:
@@ -21,17 +22,12 @@ public:
     // an "Electro Module".
     std::string module_title() const;
     std::string name() const;
-    // A rarity-1 offer read back from `save` shows white, one just rolled or owned silver.
-    void take(const shared::ChipRecord& r, bool offer_from_save);
-    void take(const ModuleRoll& r);
-    shared::ChipRecord record() const;
+    // Shows `r` with its class and specials held to their tables and its rarity to 1..5; a text
+    // without its special is dropped. A rarity-1 offer read back from `save` shows white, one
+    // just rolled or owned silver.
+    void hold(const shared::ChipRecord& r, bool offer_from_save);
 
-    int it_class = 1;
-    double it_class_mod = 0;
-    std::string it_class_txt;
-    std::array<int, module_positions> it_spc{};
-    std::array<double, module_positions> it_spc_mod{};
-    std::array<std::string, module_positions> it_desc{};
+    shared::ChipRecord record;
 
 protected:
     void draw_item(platform::Canvas& canvas) override;

@@ -158,9 +158,12 @@ protected:
     // offers (a family whose offers are rolled on every visit has no flag and rolls them itself).
     void first_stock();
     // A purchase of a family whose record ends in a text written after the count (armour,
-    // modules): the record, the count, the text, the emptied offer.
+    // modules): the offer's record, filled, at level 0 and with its sell value, the count,
+    // the text, the emptied offer.
     template <class Record>
     void write_purchase_with_text(shared::SaveFile& save, int slot, const shop_item& offer, Record r) {
+        r.fill = 1;
+        if constexpr (requires { r.lvl; }) r.lvl = 0;
         r.sell = sell_value(offer.it_price);
         const std::string section = owned_section(slot);
         save.write(section, r, false);

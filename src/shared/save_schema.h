@@ -7,6 +7,7 @@
 // A read never hands out a value that could index a table out of range: numbers are clamped
 // into their key's range, and a record's codes (class, rarity, specials, level) into theirs.
 // Writes go through SaveFile, which can record their order for the tests.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -106,9 +107,9 @@ struct ChipRecord {
     int cls = 0;  // the weapon_class the bonus raises; 0 none
     double class_mod = 0;
     std::string class_txt;
-    int spc[4] = {0, 0, 0, 0};  // module_special
-    double spc_mod[4] = {0, 0, 0, 0};
-    std::string desc[4];
+    std::array<int, 4> spc{};  // module_special
+    std::array<double, 4> spc_mod{};
+    std::array<std::string, 4> desc{};
     double sell = 200;  // the starter module holds no `sell`
     int rare = 1;
     bool operator==(const ChipRecord&) const = default;

@@ -12,7 +12,6 @@
 namespace {
 
 using armory::ArmourDraw;
-using armory::ArmourRoll;
 using armory::Roll;
 using armory_test::ScriptedDraws;
 
@@ -40,16 +39,16 @@ TEST(ArmourGenerator, WorkedPricesAndRarities) {
          420, 98, 60, 13944, 1, 31374, 2},
     };
     for (const Case& c : cases) {
-        const ArmourRoll first = armory::finish_armour(c.drawn, c.level, Roll::first_stock);
-        const ArmourRoll restock = armory::finish_armour(c.drawn, c.level, Roll::restock);
-        for (const ArmourRoll* a : {&first, &restock}) {
+        const shared::ArmorRecord first = armory::finish_armour(c.drawn, c.level, Roll::first_stock);
+        const shared::ArmorRecord restock = armory::finish_armour(c.drawn, c.level, Roll::restock);
+        for (const shared::ArmorRecord* a : {&first, &restock}) {
             EXPECT_EQ(a->hp, c.hp) << c.what;
             EXPECT_EQ(a->energy, c.energy) << c.what;
             EXPECT_EQ(a->shield, c.shield) << c.what;
         }
-        EXPECT_EQ(first.price, c.first_price) << c.what;
+        EXPECT_EQ(first.sell, c.first_price) << c.what;
         EXPECT_EQ(first.rare, c.first_rare) << c.what;
-        EXPECT_EQ(restock.price, c.restock_price) << c.what;
+        EXPECT_EQ(restock.sell, c.restock_price) << c.what;
         EXPECT_EQ(restock.rare, c.restock_rare) << c.what;
     }
     EXPECT_NEAR(armory::armour_price_max(1, Roll::first_stock), 8989.344, 1e-6);
@@ -68,7 +67,7 @@ TEST(ArmourGenerator, ClassFactorsRoundHalvesToEven) {
         {combat, 117, 67, 31, 117, 67, 31},
     };
     for (const Case& c : cases) {
-        const ArmourRoll a = armory::finish_armour(
+        const shared::ArmorRecord a = armory::finish_armour(
             {.cls = c.cls, .hp = c.hp, .energy = c.energy, .energy_reg = 1, .shield = c.shield, .shield_reg = 1,
              .shen = 2},
             1, Roll::restock);
@@ -82,7 +81,7 @@ TEST(ArmourGenerator, ClassFactorsRoundHalvesToEven) {
 // then the special's code and, for code 1, its parameter.
 TEST(ArmourGenerator, ScriptedRollTakesItsDrawsInOrder) {
     ScriptedDraws draws({2, 15, 7, 1, 6, 0, 15, 18, 0, 11.2});
-    const ArmourRoll a = armory::roll_armour_with(1, Roll::restock, draws.source());
+    const shared::ArmorRecord a = armory::roll_armour_with(1, Roll::restock, draws.source());
     EXPECT_TRUE(draws.all_used());
     EXPECT_EQ(draws.bounds(), (std::vector<double>{4, 16, 8, 2, 7, 1, 16, 100, 7, 11 + 1 / 3.0}));
     EXPECT_EQ(a.cls, metal);
@@ -113,7 +112,7 @@ TEST(ArmourGenerator, SpecialChanceAndTextByRoll) {
         std::vector<double> script = {0, 0, 0, 0, 0, 0, 0, c.r};
         if (c.special) script.insert(script.end(), {0, 5});  // code 1 and its parameter
         ScriptedDraws draws(script);
-        const ArmourRoll a = armory::roll_armour_with(c.level, c.roll, draws.source());
+        const shared::ArmorRecord a = armory::roll_armour_with(c.level, c.roll, draws.source());
         EXPECT_TRUE(draws.all_used()) << "level " << c.level << " R " << c.r;
         EXPECT_EQ(a.spc1 != 0, c.special) << "level " << c.level << " R " << c.r;
         if (!c.special) {
@@ -127,7 +126,7 @@ TEST(ArmourGenerator, SpecialChanceAndTextByRoll) {
     }
     // Specials 2..7 have no parameter, so no draw follows the code.
     ScriptedDraws greed({0, 0, 0, 0, 0, 0, 0, 0, 2});
-    const ArmourRoll a = armory::roll_armour_with(1, Roll::restock, greed.source());
+    const shared::ArmorRecord a = armory::roll_armour_with(1, Roll::restock, greed.source());
     EXPECT_TRUE(greed.all_used());
     EXPECT_EQ(a.spc1, 3);
     EXPECT_EQ(a.spc1_mod, 0);
@@ -152,7 +151,7 @@ TEST(ArmourGenerator, EveryRollStaysInItsRanges) {
         for (Roll roll : {Roll::first_stock, Roll::restock}) {
             int specials = 0;
             for (int i = 0; i < 100; ++i) {
-                const ArmourRoll a = armory::roll_armour(level, roll, rng);
+                const shared::ArmorRecord a = armory::roll_armour(level, roll, rng);
                 ASSERT_TRUE(a.cls >= 1 && a.cls <= 4);
                 const armory::ArmourClass& c = armory::armour_classes[a.cls];
                 EXPECT_GE(a.hp, std::round(c.hp * (100 + 10 * level)) - 1);
@@ -168,9 +167,9 @@ TEST(ArmourGenerator, EveryRollStaysInItsRanges) {
                     EXPECT_TRUE(a.spc1_mod >= 10 && a.spc1_mod < 21 + level / 3.0) << a.spc1_mod;
                 }
                 specials += a.spc1 != 0;
-                EXPECT_GT(a.price, 0);
-                EXPECT_EQ(a.price, armory::armour_price(a, level, roll));
-                EXPECT_EQ(a.rare, armory::armour_rarity(a.price, a.price_max));
+                EXPECT_GT(a.sell, 0);
+                EXPECT_EQ(a.sell, armory::armour_price(a, level, roll));
+                EXPECT_EQ(a.rare, armory::armour_rarity(static_cast<int>(a.sell), armory::armour_price_max(level, roll)));
             }
             if (roll == Roll::first_stock && level >= 5) {
                 EXPECT_EQ(specials, 100) << "level " << level;
@@ -184,15 +183,15 @@ TEST(ArmourGenerator, LevelOutsideTheRangeIsClamped) {
     const ArmourDraw drawn = {.cls = combat, .hp = 110, .energy = 63, .energy_reg = 1, .shield = 27,
                               .shield_reg = 1, .shen = 2.5};
     for (int level : {0, -3, -2147483647 - 1}) {
-        EXPECT_EQ(armory::finish_armour(drawn, level, Roll::first_stock).price, 3965);
+        EXPECT_EQ(armory::finish_armour(drawn, level, Roll::first_stock).sell, 3965);
         ScriptedDraws draws({0, 0, 0, 0, 0, 0, 0, 99});
-        const ArmourRoll a = armory::roll_armour_with(level, Roll::restock, draws.source());
+        const shared::ArmorRecord a = armory::roll_armour_with(level, Roll::restock, draws.source());
         EXPECT_EQ(draws.bounds()[1], 16);  // 16L at level 1
         EXPECT_EQ(a.hp, 110);
     }
     EXPECT_EQ(armory::armour_price_max(99, Roll::restock), armory::armour_price_max(50, Roll::restock));
     // A class or special outside the tables keeps to them.
-    const ArmourRoll odd = armory::finish_armour({.cls = 9, .hp = 110, .energy = 63, .energy_reg = 1, .shield = 27,
+    const shared::ArmorRecord odd = armory::finish_armour({.cls = 9, .hp = 110, .energy = 63, .energy_reg = 1, .shield = 27,
                                                   .shield_reg = 1, .shen = 2.5, .spc1 = 12},
                                                  1, Roll::restock);
     EXPECT_EQ(odd.cls, power);

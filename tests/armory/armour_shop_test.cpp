@@ -246,7 +246,7 @@ TEST_F(ArmourShopTest, ARestockAtALevelBelowOneRollsAsLevelOne) {
     restock();
     world().each<sh_arm>([](sh_arm& o) {
         EXPECT_EQ(o.fill, 1);
-        EXPECT_GE(o.it_hp, 0.75 * 110 - 1);
+        EXPECT_GE(o.record.hp, 0.75 * 110 - 1);
         EXPECT_GT(o.it_price, 0);
     });
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using armory::GrenadeOffer;
+using shared::GrenadeRecord;
 using armory_test::ScriptedDraws;
 
 TEST(GrenadeOffer, PricesSellValuesAndUpgradesByLevel) {
@@ -50,12 +50,12 @@ TEST(GrenadeOffer, EachClassAtLevelOne) {
         {6, 145, 217, 7, "Deals High damage in an increased area"},
     };
     for (const Case& c : cases) {
-        const GrenadeOffer g = armory::grenade_offer_of(c.cls, 1);
+        const GrenadeRecord g = armory::grenade_offer_of(c.cls, 1);
         EXPECT_EQ(g.dmg, c.dmg) << c.cls;
         EXPECT_EQ(g.radius, c.radius) << c.cls;
         EXPECT_DOUBLE_EQ(g.class_mod, c.class_mod) << c.cls;
         EXPECT_EQ(g.desc1, c.desc) << c.cls;
-        EXPECT_EQ(g.price, 2362) << c.cls;
+        EXPECT_EQ(g.sell, 2362) << c.cls;
     }
     EXPECT_EQ(armory::grenade_offer_of(2, 10).desc1, "Stun enemies for 2 seconds");
     EXPECT_EQ(armory::grenade_offer_of(2, 15).desc1, "Stun enemies for 2.50 seconds");
@@ -64,18 +64,17 @@ TEST(GrenadeOffer, EachClassAtLevelOne) {
 
 TEST(GrenadeOffer, OneDrawPicksTheClass) {
     ScriptedDraws draws({5.9});
-    const GrenadeOffer g = armory::roll_grenade_offer_with(3, draws.source());
+    const GrenadeRecord g = armory::roll_grenade_offer_with(3, draws.source());
     EXPECT_EQ(draws.bounds(), (std::vector<double>{6}));
     EXPECT_EQ(g.cls, 6);
-    EXPECT_EQ(g.colour, 255);
-    EXPECT_EQ(g.price, 4538);
+    EXPECT_EQ(g.sell, 4538);
 
     platform::Random rng(9);
     std::set<int> classes;
     for (int i = 0; i < 300; ++i) {
-        const GrenadeOffer offer = armory::roll_grenade_offer(5, rng);
+        const GrenadeRecord offer = armory::roll_grenade_offer(5, rng);
         classes.insert(offer.cls);
-        EXPECT_EQ(offer.price, 7312);
+        EXPECT_EQ(offer.sell, 7312);
     }
     EXPECT_EQ(classes, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }

@@ -50,14 +50,14 @@ TEST_F(GrenadeShopTest, ALevelOneOfferBuysFor2362AndSellsFor295InTheWriteOrder) 
     for (sh_gre* o : offers()) {
         EXPECT_EQ(o->fill, 1);
         EXPECT_EQ(o->it_price, 2362);
-        EXPECT_GE(o->it_class, 1);
-        EXPECT_LE(o->it_class, 6);
+        EXPECT_GE(o->record.cls, 1);
+        EXPECT_LE(o->record.cls, 6);
     }
     select_offer(2);
     EXPECT_TRUE(shows("BUY"));
     EXPECT_TRUE(shows("2362 $"));
-    const int bought_class = offers()[1]->it_class;
-    const double bought_radius = offers()[1]->it_radius;
+    const int bought_class = offers()[1]->record.cls;
+    const double bought_radius = offers()[1]->record.radius;
     std::vector<std::string> journal;
     shared::SaveFile::set_journal_for_testing(&journal);
     press_buy();
@@ -91,11 +91,11 @@ TEST_F(GrenadeShopTest, OffersPriceByLevelAndAreNeverStored) {
     open("room4");
     const auto before = sections();
     std::vector<double> first;
-    for (sh_gre* o : offers()) first.push_back(o->it_class * 1000 + o->it_dmg);
+    for (sh_gre* o : offers()) first.push_back(o->record.cls * 1000 + o->record.dmg);
     world().goto_room("room4");
     step();
     std::vector<double> second;
-    for (sh_gre* o : offers()) second.push_back(o->it_class * 1000 + o->it_dmg);
+    for (sh_gre* o : offers()) second.push_back(o->record.cls * 1000 + o->record.dmg);
     EXPECT_NE(first, second);
     EXPECT_EQ(sections(), before);
     for (const std::string& s : sections()) EXPECT_EQ(s.rfind("gres", 0), std::string::npos) << s;
@@ -222,8 +222,8 @@ TEST_F(GrenadeShopTest, EditedRecordsOpenTheScreenAndAMission) {
         step(3);
         ASSERT_EQ(world().room(), "room4");
         world().each<gre_slot>([](gre_slot& s) {
-            EXPECT_GE(s.it_class, 1);
-            EXPECT_LE(s.it_class, 6);
+            EXPECT_GE(s.record.cls, 1);
+            EXPECT_LE(s.record.cls, 6);
             EXPECT_GE(s.it_lvl, 0);
             EXPECT_LE(s.it_lvl, 3);
         });

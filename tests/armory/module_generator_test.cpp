@@ -15,7 +15,6 @@
 namespace {
 
 using armory::ModuleDraw;
-using armory::ModuleRoll;
 using armory_test::ScriptedDraws;
 
 constexpr int hit_points = 1, energy_rec = 3, shield = 4, hp_rec = 9, rage_cooldown = 10;
@@ -36,14 +35,14 @@ TEST(ModuleGenerator, WorkedPricesTextsAndRarities) {
         {"rage cooldown 4.50: 445.5 to the even 446", 1, {.spc = {rage_cooldown}, .spc_mod = {4.5}}, 446, 2},
     };
     for (const Case& c : cases) {
-        const ModuleRoll m = armory::finish_module(c.drawn, c.level);
-        EXPECT_EQ(m.price, c.price) << c.what;
+        const shared::ChipRecord m = armory::finish_module(c.drawn, c.level);
+        EXPECT_EQ(m.sell, c.price) << c.what;
         EXPECT_EQ(m.rare, c.rare) << c.what;
     }
     EXPECT_NEAR(armory::module_price_max(1), 860.625, 1e-9);
     EXPECT_NEAR(armory::module_price_max(10), 16301.25, 1e-9);
 
-    const ModuleRoll rage = armory::finish_module({.spc = {rage_cooldown, energy_rec}, .spc_mod = {4.5, 1.2345}}, 1);
+    const shared::ChipRecord rage = armory::finish_module({.spc = {rage_cooldown, energy_rec}, .spc_mod = {4.5, 1.2345}}, 1);
     EXPECT_EQ(rage.desc[0], "-Rage- cooldown reduced by 4.50%");
     EXPECT_EQ(rage.desc[1], "+1.23 Energy Recover");
     EXPECT_EQ(rage.desc[2], "");
@@ -59,7 +58,7 @@ TEST(ModuleGenerator, ScriptedRollRedrawsRepeatedKinds) {
                          2, 0, 10, // position 2: kind 3 again, then kind 1, i(54) = 10
                          2, 0, 9, 1,  // position 3: kinds 3 and 1 again, then kind 10, u(9) = 1
                          8, 3.5});    // position 4: kind 9, u(9) / 2 = 1.75 rounded down
-    const ModuleRoll m = armory::roll_module_with(9, draws.source());
+    const shared::ChipRecord m = armory::roll_module_with(9, draws.source());
     EXPECT_TRUE(draws.all_used());
     EXPECT_EQ(draws.bounds(), (std::vector<double>{6, 9, 101, 10, 9, 10, 10, 54, 10, 10, 10, 9, 10, 9}));
     EXPECT_EQ(m.cls, 6);
@@ -69,9 +68,9 @@ TEST(ModuleGenerator, ScriptedRollRedrawsRepeatedKinds) {
     EXPECT_EQ(m.spc_mod, (std::array<double, 4>{3, 38, 9, 11}));
     EXPECT_EQ(m.desc, (std::array<std::string, 4>{"+3 Energy Recover", "38 Bonus Hit Points",
                                                   "-Rage- cooldown reduced by 9%", "+11 HP Regeneration"}));
-    EXPECT_EQ(m.spc_cost_mod, (std::array<double, 4>{1.5, 2, 1.5, 1.5}));
+    EXPECT_EQ(armory::module_cost_factors(m.spc), (std::array<double, 4>{1.5, 2, 1.5, 1.5}));
     // (300 + 760 + 540 + 660) × 6.75 × 1.9 = 28984.5, to the even 28984
-    EXPECT_EQ(m.price, 28984);
+    EXPECT_EQ(m.sell, 28984);
     EXPECT_EQ(m.rare, 5);
 }
 
@@ -94,7 +93,7 @@ TEST(ModuleGenerator, CountRollDecidesHowManySpecials) {
             script.push_back(0);
         }
         ScriptedDraws draws(script);
-        const ModuleRoll m = armory::roll_module_with(c.level, draws.source());
+        const shared::ChipRecord m = armory::roll_module_with(c.level, draws.source());
         EXPECT_TRUE(draws.all_used()) << "level " << c.level << " c " << c.c;
         const auto count = std::count_if(m.spc.begin(), m.spc.end(), [](int k) { return k != 0; });
         EXPECT_EQ(count, c.specials) << "level " << c.level << " c " << c.c;
@@ -106,7 +105,7 @@ TEST(ModuleGenerator, EveryRollKeepsTheModuleRules) {
     std::set<double> level3_regeneration;
     for (int level = 1; level <= 50; ++level) {
         for (int i = 0; i < 200; ++i) {
-            const ModuleRoll m = armory::roll_module(level, rng);
+            const shared::ChipRecord m = armory::roll_module(level, rng);
             ASSERT_TRUE(m.cls >= 1 && m.cls <= armory::class_pool(level));
             EXPECT_TRUE(m.class_mod >= 5 && m.class_mod <= level + 4);
             ASSERT_NE(m.spc[0], 0);
@@ -138,9 +137,9 @@ TEST(ModuleGenerator, EveryRollKeepsTheModuleRules) {
             if (level < 9) {
                 EXPECT_EQ(m.spc[3], 0);
             }
-            ModuleDraw again{.cls = m.cls, .class_mod = m.class_mod, .spc = m.spc, .spc_mod = m.spc_mod};
-            EXPECT_EQ(armory::finish_module(again, level).price, m.price);
-            EXPECT_EQ(m.rare, armory::module_rarity(m.price, m.price_max));
+            ModuleDraw again{.cls = m.cls, .class_mod = static_cast<int>(m.class_mod), .spc = m.spc, .spc_mod = m.spc_mod};
+            EXPECT_EQ(armory::finish_module(again, level).sell, m.sell);
+            EXPECT_EQ(m.rare, armory::module_rarity(static_cast<int>(m.sell), armory::module_price_max(level)));
         }
     }
     EXPECT_EQ(level3_regeneration, (std::set<double>{4, 5}));
@@ -149,7 +148,7 @@ TEST(ModuleGenerator, EveryRollKeepsTheModuleRules) {
 TEST(ModuleGenerator, LevelOneIsAFivePercentPistolModule) {
     platform::Random rng(21);
     for (int i = 0; i < 300; ++i) {
-        const ModuleRoll m = armory::roll_module(1, rng);
+        const shared::ChipRecord m = armory::roll_module(1, rng);
         ASSERT_EQ(m.cls, 1);
         ASSERT_EQ(m.class_mod, 5);
         EXPECT_EQ(m.class_txt, "+5% Pistol damage");
@@ -167,10 +166,10 @@ TEST(ModuleGenerator, NamesByClass) {
 TEST(ModuleGenerator, LevelOutsideTheRangeIsClamped) {
     for (int level : {0, -4, -2147483647 - 1}) {
         ScriptedDraws draws({0, 0, 100, 0, 0});
-        const ModuleRoll m = armory::roll_module_with(level, draws.source());
+        const shared::ChipRecord m = armory::roll_module_with(level, draws.source());
         EXPECT_EQ(draws.bounds(), (std::vector<double>{1, 1, 101, 10, 6}));
         EXPECT_EQ(m.spc_mod[0], 12);
-        EXPECT_EQ(m.price, 396);
+        EXPECT_EQ(m.sell, 396);
     }
     EXPECT_EQ(armory::module_price_max(500), armory::module_price_max(50));
 }
