@@ -202,11 +202,9 @@ Prepared prepare(std::string_view data) {
     return prepared;
 }
 
-// Undoes prepare()'s marks in the parser's output.
-std::string finish(std::string_view text, bool had_bom, const Tails& tails) {
-    std::string out;
-    out.reserve(text.size() + bom.size());
-    bool after_holder = false;
+// Undoes prepare()'s marks in the parser's output, a whole number of lines at a time;
+// `after_holder` carries over from one piece of the output to the next.
+void finish_lines(std::string& out, std::string_view text, const Tails& tails, bool& after_holder) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -232,12 +230,14 @@ std::string finish(std::string_view text, bool had_bom, const Tails& tails) {
         out += line;
         out += '\n';
     }
+}
+
+void finish_file(std::string& out, bool had_bom) {
     // The separator written before a final holder would otherwise add a blank line each time.
     while (out.ends_with("\n\n")) out.pop_back();
     if (out == "\n") out.clear();
     // A mark at the start is taken off when read, so text that begins with one gets another.
     if (had_bom || std::string_view(out).starts_with(bom)) out.insert(0, bom);
-    return out;
 }
 
 std::string describe(const std::filesystem::path& path, std::string_view why) {
@@ -423,9 +423,10 @@ struct IniFile::Document {
         }
     }
 
-    // Each section's text as the parser's own Save() writes it, made again only for a section
-    // written since: a kept file of thousands of keys then costs little more to write than its
-    // few changed sections. The parser's Save() looks every key up again, once per write.
+    // Each section's text as the parser's own Save() writes it, already finished, made again
+    // only for a section written since: a kept file of thousands of keys then costs little
+    // more to write than its few changed sections and one copy of the rest. The parser's
+    // Save() looks every key up again, once per write.
     std::map<std::string, std::string> rendered;  // by the name_key of the parser's section
 
     void changed(const std::string& section) { rendered.erase(name_key(section)); }
@@ -468,11 +469,16 @@ struct IniFile::Document {
             text += v;
             text += '\n';
         }
-        return rendered.emplace(name, std::move(text)).first->second;
+        std::string finished;
+        finished.reserve(text.size());
+        bool after_holder = false;
+        finish_lines(finished, text, tails, after_holder);
+        return rendered.emplace(name, std::move(finished)).first->second;
     }
 
-    // What the parser's Save() gives, for a parser without a file comment (take() sees to that),
-    // multi-line values, quotes or keys without a value.
+    // The file's text: what the parser's Save() gives, for a parser without a file comment
+    // (take() sees to that), multi-line values, quotes or keys without a value, with
+    // prepare()'s marks undone.
     std::string render() {
         CSimpleIniA::TNamesDepend sections;
         ini.GetAllSections(sections);
@@ -482,18 +488,42 @@ struct IniFile::Document {
                 if (at != sections.begin()) sections.splice(sections.begin(), sections, at, std::next(at));
                 break;
             }
+        const std::string_view holder = holder_mark.substr(1);
+        std::vector<std::string_view> texts;
+        texts.reserve(sections.size());
+        std::size_t size = bom.size();
+        for (const CSimpleIniA::Entry& section : sections) {
+            texts.push_back(holder == section.pItem ? std::string_view() : section_text(section));
+            size += texts.back().size() + 4;
+        }
         std::string out;
+        out.reserve(size);
         bool apart = false;  // a blank line goes between sections
+        bool after_holder = false;
+        auto texts_at = texts.begin();
         for (const CSimpleIniA::Entry& section : sections) {
             if (section.pComment) {
-                if (apart) out += "\n\n";
-                put_lines(out, section.pComment);
+                if (apart) finish_lines(out, "\n\n", tails, after_holder);
+                std::string comment;
+                put_lines(comment, section.pComment);
+                finish_lines(out, comment, tails, after_holder);
                 apart = false;
             }
-            if (apart) out += "\n\n";
-            out += section_text(section);
+            if (apart) finish_lines(out, "\n\n", tails, after_holder);
+            std::string_view text = *texts_at++;
+            if (holder == section.pItem) {
+                after_holder = true;
+            } else {
+                if (after_holder) {
+                    const std::size_t lines = text.find_first_not_of('\n');
+                    text.remove_prefix(lines == std::string_view::npos ? text.size() : lines);
+                    after_holder = text.empty();
+                }
+                out += text;
+            }
             apart = true;
         }
+        finish_file(out, had_bom);
         return out;
     }
 };
@@ -664,7 +694,7 @@ std::optional<std::string> IniFile::take_written() {
             take_back();
             return std::nullopt;
         }
-        return finish(doc.render(), doc.had_bom, doc.tails);
+        return doc.render();
     } catch (...) {
         state_->error = describe(doc.target, "cannot be written (out of memory)");
         take_back();
@@ -723,7 +753,7 @@ bool IniFile::close() {
         if (!doc.refusal.empty()) {
             state_->error = doc.refusal;
         } else {
-            state_->error = replace_file(doc.target, finish(doc.render(), doc.had_bom, doc.tails));
+            state_->error = replace_file(doc.target, doc.render());
         }
     } catch (...) {
         state_->error = describe(doc.target, "cannot be written (out of memory)");

@@ -1,7 +1,7 @@
 // libFuzzer target for the INI store: any bytes as a file are opened, read, written and read
 // again. It checks what the store promises: nothing crashes, every value reads the same after a
-// rewrite, no line the file held is lost, a second rewrite changes nothing, and a written value
-// reads back as it was stored.
+// rewrite, no line the file held is lost, a second rewrite changes nothing, a written value
+// reads back as it was stored, and a file kept for the run writes what a fresh opening writes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -167,6 +169,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string l = lower(s);
         if (l.rfind("value=", 0) == 0 || l.rfind("number=", 0) == 0 || l.rfind("added=", 0) == 0) continue;
         if (--kept[s] < 0) fail("a line of the file was lost");
+    }
+
+    // Rounds of writes to one kept opening, each to a section the file holds or a new one.
+    std::shared_ptr<IniFile::Document> document;
+    std::string text(bytes);
+    for (int round = 0; round < 3; ++round) {
+        IniFile fresh = IniFile::open_text(file, text);
+        IniFile shared = IniFile::open_kept(file, document, [&] { return std::optional<std::string>(text); });
+        const auto& section = round == 1 ? std::string("fuzz") : keys[static_cast<std::size_t>(round) % keys.size()].first;
+        for (IniFile* ini : {&fresh, &shared}) {
+            ini->write_real(section, "round", round);
+            ini->write_real(keys.back().first, keys.back().second, round);
+        }
+        const auto expected = fresh.take_written();
+        const auto got = shared.take_written();
+        if (!expected || !got) fail("a written file gave no text");
+        if (*got != *expected) fail("a kept file wrote otherwise than a fresh opening");
+        text = *expected;
     }
     return 0;
 }

@@ -599,3 +599,44 @@ TEST_F(IniFileTest, WrittenListsEveryWriteAsStoredAndErrorClearsOnSuccess) {
 }
 
 }  // namespace
+
+// A kept file keeps each section's finished text between writes; every write must still give
+// what a fresh opening of the same text gives for the same writes, whichever sections changed.
+TEST_F(IniFileTest, AKeptFileWritesWhatAFreshOpeningWrites) {
+    const std::vector<std::string> files = {
+        "[a]\nx=1\n[b]\ny=2\n",
+        "\xEF\xBB\xBF;head\r\n[a] tail\r\nx=1\r\n[b]\r\ny=2\r\n[a]\r\nz=3\r\n; the end\r\n",
+        "top=1\n[a]\nbroken\nx=1\nx=2\n[b\ny=2\n;c\n\n[c]\nw=4",
+        "; only a comment",
+        "",
+    };
+    struct Write {
+        const char *section, *key, *value;
+    };
+    const std::vector<std::vector<Write>> rounds = {
+        {{"a", "x", "5"}},
+        {{"new", "k", "1"}},
+        {{"b", "y", "6"}, {"new", "k", "2"}},
+        {{"a", "z", "7"}, {"later", "q", "8"}},
+        {{"c", "w", "9"}},
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(bytes);
+        write_bytes(file(), bytes);
+        std::shared_ptr<IniFile::Document> kept;
+        std::string text = bytes;
+        for (const auto& round : rounds) {
+            IniFile fresh = IniFile::open_text(file(), text);
+            IniFile shared = IniFile::open_kept(file(), kept, [&] { return std::optional<std::string>(text); });
+            for (const Write& w : round) {
+                fresh.write_string(w.section, w.key, w.value);
+                shared.write_string(w.section, w.key, w.value);
+            }
+            const auto expected = fresh.take_written();
+            const auto got = shared.take_written();
+            ASSERT_TRUE(expected && got);
+            EXPECT_EQ(*got, *expected);
+            text = *expected;
+        }
+    }
+}
