@@ -408,7 +408,7 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else {
             world.step(null_canvas);
         }
-        if (world.take_free_textures_request() && picture) picture->free_textures();
+        if (world.take_free_textures_request() && picture) picture->free_textures(world.wanted_pictures());
         mixer.advance(platform::sound_rate / std::max(1, world.frame_rate()));
         for (auto [it, end] = o.dumps.equal_range(f); it != end; ++it) dump(world, f, it->second, out);
         if (o.until && world.room() == *o.until) break;

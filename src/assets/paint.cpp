@@ -1,6 +1,9 @@
 #include "assets/paint.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace assets::paint {
 
@@ -34,7 +37,39 @@ double round_rect_distance(Point min, Point max, double radius, double px, doubl
     const double r = std::min({radius, hx, hy});
     const double qx = std::fabs(px - (min.x + hx)) - hx + r;
     const double qy = std::fabs(py - (min.y + hy)) - hy + r;
-    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+    // Only beside a corner is the distance out of both sides a length of two.
+    const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+    const double out = ox == 0 ? oy : oy == 0 ? ox : std::sqrt(ox * ox + oy * oy);
+    return out + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+// shade() over the box [x0, x1) x [y0, y1) but for the stored pixels whose centres lie in the
+// hole [hx0, hx1] x [hy0, hy1], where the caller knows `cover` to be nothing.
+template <class Cover>
+void shade_around(Image& image, double x0, double y0, double x1, double y1, double hx0, double hy0, double hx1,
+                  double hy1, Rgba c, Cover cover) {
+    const int d = image.density();
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0 * d)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0 * d)));
+    const int ix1 = std::min(image.pixel_width(), static_cast<int>(std::ceil(x1 * d)));
+    const int iy1 = std::min(image.pixel_height(), static_cast<int>(std::ceil(y1 * d)));
+    // The hole's columns: those whose centres (x + 0.5) / d lie in [hx0, hx1].
+    const int hole0 = static_cast<int>(std::ceil(hx0 * d - 0.5)), hole1 = static_cast<int>(std::floor(hx1 * d - 0.5));
+    const auto run = [&](int y, int from, int to) {
+        for (int x = from; x < to; ++x) {
+            const double a = cover((x + 0.5) / d, (y + 0.5) / d);
+            if (a > 0) plot_pixel(image, x, y, c, a);
+        }
+    };
+    for (int y = iy0; y < iy1; ++y) {
+        const double cy = (y + 0.5) / d;
+        if (cy < hy0 || cy > hy1 || hole0 > hole1) {
+            run(y, ix0, ix1);
+            continue;
+        }
+        run(y, ix0, std::min(ix1, hole0));
+        run(y, std::max(ix0, hole1 + 1), ix1);
+    }
 }
 
 std::uint32_t mix32(std::uint32_t x) {
@@ -135,13 +170,44 @@ void polyline(Image& image, std::span<const Point> points, double width, Rgba c,
     const double thin = thinness(image, width);
     const std::size_t n = points.size();
     const std::size_t segments = closed ? n : n - 1;
-    shade(image, x0 - e, y0 - e, x1 + e, y1 + e, c, [&](double x, double y) {
+    const auto cover = [&](double x, double y) {
         double d = 1e300;
         for (std::size_t i = 0; i < segments; ++i) d = std::min(d, segment_distance(points[i], points[(i + 1) % n], x, y));
         return edge(image, width / 2 - d) * thin;
-    });
+    };
+    // A pixel farther than `e` from every segment is not covered: each row visits only the
+    // spans of the segments' boxes grown by `e`, the box of the whole outline's middle left out.
+    const int d = image.density();
+    const int iy0 = std::max(0, static_cast<int>(std::floor((y0 - e) * d)));
+    const int iy1 = std::min(image.pixel_height(), static_cast<int>(std::ceil((y1 + e) * d)));
+    const int ix0 = std::max(0, static_cast<int>(std::floor((x0 - e) * d)));
+    const int ix1 = std::min(image.pixel_width(), static_cast<int>(std::ceil((x1 + e) * d)));
+    std::vector<std::pair<int, int>> spans;
+    for (int y = iy0; y < iy1; ++y) {
+        const double cy = (y + 0.5) / d;
+        spans.clear();
+        for (std::size_t i = 0; i < segments; ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % n];
+            if (cy < std::min(a.y, b.y) - e || cy > std::max(a.y, b.y) + e) continue;
+            // The columns whose centres lie within the grown box, and one more each side.
+            spans.emplace_back(std::max(ix0, static_cast<int>(std::floor((std::min(a.x, b.x) - e) * d)) - 1),
+                               std::min(ix1, static_cast<int>(std::ceil((std::max(a.x, b.x) + e) * d)) + 1));
+        }
+        std::sort(spans.begin(), spans.end());
+        int next = ix0;  // the columns left of it are done
+        for (const auto& [from, to] : spans)
+            for (int x = std::max(from, next); x < to; ++x) {
+                const double a = cover((x + 0.5) / d, cy);
+                if (a > 0) plot_pixel(image, x, y, c, a);
+                next = x + 1;
+            }
+    }
 }
 
+// fill_where()'s 4 x 4 samples with its even-odd test, worked a sample row at a time: the
+// edges' crossings of the row are found once, sorted, and passed over from left to right, so a
+// sample is inside when an odd number of crossings lie to its right.
 void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
     if (points.size() < 3) return;
     double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
@@ -152,16 +218,41 @@ void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
         y1 = std::max(y1, p.y);
     }
     const std::size_t n = points.size();
-    fill_where(image, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-               static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1)), c, [&](double x, double y) {
-                   bool in = false;
-                   for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-                       const Point& a = points[i];
-                       const Point& b = points[j];
-                       if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-                   }
-                   return in;
-               });
+    const int d = image.density();
+    const int px0 = std::max(static_cast<int>(std::floor(x0)) * d, 0);
+    const int py0 = std::max(static_cast<int>(std::floor(y0)) * d, 0);
+    const int px1 = std::min(static_cast<int>(std::ceil(x1)) * d, image.pixel_width());
+    const int py1 = std::min(static_cast<int>(std::ceil(y1)) * d, image.pixel_height());
+    const double step = 1.0 / (4 * d);
+    std::array<std::vector<double>, 4> crossings;
+    std::array<std::size_t, 4> passed{};
+    for (int y = py0; y < py1; ++y) {
+        for (int sy = 0; sy < 4; ++sy) {
+            const double sample_y = static_cast<double>(y) / d + (sy + 0.5) * step;
+            std::vector<double>& row = crossings[static_cast<std::size_t>(sy)];
+            row.clear();
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                const Point& a = points[i];
+                const Point& b = points[j];
+                if ((a.y > sample_y) != (b.y > sample_y)) row.push_back((b.x - a.x) * (sample_y - a.y) / (b.y - a.y) + a.x);
+            }
+            std::sort(row.begin(), row.end());
+            passed[static_cast<std::size_t>(sy)] = 0;
+        }
+        for (int x = px0; x < px1; ++x) {
+            int hits = 0;
+            for (std::size_t sy = 0; sy < 4; ++sy) {
+                const std::vector<double>& row = crossings[sy];
+                std::size_t& k = passed[sy];
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double sample_x = static_cast<double>(x) / d + (sx + 0.5) * step;
+                    while (k < row.size() && !(sample_x < row[k])) ++k;
+                    if ((row.size() - k) % 2 == 1) ++hits;
+                }
+            }
+            if (hits) plot_pixel(image, x, y, c, hits / 16.0);
+        }
+    }
 }
 
 void fill_round_rect(Image& image, Point min, Point max, double radius, Rgba c) {
@@ -169,12 +260,17 @@ void fill_round_rect(Image& image, Point min, Point max, double radius, Rgba c) 
           [&](double x, double y) { return edge(image, -round_rect_distance(min, max, radius, x, y)); });
 }
 
+// Deep inside, beyond the corners' arcs, a point lies at least `e` from every side, where no
+// stored pixel (at most one logical pixel) is covered: that middle is never visited.
 void round_rect_outline(Image& image, Point min, Point max, double radius, double width, Rgba c) {
     const double e = width / 2 + 1;
     const double thin = thinness(image, width);
-    shade(image, min.x - e, min.y - e, max.x + e, max.y + e, c, [&](double x, double y) {
-        return edge(image, width / 2 - std::fabs(round_rect_distance(min, max, radius, x, y))) * thin;
-    });
+    const double r = std::min({radius, (max.x - min.x) / 2, (max.y - min.y) / 2});
+    const double m = std::max(r, e);
+    shade_around(image, min.x - e, min.y - e, max.x + e, max.y + e, min.x + m, min.y + m, max.x - m, max.y - m, c,
+                 [&](double x, double y) {
+                     return edge(image, width / 2 - std::fabs(round_rect_distance(min, max, radius, x, y))) * thin;
+                 });
 }
 
 void linear_gradient(Image& image, Point from, Point to, Rgba c0, Rgba c1) {

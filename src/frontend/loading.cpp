@@ -173,19 +173,8 @@ void load_fg::dump_fields(platform::FieldSink& out) const {
 void loader::on_create() {
     depth = 100;  // under every other piece of the screen
     world().free_textures();
-    const int chp = shared::globals().chp;
     const platform::AssetTables& assets = world().assets();
-    for (const SpriteId s : mission_pictures(world(), chp)) assets.add_frames(s, ahead_);
-    // What the two warm-up frames will draw comes first on the workers, so that those frames
-    // find their pictures painted; then the rest, in the order the screen uploads it.
-    for (const int boss : warmed_bosses(chp))
-        for (const WarmPicture& p : boss_pictures(world(), boss)) assets.add_frames(p.sprite, workers_);
-    if (chp >= 1 && chp <= shared::mission_count) {
-        const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
-        for (std::size_t i = 0; i < kinds.size() && i < 3; ++i)
-            for (const WarmPicture& p : kind_pictures(world(), kinds[i])) assets.add_frames(p.sprite, workers_);
-    }
-    workers_.insert(workers_.end(), ahead_.begin(), ahead_.end());
+    for (const SpriteId s : mission_pictures(world(), shared::globals().chp)) assets.add_frames(s, ahead_);
 }
 
 // A frame drawn nowhere (a step the display skips) paints nothing, and the next one carries on.
@@ -199,9 +188,6 @@ void loader::paint_ahead(platform::Canvas& canvas) {
 }
 
 void loader::on_draw(platform::Canvas& canvas) {
-    // Handed over on the first frame drawn for real; a canvas that paints nothing ahead leaves
-    // it all to the frames below.
-    if (!workers_.empty() && canvas.paint_ahead(workers_)) workers_.clear();
     const load_baric* bar = world().find<load_baric>();
     const int chp = shared::globals().chp;
     if (bar && bar->perc == 130) {
@@ -209,7 +195,7 @@ void loader::on_draw(platform::Canvas& canvas) {
     } else if (bar && bar->perc == 180 && chp >= 1 && chp <= shared::mission_count) {
         const auto& kinds = shared::globals().lst_cre[static_cast<std::size_t>(chp)];
         for (std::size_t i = 0; i < kinds.size() && i < 3; ++i) load_spr_cre(canvas, world(), kinds[i]);
-    } else if (bar && !(bar->perc > 130 - ahead_rest && bar->perc < 130) &&
+    } else if (bar && bar->perc > -30 + opening_frames && !(bar->perc > 130 - ahead_rest && bar->perc < 130) &&
                !(bar->perc > 180 - ahead_rest && bar->perc < 180)) {
         paint_ahead(canvas);
     }

@@ -43,8 +43,9 @@ public:
 // Empties video memory when it is made, then draws the mission's pictures once each: the
 // bosses' at clock 130, the creature kinds' at 180. It draws first and covers its one-frame
 // drawings with the screen's backdrop, so they are never seen.
-// In most other frames it paints the pictures every mission shows (mission_pictures) a few at
-// a time, so that the mission's first frames, shots and banners find them ready.
+// In most other frames it uploads the pictures every mission shows (mission_pictures) a few at
+// a time, so that the mission's first frames, shots and banners find them ready. The room's
+// table hands them, and the warm-up's, to the painting workers first (screen_pictures.h).
 class loader : public platform::Instance {
     LH_OBJECT(loader, platform::Instance)
 public:
@@ -56,14 +57,14 @@ public:
     // and that frame is drawn for real.
     static constexpr double ahead_budget_ms = 8;
     static constexpr int ahead_rest = 5;
+    // Nor does it paint ahead in the screen's first frames, so that the screen opens at once
+    // (the first may be one the display skips).
+    static constexpr int opening_frames = 2;
 
 private:
     void paint_ahead(platform::Canvas& canvas);
 
     std::vector<std::pair<platform::SpriteId, int>> ahead_;  // sprite and frame, in order
-    // Everything the screen draws, for the canvas to paint on spare processors if it can;
-    // emptied once handed over.
-    std::vector<std::pair<platform::SpriteId, int>> workers_;
     std::size_t ahead_done_ = 0;
 };
 

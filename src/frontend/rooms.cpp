@@ -9,6 +9,7 @@
 #include "frontend/loading.h"
 #include "frontend/loadout.h"
 #include "frontend/mission_select.h"
+#include "frontend/screen_pictures.h"
 #include "frontend/tabs.h"
 #include "frontend/title.h"
 #include "mission/hud.h"
@@ -61,6 +62,7 @@ void add_rooms(platform::World& world) {
     world.add_room(room101());
     world.add_room(mission::room9_def());
     world.add_room(room11_def());
+    describe_screens(world);
 }
 
 }  // namespace frontend

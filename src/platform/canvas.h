@@ -65,13 +65,17 @@ public:
     virtual void set_blend_factors(BlendFactor src, BlendFactor dest) = 0;
     virtual void set_circle_segments(int segments) = 0;
 
-    // Drops every texture; they are painted again on their next use.
-    virtual void free_textures() {}
+    // Drops every texture but those of the pictures in `keep`; they are painted again on their
+    // next use.
+    virtual void free_textures(std::span<const SpriteId> /*keep*/) {}
+    void free_textures() { free_textures(std::span<const SpriteId>{}); }
     // Paints a sprite's frame ahead of its first draw, where the canvas keeps what it paints
     // until free_textures(); false when it keeps nothing, so that asking again is pointless.
     virtual bool warm(SpriteId, int) { return false; }
     // Starts painting these sprite frames off the game's thread, where the canvas can: its
-    // later draws and warm() take them from there. False where it cannot.
+    // later draws and warm() take them from there. A later list takes over from this one: what
+    // this one has not begun and the later one does not name stays unpainted. False where it
+    // cannot.
     virtual bool paint_ahead(std::span<const std::pair<SpriteId, int>> /*frames*/) { return false; }
 };
 

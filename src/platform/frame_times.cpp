@@ -8,9 +8,10 @@
 
 namespace platform {
 
-void FrameTimes::add(std::uint64_t frame, double seconds, std::string_view room) {
+void FrameTimes::add(std::uint64_t frame, double seconds, std::string_view room, bool tapped) {
     seconds_.push_back(seconds);
     frames_.push_back(frame);
+    tapped_.push_back(tapped);
     // Rooms come one after another, so the last one seen is nearly always the step's.
     auto known = std::find(rooms_.rbegin(), rooms_.rend(), room);
     if (known == rooms_.rend()) {
@@ -98,6 +99,30 @@ FrameTimes::Summary FrameTimes::summary_of(std::optional<std::size_t> room) cons
     return s;
 }
 
+std::vector<FrameTimes::Visit> FrameTimes::visits() const {
+    std::vector<Visit> out;
+    for (std::size_t begin = 0, end = 0; begin < seconds_.size(); begin = end) {
+        end = begin + 1;
+        while (end < seconds_.size() && room_of_[end] == room_of_[begin]) ++end;
+        if (rooms_[room_of_[begin]].empty()) continue;
+        Visit v{rooms_[room_of_[begin]], frames_[begin], seconds_[begin], {}, 0};
+        double slowest = -1;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (!tapped_[i]) continue;
+            const std::size_t last = std::min(end, i + 1 + response_steps);
+            const auto worst = std::max_element(seconds_.begin() + static_cast<std::ptrdiff_t>(i),
+                                                seconds_.begin() + static_cast<std::ptrdiff_t>(last));
+            v.responses.push_back(*worst);
+            if (*worst > slowest) {
+                slowest = *worst;
+                v.slowest_response_frame = frames_[static_cast<std::size_t>(worst - seconds_.begin())];
+            }
+        }
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
 double FrameTimes::share_over(double seconds) const {
     if (seconds_.empty()) return 0;
     const auto over = std::count_if(seconds_.begin(), seconds_.end(), [seconds](double s) { return s > seconds; });
@@ -133,6 +158,21 @@ std::string FrameTimes::report() const {
         out += line;
     }
     for (const auto& [room, r] : rooms()) out += "\n  " + room + ": " + figures(r);
+    for (const Visit& v : visits()) {
+        char line[192];
+        std::snprintf(line, sizeof line, "\n  stay in %s from frame %llu: first step %.3f ms", v.room.c_str(),
+                      static_cast<unsigned long long>(v.first_frame), v.first_step * 1e3);
+        out += line;
+        if (v.responses.empty()) continue;
+        std::snprintf(line, sizeof line, "; %zu taps, slowest response %.3f ms (frame %llu):", v.responses.size(),
+                      *std::max_element(v.responses.begin(), v.responses.end()) * 1e3,
+                      static_cast<unsigned long long>(v.slowest_response_frame));
+        out += line;
+        for (const double r : v.responses) {
+            std::snprintf(line, sizeof line, " %.1f", r * 1e3);
+            out += line;
+        }
+    }
     return out;
 }
 

@@ -18,8 +18,9 @@ public:
     using Clock = std::chrono::steady_clock;
     explicit FrameTimes(Clock::time_point launch) : launch_(launch) {}
 
-    // One step of `frame`, taking `seconds`, in `room` (the room the step began in).
-    void add(std::uint64_t frame, double seconds, std::string_view room = {});
+    // One step of `frame`, taking `seconds`, in `room` (the room the step began in); `tapped`
+    // when a press or release reached the world in it.
+    void add(std::uint64_t frame, double seconds, std::string_view room = {}, bool tapped = false);
 
     // Memory in bytes: the canvas's own (its textures, and the pictures painted ahead that it
     // has not taken yet) and the process's resident set, 0 where unknown.
@@ -44,9 +45,22 @@ public:
     Summary summary() const;
     // The same for each named room's steps, in the order the rooms were first seen.
     std::vector<std::pair<std::string, Summary>> rooms() const;
+    // What a player waits for on entering a room and on each tap, for each stay in a named room.
+    struct Visit {
+        std::string room;
+        std::uint64_t first_frame = 0;
+        double first_step = 0;  // seconds
+        // For each press or release, the slowest step from the one that took it through the
+        // next `response_steps`, within the stay.
+        std::vector<double> responses;
+        std::uint64_t slowest_response_frame = 0;
+    };
+    static constexpr std::size_t response_steps = 10;
+    std::vector<Visit> visits() const;
     // The share of all steps that took longer than `seconds`.
     double share_over(double seconds) const;
-    // One line for the run, then one for each named room; times in milliseconds.
+    // One line for the run, then one for each named room, then one for each stay in a named
+    // room; times in milliseconds.
     std::string report() const;
 
 private:
@@ -58,6 +72,7 @@ private:
     std::vector<double> seconds_;
     std::vector<std::uint64_t> frames_;
     std::vector<std::size_t> room_of_;  // by step, into rooms_
+    std::vector<bool> tapped_;          // by step
     std::vector<std::string> rooms_;
     std::vector<Memory> peak_memory_;  // by room
 };

@@ -87,6 +87,8 @@ void World::leave_room() {
 
 void World::enter_room(const RoomDef& def, bool first) {
     room_ = def.name;
+    ahead_.clear();
+    ahead_listed_ = ahead_handed_ = false;
     room_width_ = def.width;
     room_height_ = def.height;
     clear_colour_ = def.clear_colour;
@@ -680,7 +682,42 @@ void World::run_animation() {
     });
 }
 
+void World::set_room_pictures(std::string_view room, RoomPictures pictures) {
+    for (auto& [name, known] : room_pictures_)
+        if (name == room) {
+            known = std::move(pictures);
+            return;
+        }
+    room_pictures_.emplace_back(std::string(room), std::move(pictures));
+}
+
+std::vector<SpriteId> World::wanted_pictures() const {
+    const auto of = [&](std::string_view room) -> const RoomPictures* {
+        for (const auto& [name, known] : room_pictures_)
+            if (name == room) return &known;
+        return nullptr;
+    };
+    std::vector<SpriteId> out;
+    const auto add = [&](const RoomPictures* room) {
+        if (!room || !room->pictures) return;
+        for (const SpriteId s : room->pictures(*this))
+            if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+    };
+    const RoomPictures* here = of(room_);
+    add(here);
+    if (here)
+        for (const std::string& next : here->leads_to) add(of(next));
+    return out;
+}
+
 void World::draw(Canvas& canvas) {
+    if (!ahead_handed_) {
+        if (!ahead_listed_) {
+            ahead_listed_ = true;
+            for (const SpriteId s : wanted_pictures()) assets_.add_frames(s, ahead_);
+        }
+        ahead_handed_ = ahead_.empty() || canvas.paint_ahead(ahead_);
+    }
     canvas.begin_frame(view_x_, view_y_);
     canvas.set_circle_segments(circle_segments_);
     canvas.clear(clear_colour_);

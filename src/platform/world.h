@@ -38,6 +38,15 @@ struct RoomDef {
     std::function<void(World&)> code;  // runs after the placed instances
 };
 
+// The pictures a room shows (asked on its first frame, so they may follow what its instances
+// chose), and the rooms that can follow it. The room's first frame drawn by a canvas that
+// paints ahead hands it these pictures and those of the rooms that can follow, so that none of
+// them is painted on the game's thread when it first shows.
+struct RoomPictures {
+    std::function<std::vector<SpriteId>(const World&)> pictures;
+    std::vector<std::string> leads_to;
+};
+
 enum class PointerKind { press, move, release };
 
 struct PointerEvent {
@@ -225,8 +234,13 @@ public:
     // Circles drawn with this many segments (applied to the canvas each frame).
     void set_circle_segments(int n) { circle_segments_ = n; }
     int circle_segments() const { return circle_segments_; }
-    // Asks the backend to drop its textures at the end of the frame.
+    // Asks the backend to drop its textures at the end of the frame, but those of the pictures
+    // wanted now.
     void free_textures() { free_textures_ = true; }
+    // The pictures of the running room and of the rooms that can follow it, the room's own
+    // first, each once.
+    std::vector<SpriteId> wanted_pictures() const;
+    void set_room_pictures(std::string_view room, RoomPictures pictures);
     bool take_free_textures_request() {
         const bool r = free_textures_;
         free_textures_ = false;
@@ -314,6 +328,11 @@ private:
     double view_x_ = 0, view_y_ = 0;
     int circle_segments_ = 24;
     bool free_textures_ = false;
+    // The frames of wanted_pictures(), worked out on the room's first frame, until a canvas
+    // takes them.
+    std::vector<std::pair<SpriteId, int>> ahead_;
+    bool ahead_listed_ = false, ahead_handed_ = false;
+    std::vector<std::pair<std::string, RoomPictures>> room_pictures_;
 
     Random random_;
     std::unique_ptr<Mixer> own_audio_;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -157,6 +158,138 @@ TEST(PaintStars, SameSeedSameSkyOtherSeedOtherSky) {
         for (int x = 0; x < a.width(); ++x) lit += a.at(x, y).a > 0;
     EXPECT_GE(lit, 250);            // nearly every star lands somewhere visible
     EXPECT_LE(lit, 200 * 300 / 4);  // and the sky stays mostly empty
+}
+
+// The outline, polyline and polygon painters visit only where a shape can cover: they must give
+// what working out every pixel of their box gives (the outline's corners are a length of two
+// by another route, so a channel may round one step apart).
+namespace reference {
+
+double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+double edge(const Image& image, double inside) { return clamp01(inside * image.density() + 0.5); }
+double thinness(const Image& image, double width) { return std::min(width * image.density(), 1.0); }
+
+double round_rect_distance(Point min, Point max, double radius, double px, double py) {
+    const double hx = (max.x - min.x) / 2, hy = (max.y - min.y) / 2;
+    const double r = std::min({radius, hx, hy});
+    const double qx = std::fabs(px - (min.x + hx)) - hx + r;
+    const double qy = std::fabs(py - (min.y + hy)) - hy + r;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+double segment_distance(Point a, Point b, double px, double py) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? clamp01(((px - a.x) * dx + (py - a.y) * dy) / len2) : 0;
+    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+}
+
+void round_rect_outline(Image& image, Point min, Point max, double radius, double width, Rgba c) {
+    const double e = width / 2 + 1;
+    shade(image, min.x - e, min.y - e, max.x + e, max.y + e, c, [&](double x, double y) {
+        return edge(image, width / 2 - std::fabs(round_rect_distance(min, max, radius, x, y))) * thinness(image, width);
+    });
+}
+
+void polyline(Image& image, std::span<const Point> points, double width, Rgba c, bool closed) {
+    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const double e = width / 2 + 1;
+    const std::size_t n = points.size(), segments = closed ? n : n - 1;
+    shade(image, x0 - e, y0 - e, x1 + e, y1 + e, c, [&](double x, double y) {
+        double d = 1e300;
+        for (std::size_t i = 0; i < segments; ++i) d = std::min(d, segment_distance(points[i], points[(i + 1) % n], x, y));
+        return edge(image, width / 2 - d) * thinness(image, width);
+    });
+}
+
+void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
+    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const std::size_t n = points.size();
+    fill_where(image, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1)), c, [&](double x, double y) {
+                   bool in = false;
+                   for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                       const Point& a = points[i];
+                       const Point& b = points[j];
+                       if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+                   }
+                   return in;
+               });
+}
+
+}  // namespace reference
+
+// The largest difference of any channel of any stored pixel.
+int largest_difference(const Image& a, const Image& b) {
+    int most = 0;
+    for (int y = 0; y < a.pixel_height(); ++y)
+        for (int x = 0; x < a.pixel_width(); ++x) {
+            const Rgba p = a.at(x, y), q = b.at(x, y);
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        }
+    return most;
+}
+
+TEST(PaintShortCuts, OutlinesPolylinesAndPolygonsMatchEveryPixelWorkedOut) {
+    const Rgba c = rgba(80, 220, 255, 200);
+    const Rgba under = rgba(10, 20, 40, 255);
+    struct Outline {
+        Point min, max;
+        double radius, width;
+    };
+    // Radius above and below the halo's reach, none, larger than the box; a box thinner than
+    // its halo; one hanging over the picture's edges; lines thinner than a pixel.
+    const std::array<Outline, 7> outlines = {{{{14, 14}, {106, 66}, 18, 11},
+                                             {{14, 14}, {106, 66}, 2, 6},
+                                             {{5, 5}, {115, 75}, 0, 2},
+                                             {{20, 20}, {60, 50}, 40, 3},
+                                             {{10, 30}, {110, 34}, 1, 5},
+                                             {{-10, -8}, {130, 90}, 12, 11},
+                                             {{30.3, 20.7}, {90.6, 60.2}, 6.5, 0.4}}};
+    const std::array<Point, 4> diamond = {{{60, 5}, {115, 40}, {60, 75}, {5, 40}}};
+    const std::array<Point, 5> zigzag = {{{5, 70}, {30, 10}, {60, 70}, {90, 10}, {125, 60}}};
+    const std::array<Point, 4> box = {{{10, 10}, {110, 10}, {110, 70}, {10, 70}}};
+    const std::array<Point, 5> star = {{{60, -5}, {95, 78}, {8, 26}, {112, 26}, {25, 78}}};
+    const std::array<Point, 6> notch = {{{4, 4}, {116, 4}, {116, 76}, {70, 76}, {60, 30.5}, {50.25, 76}}};
+    for (const int density : {1, 2, 4}) {
+        auto compare = [&](const char* what, int i, const std::function<void(Image&)>& fast,
+                           const std::function<void(Image&)>& slow, int tolerance) {
+            Image a(120, 80, density), b(120, 80, density);
+            fill(a, under);
+            fill(b, under);
+            fast(a);
+            slow(b);
+            EXPECT_LE(largest_difference(a, b), tolerance) << what << " " << i << " at density " << density;
+        };
+        for (int i = 0; const Outline& o : outlines) {
+            compare("outline", i++, [&](Image& im) { round_rect_outline(im, o.min, o.max, o.radius, o.width, c); },
+                    [&](Image& im) { reference::round_rect_outline(im, o.min, o.max, o.radius, o.width, c); }, 1);
+        }
+        for (const double width : {0.6, 2.0, 7.0}) {
+            compare("diamond", static_cast<int>(width), [&](Image& im) { polyline(im, diamond, width, c, true); },
+                    [&](Image& im) { reference::polyline(im, diamond, width, c, true); }, 0);
+            compare("zigzag", static_cast<int>(width), [&](Image& im) { polyline(im, zigzag, width, c, false); },
+                    [&](Image& im) { reference::polyline(im, zigzag, width, c, false); }, 0);
+            compare("box", static_cast<int>(width), [&](Image& im) { polyline(im, box, width, c, true); },
+                    [&](Image& im) { reference::polyline(im, box, width, c, true); }, 0);
+        }
+        compare("star", 0, [&](Image& im) { fill_polygon(im, star, c); },
+                [&](Image& im) { reference::fill_polygon(im, star, c); }, 0);
+        compare("notch", 0, [&](Image& im) { fill_polygon(im, notch, c); },
+                [&](Image& im) { reference::fill_polygon(im, notch, c); }, 0);
+    }
 }
 
 }  // namespace

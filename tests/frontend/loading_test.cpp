@@ -250,7 +250,7 @@ TEST_F(LoadingTest, AfterTheFlushTheScreensOwnPicturesAreStillDrawn) {
         // The bar's first cell, and the bright core of the introductory picture's frame.
         EXPECT_TRUE(lit(lay::bar_x + 8, lay::bar_y + 30)) << "frame " << n;
         EXPECT_TRUE(lit(lay::tip_x - lay::frame_margin / 2, lay::tip_y + lay::tip_height / 2)) << "frame " << n;
-        canvas.free_textures();
+        canvas.free_textures({});
     }
     EXPECT_EQ(tip->tip_spr, held);
     EXPECT_EQ(held, assets::tables().sprite_by_name("tt29"));
@@ -340,6 +340,10 @@ TEST_F(LoadingTest, PaintingAheadStopsForTheFrameWhenItsBudgetIsSpent) {
     enter(48);
     const auto each = std::chrono::microseconds(static_cast<int>(frontend::loader::ahead_budget_ms * 1000 / 3));
     KeepingCanvas slow(each);
+    for (int n = 0; n < frontend::loader::opening_frames; ++n) {
+        world().step(slow);
+        EXPECT_TRUE(slow.painted.empty()) << "opening frame " << n;
+    }
     world().step(slow);
     EXPECT_GE(slow.painted.size(), 1u);
     EXPECT_LE(slow.painted.size(), 3u);
@@ -360,13 +364,17 @@ public:
     std::vector<std::pair<SpriteId, int>> handed;
 };
 
-// Where the canvas paints on workers, everything the screen will draw goes to them on its first
-// frame drawn for real: the two warm-up frames' pictures first, then the mission's own.
+// Where the canvas paints on workers, everything the screen and the mission will draw goes to
+// them on its first frame drawn for real: the screen's own pictures with its one tip, the two
+// warm-up frames' pictures, then the mission's own.
 TEST_F(LoadingTest, TheWorkersGetEverythingTheScreenDrawsOnceWarmUpsFirst) {
     enter(48);
     world().step(canvas_);  // drawn nowhere: nothing to hand over to
     HandingCanvas handing;
     std::vector<std::pair<SpriteId, int>> expected;
+    for (const SpriteId s : {SpriteId{spr::spr_load_back}, SpriteId{spr::spr_load_bar}, SpriteId{spr::spr_load_fg}, SpriteId{spr::spr_tip_frame},
+                             world().find<frontend::tooltip_obj>()->tip_spr})
+        expected.emplace_back(s, 0);
     for (int n = 2; n <= 230; ++n) {
         handing.clear();
         world().step(handing);

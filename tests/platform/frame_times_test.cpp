@@ -47,6 +47,46 @@ TEST(FrameTimesByRoom, EachRoomIsSummedUpOnItsOwnAfterTheRun) {
     EXPECT_EQ(unnamed.report().find('\n'), std::string::npos);
 }
 
+// Each stay in a room reports its first step and, for each press or release, the slowest step
+// of its response: the step that took it and the next ten, without the next room's first step.
+TEST(FrameTimesByRoom, EachStayReportsItsFirstStepAndEachTapsResponse) {
+    platform::FrameTimes times(platform::FrameTimes::Clock::now());
+    std::uint64_t frame = 0;
+    times.add(++frame, 0.050, "room0");         // frame 1: the title's first step
+    times.add(++frame, 0.001, "room0", true);   // 2: a press
+    times.add(++frame, 0.009, "room0");         // 3
+    for (int i = 0; i < 10; ++i) times.add(++frame, 0.001, "room0");  // 4..13
+    times.add(++frame, 0.020, "room0");         // 14: beyond the press's response
+    times.add(++frame, 0.001, "room0", true);   // 15: a release that leaves the room
+    times.add(++frame, 0.090, "room1");         // 16
+    times.add(++frame, 0.001, "room1");
+    times.add(++frame, 0.002, "room0", true);   // 18: back on the title, tapped at once
+    times.add(++frame, 0.001, "");               // steps in no room are in no stay
+
+    const auto stays = times.visits();
+    ASSERT_EQ(stays.size(), 3u);
+    EXPECT_EQ(stays[0].room, "room0");
+    EXPECT_EQ(stays[0].first_frame, 1u);
+    EXPECT_DOUBLE_EQ(stays[0].first_step, 0.050);
+    ASSERT_EQ(stays[0].responses.size(), 2u);
+    EXPECT_DOUBLE_EQ(stays[0].responses[0], 0.009);
+    EXPECT_DOUBLE_EQ(stays[0].responses[1], 0.001);
+    EXPECT_EQ(stays[0].slowest_response_frame, 3u);
+    EXPECT_EQ(stays[1].room, "room1");
+    EXPECT_DOUBLE_EQ(stays[1].first_step, 0.090);
+    EXPECT_TRUE(stays[1].responses.empty());
+    EXPECT_EQ(stays[2].first_frame, 18u);
+    ASSERT_EQ(stays[2].responses.size(), 1u);
+    EXPECT_DOUBLE_EQ(stays[2].responses[0], 0.002);
+
+    const std::string report = times.report();
+    EXPECT_NE(report.find("\n  stay in room0 from frame 1: first step 50.000 ms; 2 taps, slowest response 9.000 ms "
+                          "(frame 3): 9.0 1.0"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\n  stay in room1 from frame 16: first step 90.000 ms\n"), std::string::npos) << report;
+}
+
 // Memory samples count toward the room of the step before them; each figure keeps its own
 // largest value, and a room without samples reports none.
 TEST(FrameTimesByRoom, MemoryPeaksAreKeptForEachRoom) {

@@ -431,7 +431,7 @@ TEST_F(SdlCanvasTest, FreedTexturesArePaintedAgain) {
     style.font = sans_font;
     canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
     canvas.draw_text(100, 100, "8", style);
-    canvas.free_textures();
+    canvas.free_textures({});
     canvas.clear(c_black);
     canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
     canvas.draw_text(100, 100, "8", style);

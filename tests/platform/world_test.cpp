@@ -21,6 +21,8 @@ using platform::World;
 constexpr platform::PathPoint line_points[] = {{0, 0, 100}, {100, 0, 100}};
 constexpr platform::SpriteInfo test_sprites[] = {
     {"box20", 20, 20, 10, 10, 4, platform::box_mask(-10, -10, 10, 10), nullptr},
+    {"dot", 2, 2, 1, 1, 1, {}, nullptr},
+    {"bar", 8, 2, 0, 0, 2, {}, nullptr},
 };
 constexpr platform::PathInfo test_paths[] = {{"line", line_points, false}};
 
@@ -690,6 +692,54 @@ TEST_F(WorldTest, EveryOverriddenEventRunsWhereverItIsDeclared) {
     EXPECT_EQ(hidden.steps(), 6);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:begin"), 3);
     (void)plain;
+}
+
+// A canvas that takes the pictures to paint ahead from the `accept_from`-th offer on.
+class AheadCanvas : public platform::NullCanvas {
+public:
+    bool paint_ahead(std::span<const std::pair<platform::SpriteId, int>> frames) override {
+        ++offers;
+        if (offers < accept_from) return false;
+        handed.emplace_back(frames.begin(), frames.end());
+        return true;
+    }
+    int accept_from = 1, offers = 0;
+    std::vector<std::vector<std::pair<platform::SpriteId, int>>> handed;
+};
+
+// A room's pictures and those of the rooms that can follow it are handed once, on the first
+// frame drawn by a canvas that takes them: the room's own first, each picture once, every frame
+// of it; a room with nothing to hand offers nothing.
+TEST_F(WorldTest, ARoomHandsItsPicturesAndTheFollowingRoomsToTheFirstCanvasThatTakesThem) {
+    int chosen = 2;
+    world.set_room_pictures("a", {[](const World&) { return std::vector<platform::SpriteId>{1}; }, {"b", "nowhere"}});
+    world.set_room_pictures("b", {[&](const World&) { return std::vector<platform::SpriteId>{chosen, 1, 0}; }, {"a"}});
+    world.goto_room("a");
+    step();
+    AheadCanvas ahead;
+    ahead.accept_from = 2;
+    world.step(ahead);  // refused: offered again next frame
+    world.step(ahead);
+    world.step(ahead);
+    ASSERT_EQ(ahead.handed.size(), 1u);
+    using F = std::vector<std::pair<platform::SpriteId, int>>;
+    EXPECT_EQ(ahead.handed[0], (F{{1, 0}, {2, 0}, {2, 1}, {0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_EQ(world.wanted_pictures(), (std::vector<platform::SpriteId>{1, 2, 0}));
+
+    // The list is worked out as the room's first frame is drawn, after its instances are made.
+    chosen = 0;
+    world.goto_room("b");
+    step();
+    world.step(ahead);
+    ASSERT_EQ(ahead.handed.size(), 2u);
+    EXPECT_EQ(ahead.handed[1], (F{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}}));
+
+    world.set_room_pictures("b", {});
+    world.goto_room("b");
+    step();
+    const int offers = ahead.offers;
+    world.step(ahead);
+    EXPECT_EQ(ahead.offers, offers);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void RecordingCanvas::set_circle_segments(int segments) {
     record(DrawKind::set_circle_segments);
 }
 
-void RecordingCanvas::free_textures() { record(DrawKind::free_textures); }
+void RecordingCanvas::free_textures(std::span<const SpriteId>) { record(DrawKind::free_textures); }
 
 std::vector<std::string> RecordingCanvas::texts() const {
     std::vector<std::string> out;

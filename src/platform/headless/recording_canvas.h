@@ -79,7 +79,8 @@ public:
     void set_blend(BlendMode mode) override;
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
-    void free_textures() override;
+    using Canvas::free_textures;
+    void free_textures(std::span<const SpriteId> keep) override;
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     // Forgets the recorded calls; the blend mode, circle segments and view stay as they are.

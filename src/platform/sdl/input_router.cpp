@@ -26,6 +26,7 @@ bool InputRouter::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) break;
             mouse_down_ = true;
+            tapped_ = true;
             world_.push_pointer(field_event(PointerKind::press, e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
@@ -35,6 +36,7 @@ bool InputRouter::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
             mouse_down_ = false;
+            tapped_ = true;
             world_.push_pointer(field_event(PointerKind::release, e.button.x, e.button.y));
             break;
         // SDL's renderer has already mapped fingers into the logical viewport, letterbox
@@ -43,6 +45,7 @@ bool InputRouter::handle(const SDL_Event& e) {
             if (finger_down_ || mouse_down_) break;
             finger_ = e.tfinger.fingerId;
             finger_down_ = true;
+            tapped_ = true;
             world_.push_pointer(finger_event(PointerKind::press, e.tfinger));
             break;
         case SDL_FINGERMOTION:
@@ -52,6 +55,7 @@ bool InputRouter::handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             if (!finger_down_ || finger_ != e.tfinger.fingerId) break;
             finger_down_ = false;
+            tapped_ = true;
             world_.push_pointer(finger_event(PointerKind::release, e.tfinger));
             break;
         case SDL_KEYDOWN:

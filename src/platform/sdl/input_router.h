@@ -3,6 +3,8 @@
 // backend's own sources only.
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/world.h"
 
 namespace platform::sdl {
@@ -15,6 +17,8 @@ public:
 
     // False when the window was closed.
     bool handle(const SDL_Event& e);
+    // Whether a press or release was handed to the world since the last call.
+    bool take_tapped() { return std::exchange(tapped_, false); }
 
 private:
     World& world_;
@@ -22,6 +26,7 @@ private:
     // A plain value and a flag: GCC's Release build misreads an optional's state here.
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
+    bool tapped_ = false;
 };
 
 }  // namespace platform::sdl

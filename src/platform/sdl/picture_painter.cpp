@@ -100,6 +100,31 @@ bool PicturePainter::pending(SpriteId sprite, int frame) const {
     return state == waiting || state == painting;
 }
 
+bool PicturePainter::holds(SpriteId sprite, int frame) const {
+    const auto found = by_frame_.find({sprite, frame});
+    if (found == by_frame_.end()) return false;
+    const int state = found->second->state;
+    return state == painting || state == painted;
+}
+
+bool PicturePainter::busy() const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [](const auto& job) { return job->state == painting; });
+}
+
+void PicturePainter::cancel_waiting() {
+    for (const auto& job : jobs_) {
+        int expected = waiting;
+        job->state.compare_exchange_strong(expected, taken);
+    }
+}
+
+std::vector<std::pair<SpriteId, int>> PicturePainter::painted_frames() const {
+    std::vector<std::pair<SpriteId, int>> out;
+    for (const auto& job : jobs_)
+        if (job->state == painted) out.emplace_back(job->sprite, job->frame);
+    return out;
+}
+
 std::optional<Image> PicturePainter::take(SpriteId sprite, int frame) {
     const auto found = by_frame_.find({sprite, frame});
     if (found == by_frame_.end()) return std::nullopt;

@@ -37,6 +37,14 @@ public:
     std::optional<Image> take(SpriteId sprite, int frame);
     // Whether that frame was asked for and is not painted yet.
     bool pending(SpriteId sprite, int frame) const;
+    // Whether a worker has painted that frame or is painting it, and it is not taken yet.
+    bool holds(SpriteId sprite, int frame) const;
+    // Whether a worker is painting now.
+    bool busy() const;
+    // The frames no worker has begun are left unpainted: take() gives none for them.
+    void cancel_waiting();
+    // The frames painted and not taken yet, in the order they were asked for.
+    std::vector<std::pair<SpriteId, int>> painted_frames() const;
 
     // A worker for each spare processor, at most four, and at least one.
     static unsigned spare_threads();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <list>
 #include <numbers>
@@ -160,7 +161,11 @@ struct RendererCanvas::Impl {
     std::vector<std::vector<std::shared_ptr<SDL_Texture>>> sprite_textures;
     std::vector<std::vector<std::uint64_t>> frame_hashes;
     PicturePainter* painter = nullptr;  // pictures painted ahead, if any
-    std::unique_ptr<PicturePainter> own_painter;  // the latest paint_ahead's
+    // Those of paint_ahead, the latest last; a former one stays while it holds pictures wanted.
+    std::vector<std::unique_ptr<PicturePainter>> own_painters;
+    // The latest list handed to paint_ahead, uploaded up to `ahead_next`.
+    std::vector<std::pair<SpriteId, int>> ahead_list;
+    std::size_t ahead_next = 0;
     std::vector<FontSlot> fonts;
     std::list<TextLine> text_lines;  // most recently used first
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
@@ -240,7 +245,7 @@ struct RendererCanvas::Impl {
         }
         std::shared_ptr<SDL_Texture>& slot = slots[static_cast<std::size_t>(f)];
         if (!slot) {
-            std::optional<Image> ahead = painter ? painter->take(id, f) : std::nullopt;
+            std::optional<Image> ahead = take_ahead(id, f);
             const Image image = ahead ? std::move(*ahead) : paint_picture(*info, f);
             if (ahead) freed_since_trim += image_bytes(image);
             const std::uint64_t hash = picture_hash(image);
@@ -260,6 +265,23 @@ struct RendererCanvas::Impl {
         }
         if (info_out) *info_out = info;
         return slot.get();
+    }
+
+    bool has_texture(SpriteId id, int frame) const {
+        const auto i = static_cast<std::size_t>(id), f = static_cast<std::size_t>(frame);
+        return i < sprite_textures.size() && f < sprite_textures[i].size() && sprite_textures[i][f];
+    }
+    template <class F>
+    void each_painter(F&& f) {
+        for (auto it = own_painters.rbegin(); it != own_painters.rend(); ++it) f(**it);
+        if (painter) f(*painter);
+    }
+    std::optional<Image> take_ahead(SpriteId id, int frame) {
+        std::optional<Image> out;
+        each_painter([&](PicturePainter& p) {
+            if (!out) out = p.take(id, frame);
+        });
+        return out;
     }
 
     void prepare(SDL_Texture* texture, Colour colour, double alpha) const {
@@ -385,7 +407,31 @@ void RendererCanvas::begin_frame(double view_x, double view_y) {
     impl_->alpha_into_colour = false;
 }
 
+// The latest list's pictures are uploaded at the end of a frame, in the list's order, as the
+// workers finish them and until the frame's budget is spent (one at least), so that the screen
+// they are for opens with them uploaded. One still being painted holds back those after it.
 void RendererCanvas::end_frame() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double, std::milli>(upload_budget_ms);
+    auto& next = impl_->ahead_next;
+    const auto& list = impl_->ahead_list;
+    for (; next < list.size(); ++next) {
+        const SpriteId sprite = list[next].first;
+        const int frame = list[next].second;
+        if (impl_->has_texture(sprite, frame)) continue;
+        bool held = false, pending = false;
+        impl_->each_painter([&](const PicturePainter& p) {
+            held = held || p.holds(sprite, frame);
+            pending = pending || p.pending(sprite, frame);
+        });
+        if (pending) break;
+        if (!held) continue;  // nobody paints it: its first draw does
+        impl_->sprite_texture(sprite, frame);
+        if (Clock::now() >= until) {
+            ++next;
+            break;
+        }
+    }
     if (impl_->freed_since_trim < trim_after_bytes) return;
     impl_->freed_since_trim = 0;
     return_freed_memory();
@@ -573,9 +619,13 @@ void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) {
 
 void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
 
-void RendererCanvas::free_textures() {
-    impl_->sprite_textures.clear();
-    impl_->frame_hashes.clear();
+void RendererCanvas::free_textures(std::span<const SpriteId> keep) {
+    auto& textures = impl_->sprite_textures;
+    for (std::size_t id = 0; id < textures.size(); ++id)
+        if (std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) {
+            textures[id].clear();
+            impl_->frame_hashes[id].clear();
+        }
     impl_->text_index.clear();
     impl_->text_lines.clear();
     impl_->recount_sprites();
@@ -586,24 +636,39 @@ std::size_t RendererCanvas::texture_bytes() const { return impl_->sprite_bytes +
 
 std::size_t RendererCanvas::picture_bytes() const {
     std::size_t bytes = impl_->painter ? impl_->painter->held_bytes() : 0;
-    if (impl_->own_painter && impl_->own_painter.get() != impl_->painter) bytes += impl_->own_painter->held_bytes();
+    for (const auto& p : impl_->own_painters) bytes += p->held_bytes();
     return bytes;
 }
 
 void RendererCanvas::set_painter(PicturePainter* painter) { impl_->painter = painter; }
 
 bool RendererCanvas::warm(SpriteId sprite, int frame) {
-    if (impl_->painter && impl_->painter->pending(sprite, frame)) return false;
+    bool pending = false;
+    impl_->each_painter([&](const PicturePainter& p) { pending = pending || p.pending(sprite, frame); });
+    if (pending) return false;
     impl_->sprite_texture(sprite, frame);
     return true;
 }
 
+// Pictures already uploaded, or painted or being painted by an earlier list, are not painted
+// again; what an earlier list has not begun is left unpainted, and an earlier list that holds
+// nothing of this one is dropped once its workers are done.
 bool RendererCanvas::paint_ahead(std::span<const std::pair<SpriteId, int>> frames) {
-    // The pictures a former list has not handed out yet are dropped with it.
-    impl_->own_painter = std::make_unique<PicturePainter>(
-        impl_->assets, std::vector<std::pair<SpriteId, int>>(frames.begin(), frames.end()),
-        PicturePainter::spare_threads());
-    impl_->painter = impl_->own_painter.get();
+    std::vector<std::pair<SpriteId, int>> wanted;
+    for (const std::pair<SpriteId, int>& f : frames) {
+        if (impl_->has_texture(f.first, f.second)) continue;
+        bool held = false;
+        impl_->each_painter([&](const PicturePainter& p) { held = held || p.holds(f.first, f.second); });
+        if (!held) wanted.push_back(f);
+    }
+    impl_->each_painter([](PicturePainter& p) { p.cancel_waiting(); });
+    std::erase_if(impl_->own_painters, [&](const std::unique_ptr<PicturePainter>& p) {
+        return !p->busy() && std::none_of(frames.begin(), frames.end(), [&](const auto& f) { return p->holds(f.first, f.second); });
+    });
+    impl_->own_painters.push_back(
+        std::make_unique<PicturePainter>(impl_->assets, std::move(wanted), PicturePainter::spare_threads()));
+    impl_->ahead_list.assign(frames.begin(), frames.end());
+    impl_->ahead_next = 0;
     return true;
 }
 

@@ -27,7 +27,7 @@ struct TextFault {
 
 // Draws on an SDL renderer owned by someone else. Coordinates are room coordinates; the view
 // offset given to begin_frame is taken off. Sprite frames are painted on first use and kept as
-// textures until free_textures().
+// textures until free_textures() drops them.
 class RendererCanvas : public Canvas {
 public:
     RendererCanvas(const AssetTables& assets, SDL_Renderer* renderer);
@@ -54,10 +54,13 @@ public:
     void set_blend(BlendMode mode) override;
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
-    void free_textures() override;
+    using Canvas::free_textures;
+    void free_textures(std::span<const SpriteId> keep) override;
     // False while a picture asked for in paint_ahead is still being painted: ask again later.
     bool warm(SpriteId sprite, int frame) override;
     bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override;
+    // How long a frame's end may spend uploading pictures painted ahead.
+    static constexpr double upload_budget_ms = 2;
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);

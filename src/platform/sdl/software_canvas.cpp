@@ -93,7 +93,7 @@ void SoftwareCanvas::draw_text(double x, double y, std::string_view text, const 
 void SoftwareCanvas::set_blend(BlendMode mode) { impl_->target().set_blend(mode); }
 void SoftwareCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->target().set_blend_factors(src, dest); }
 void SoftwareCanvas::set_circle_segments(int segments) { impl_->target().set_circle_segments(segments); }
-void SoftwareCanvas::free_textures() { impl_->target().free_textures(); }
+void SoftwareCanvas::free_textures(std::span<const SpriteId> keep) { impl_->target().free_textures(keep); }
 std::vector<TextFault> SoftwareCanvas::take_text_faults() {
     return impl_->canvas ? impl_->canvas->take_text_faults() : std::vector<TextFault>{};
 }

@@ -47,7 +47,8 @@ public:
     void set_blend(BlendMode mode) override;
     void set_blend_factors(BlendFactor src, BlendFactor dest) override;
     void set_circle_segments(int segments) override;
-    void free_textures() override;
+    using Canvas::free_textures;
+    void free_textures(std::span<const SpriteId> keep) override;
     std::vector<TextFault> take_text_faults();
     // The bytes its textures hold (see RendererCanvas).
     std::size_t texture_bytes() const;

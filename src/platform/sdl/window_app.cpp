@@ -110,12 +110,12 @@ bool WindowApp::tick(Screen& screen) {
         }
         if (times_) {
             times_->add(world_.frame(), std::chrono::duration<double>(FrameTimes::Clock::now() - started).count(),
-                        room);
+                        room, screen.input->take_tapped());
             // The resident set is read from the system, so only now and then.
             times_->add_memory({canvas.texture_bytes(), canvas.picture_bytes(),
                                 world_.frame() % 30 == 0 ? FrameTimes::resident_bytes() : 0});
         }
-        if (world_.take_free_textures_request()) canvas.free_textures();
+        if (world_.take_free_textures_request()) canvas.free_textures(world_.wanted_pictures());
         period = 1.0 / std::max(1, world_.frame_rate());
     }
     clock.end_pass(period);
