@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/random.h"
@@ -291,7 +292,7 @@ Special draw_special(int code, int cls, Roll roll, int position, const RealDraw&
     return s;
 }
 
-void draw_specials(WeaponRoll& w, const WeaponClass& c, int level, Roll roll, const RealDraw& real) {
+void draw_specials(shared::WeaponRecord& w, const WeaponClass& c, int level, Roll roll, const RealDraw& real) {
     // One roll decides both specials, so the second never comes without the first.
     const int r = draw_whole(real, 100);
     const double first_bound = (c.single_special ? 8 : 18) + level / 4.0;
@@ -321,13 +322,14 @@ int class_pool(int level) {
     return 1;
 }
 
-WeaponRoll roll_weapon(int level, Roll roll, platform::Random& rng) {
+shared::WeaponRecord roll_weapon(int level, Roll roll, platform::Random& rng) {
     return roll_weapon_with(level, roll, draws_from(rng));
 }
 
-WeaponRoll roll_weapon_with(int level, Roll roll, const RealDraw& real) {
+shared::WeaponRecord roll_weapon_with(int level, Roll roll, const RealDraw& real) {
     const int L = item_level(level);
-    WeaponRoll w;
+    shared::WeaponRecord w;
+    w.fill = 1;
     w.cls = std::clamp(1 + draw_whole(real, class_pool(L)), wc::first, wc::last);
     const WeaponClass& c = classes(roll)[static_cast<std::size_t>(w.cls)];
 
@@ -345,13 +347,13 @@ WeaponRoll roll_weapon_with(int level, Roll roll, const RealDraw& real) {
     }
     draw_specials(w, c, L, roll, real);
 
-    w.price = weapon_price(w, L, roll);
-    w.price_max = weapon_price_max(w.cls, L, roll);
-    w.rare = weapon_rarity(w.price, w.price_max);
+    const int price = weapon_price(w, L, roll);
+    w.sell = price;
+    w.rare = weapon_rarity(price, weapon_price_max(w.cls, L, roll));
     return w;
 }
 
-int weapon_price(const WeaponRoll& w, int level, Roll roll) {
+int weapon_price(const shared::WeaponRecord& w, int level, Roll roll) {
     if (!wc::valid(w.cls)) return 0;
     const WeaponClass& c = classes(roll)[static_cast<std::size_t>(w.cls)];
     const int L = item_level(level);

@@ -35,20 +35,20 @@ void draw_stats(platform::Canvas& canvas, const weapon_item& w, double top) {
     using shared::number_text;
     const TextStyle green = sheet_text(platform::c_green);
     const std::array<std::array<std::string, 2>, 3> rows = {{
-        {"Damage: " + number_text(w.it_dmg), "RPM: " + number_text(w.it_rpm)},
-        {"Accuracy: " + number_text(100 - w.it_acc) + "%", "Recoil: " + number_text(w.it_rec)},
-        {"Reload: " + number_text(w.it_reload), "Magazine: " + number_text(w.it_mag)},
+        {"Damage: " + number_text(w.record.dmg), "RPM: " + number_text(w.record.rpm)},
+        {"Accuracy: " + number_text(100 - w.record.acc) + "%", "Recoil: " + number_text(w.record.rec)},
+        {"Reload: " + number_text(w.record.reload), "Magazine: " + number_text(w.record.mag)},
     }};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         canvas.draw_text(60, top + 40.0 * static_cast<double>(r), rows[r][0], green);
         canvas.draw_text(390, top + 40.0 * static_cast<double>(r), rows[r][1], green);
     }
     double y = top + 130;
-    if (w.it_spc1 > 0) {
-        canvas.draw_text(60, y, "Special: " + w.it_desc1, sheet_text(platform::c_orange));
-        y += w.it_desc1.find('#') != std::string::npos ? 60 : 36;
+    if (w.record.spc1 > 0) {
+        canvas.draw_text(60, y, "Special: " + w.record.desc1, sheet_text(platform::c_orange));
+        y += w.record.desc1.find('#') != std::string::npos ? 60 : 36;
     }
-    if (w.it_spc2 > 0) canvas.draw_text(60, y, "Special: " + w.it_desc2, sheet_text(platform::c_cyan));
+    if (w.record.spc2 > 0) canvas.draw_text(60, y, "Special: " + w.record.desc2, sheet_text(platform::c_cyan));
 }
 
 }  // namespace
@@ -61,55 +61,22 @@ std::string_view weapon_upgrade_text(int weapon_class, int level) {
 // --- slots and offers ---
 
 std::string weapon_item::name() const {
-    return std::string(shared::rarity_prefix(it_rare)) + std::string(shared::weapon_class_row(it_class).name) +
-           std::string(bs_postfix[static_cast<std::size_t>(std::clamp(it_spc1, 0, 8))]);
+    return std::string(shared::rarity_prefix(it_rare)) + std::string(shared::weapon_class_row(record.cls).name) +
+           std::string(bs_postfix[static_cast<std::size_t>(std::clamp(record.spc1, 0, 8))]);
 }
 
-void weapon_item::take(const shared::WeaponRecord& r) {
-    it_class = std::clamp(r.cls, 1, 13);
-    it_dmg = r.dmg;
-    it_rpm = r.rpm;
-    it_acc = r.acc;
-    it_rec = r.rec;
-    it_reload = r.reload;
-    it_mag = r.mag;
-    it_spc1 = r.spc1;
-    it_spc2 = r.spc2;
-    it_spc1_mod = r.spc1_mod;
-    it_spc2_mod = r.spc2_mod;
-    it_desc1 = r.desc1;
-    it_desc2 = r.desc2;
-    it_price = r.sell;
-    it_rare = r.rare;
-    it_lvl = r.lvl;
+void weapon_item::hold(const shared::WeaponRecord& r) {
+    record = r;
+    record.cls = std::clamp(r.cls, 1, 13);
+    it_price = record.sell;
+    it_rare = record.rare;
+    it_lvl = record.lvl;
     it_color = shared::rarity_colour(it_rare);
-}
-
-shared::WeaponRecord weapon_item::record() const {
-    shared::WeaponRecord r;
-    r.fill = 1;
-    r.spc1 = it_spc1;
-    r.spc2 = it_spc2;
-    r.spc1_mod = it_spc1_mod;
-    r.spc2_mod = it_spc2_mod;
-    r.cls = it_class;
-    r.dmg = it_dmg;
-    r.rpm = it_rpm;
-    r.acc = it_acc;
-    r.rec = it_rec;
-    r.reload = it_reload;
-    r.mag = it_mag;
-    r.sell = it_price;
-    r.rare = it_rare;
-    r.desc1 = it_desc1;
-    r.desc2 = it_desc2;
-    r.lvl = it_lvl;
-    return r;
 }
 
 void weapon_item::draw_item(platform::Canvas& canvas) {
     // The pictures hold the gun by its grip, 8 pixels left of their middle.
-    canvas.draw_sprite(shared::weapon_class_picture(it_class), 0, x - 16, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
+    canvas.draw_sprite(shared::weapon_class_picture(record.cls), 0, x - 16, y - (type == 1 ? 6 : 0), 2, 2, 0, it_color, 1);
     draw_marks(canvas, type == 1);
 }
 
@@ -120,7 +87,7 @@ void weapon_item::draw_sheet(platform::Canvas& canvas) {
     draw_sheet_head(canvas, name(), false);
     draw_stats(canvas, *this, 530);
     if (type == 1)
-        canvas.draw_text(60, 820, "Upgrade: " + std::string(weapon_upgrade_text(it_class, it_lvl)),
+        canvas.draw_text(60, 820, "Upgrade: " + std::string(weapon_upgrade_text(record.cls, it_lvl)),
                          sheet_text(platform::c_green));
     draw_captions(canvas, shop->wc > 1 ? platform::c_green : platform::c_red);
     canvas.set_blend(platform::BlendMode::normal);
@@ -128,19 +95,19 @@ void weapon_item::draw_sheet(platform::Canvas& canvas) {
 
 void weapon_item::dump_fields(platform::FieldSink& out) const {
     shop_item::dump_fields(out);
-    out.field("it_class", it_class);
-    out.field("it_dmg", it_dmg);
-    out.field("it_rpm", it_rpm);
-    out.field("it_acc", it_acc);
-    out.field("it_rec", it_rec);
-    out.field("it_reload", it_reload);
-    out.field("it_mag", it_mag);
-    out.field("it_spc1", it_spc1);
-    out.field("it_spc2", it_spc2);
-    out.field("it_spc1_mod", it_spc1_mod);
-    out.field("it_spc2_mod", it_spc2_mod);
-    out.field("it_desc1", it_desc1);
-    out.field("it_desc2", it_desc2);
+    out.field("it_class", record.cls);
+    out.field("it_dmg", record.dmg);
+    out.field("it_rpm", record.rpm);
+    out.field("it_acc", record.acc);
+    out.field("it_rec", record.rec);
+    out.field("it_reload", record.reload);
+    out.field("it_mag", record.mag);
+    out.field("it_spc1", record.spc1);
+    out.field("it_spc2", record.spc2);
+    out.field("it_spc1_mod", record.spc1_mod);
+    out.field("it_spc2_mod", record.spc2_mod);
+    out.field("it_desc1", record.desc1);
+    out.field("it_desc2", record.desc2);
 }
 
 // --- the controller ---
@@ -170,11 +137,12 @@ shop_item& item_main1::make_item(int no, int type, double x, double y) {
 
 void item_main1::load(shop_item& item, const shared::SaveFile& save) {
     auto& w = static_cast<weapon_item&>(item);
-    w.take(save.weapon(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
+    w.hold(save.weapon(item.type == 1 ? owned_section(item.no) : offer_section(item.no)));
 }
 
 void item_main1::write_purchase(shared::SaveFile& save, int slot, const shop_item& offer) {
-    shared::WeaponRecord r = static_cast<const weapon_item&>(offer).record();
+    shared::WeaponRecord r = static_cast<const weapon_item&>(offer).record;
+    r.fill = 1;
     r.sell = sell_value(offer.it_price);
     save.write(owned_section(slot), r, false);
     save.set_fill(offer_section(offer.no), 0);
@@ -183,26 +151,9 @@ void item_main1::write_purchase(shared::SaveFile& save, int slot, const shop_ite
 }
 
 void item_main1::roll_offer(shop_item& offer, Roll roll, shared::SaveFile& save) {
-    const WeaponRoll r = roll_weapon(shared::to_int(shared::globals().pl_level), roll, world().random());
-    shared::WeaponRecord rec;
-    rec.fill = 1;
-    rec.cls = r.cls;
-    rec.dmg = r.dmg;
-    rec.rpm = r.rpm;
-    rec.acc = r.acc;
-    rec.rec = r.rec;
-    rec.reload = r.reload;
-    rec.mag = r.mag;
-    rec.spc1 = r.spc1;
-    rec.spc2 = r.spc2;
-    rec.spc1_mod = r.spc1_mod;
-    rec.spc2_mod = r.spc2_mod;
-    rec.desc1 = r.desc1;
-    rec.desc2 = r.desc2;
-    rec.sell = r.price;
-    rec.rare = r.rare;
-    static_cast<weapon_item&>(offer).take(rec);
-    save.write(offer_section(offer.no), rec);
+    auto& o = static_cast<weapon_item&>(offer);
+    o.hold(roll_weapon(shared::to_int(shared::globals().pl_level), roll, world().random()));
+    save.write(offer_section(offer.no), o.record);
 }
 
 // One eighth of the price paid, rounded down.
@@ -211,8 +162,8 @@ double item_main1::sell_value(double price) const { return std::floor(price / 8)
 // A bought weapon of fire shows its burning bonus until the screen is next built.
 void item_main1::after_purchase(shop_item& item) {
     auto& w = static_cast<weapon_item&>(item);
-    if (w.it_spc1 == fire) w.it_desc1 += fire_line;
-    if (w.it_spc2 == fire) w.it_desc2 += fire_line;
+    if (w.record.spc1 == fire) w.record.desc1 += fire_line;
+    if (w.record.spc2 == fire) w.record.desc2 += fire_line;
 }
 
 void item_main1::write_starter() { shared::write_starter_kit(world()); }
@@ -233,11 +184,11 @@ void obj_hud1::on_draw(platform::Canvas& canvas) {
     const auto* w = described<weapon_item>();
     if (!w) return;
     draw_head(canvas, w->name(), w->it_color);
-    const shared::WeaponClassRow& row = shared::weapon_class_row(w->it_class);
+    const shared::WeaponClassRow& row = shared::weapon_class_row(w->record.cls);
     draw_upgrade_lines(canvas, *w, row.upgrades);
     canvas.draw_text(40, y + 210, std::string(row.description),
                      sheet_text(platform::c_yellow));
-    canvas.draw_sprite_stretched(shared::weapon_class_picture(w->it_class), 0, 580, y + 70, 100, 100, w->it_color, 1);
+    canvas.draw_sprite_stretched(shared::weapon_class_picture(w->record.cls), 0, 580, y + 70, 100, 100, w->it_color, 1);
 }
 
 // --- the room ---

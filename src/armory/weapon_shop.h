@@ -11,7 +11,8 @@
 
 namespace armory {
 
-// What a weapon slot or offer mirrors of its record.
+// A weapon slot or offer: the record it shows, read from `save` or rolled (an offer's `sell`
+// is its price). The dump lists the record's facts as `it_class` .. `it_desc2`.
 class weapon_item : public shop_item {
     LH_OBJECT(weapon_item, shop_item)
 public:
@@ -19,15 +20,11 @@ public:
 
     // Rarity prefix, class name and the first special's suffix.
     std::string name() const;
-    void take(const shared::WeaponRecord& r);
-    // The item as a whole record, its `sell` being `it_price`.
-    shared::WeaponRecord record() const;
+    // Shows `r` with its class held to 1..13.
+    void hold(const shared::WeaponRecord& r);
 
-    int it_class = 1;
-    double it_dmg = 0, it_rpm = 0, it_acc = 0, it_rec = 0, it_reload = 0, it_mag = 0;
-    int it_spc1 = 0, it_spc2 = 0;
-    double it_spc1_mod = 0, it_spc2_mod = 0;
-    std::string it_desc1, it_desc2;
+    // As held; what the shop changes afterwards (the level of an upgrade) is shop_item's.
+    shared::WeaponRecord record;
 
 protected:
     void draw_item(platform::Canvas& canvas) override;

@@ -15,13 +15,12 @@
 namespace {
 
 using armory::Roll;
-using armory::WeaponRoll;
 using armory_test::ScriptedDraws;
 namespace wc = shared::weapon_class;
 namespace ws = shared::weapon_special;
 
-WeaponRoll scripted(int level, Roll roll, ScriptedDraws& draws) {
-    WeaponRoll w = armory::roll_weapon_with(level, roll, draws.source());
+shared::WeaponRecord scripted(int level, Roll roll, ScriptedDraws& draws) {
+    shared::WeaponRecord w = armory::roll_weapon_with(level, roll, draws.source());
     EXPECT_TRUE(draws.all_used()) << "the roll took fewer draws than scripted";
     return w;
 }
@@ -49,7 +48,7 @@ TEST(WeaponGenerator, PistolPricesAndRarities) {
     const double price_max = armory::weapon_price_max(wc::pistol, 1, Roll::first_stock);
     EXPECT_NEAR(price_max, 8627.619, 0.001);
     for (const Case& c : cases) {
-        WeaponRoll w;
+        shared::WeaponRecord w;
         w.cls = wc::pistol;
         w.dmg = c.dmg, w.acc = c.acc, w.rpm = c.rpm, w.reload = c.reload, w.mag = c.mag, w.rec = 2;
         w.spc1 = c.specials >= 1 ? ws::stun : 0;
@@ -76,7 +75,7 @@ TEST(WeaponGenerator, RarityThresholdsAreStrict) {
 // A whole level-1 roll, draw by draw: the best value of every range and two specials.
 TEST(WeaponGenerator, ScriptedPistolTakesItsDrawsInOrder) {
     ScriptedDraws draws({0, 3, 100, 0, 0.5, 0, 15, 0, 1, 3, 0, 1});
-    const WeaponRoll w = scripted(1, Roll::first_stock, draws);
+    const shared::WeaponRecord w = scripted(1, Roll::first_stock, draws);
     // class, dmg, rpm, acc, rec, reload, mag, special roll, first code, its parameter, second
     // code (among the three left), its parameter
     EXPECT_EQ(draws.bounds(), (std::vector<double>{1, 4, 101, 9, 2, 15, 16, 100, 4, 11, 3, 2}));
@@ -93,7 +92,7 @@ TEST(WeaponGenerator, ScriptedPistolTakesItsDrawsInOrder) {
     EXPECT_EQ(w.spc2, ws::burst);
     EXPECT_EQ(w.spc2_mod, 2);
     EXPECT_EQ(w.desc2, "Multi Projectile x3");
-    EXPECT_EQ(w.price, 11216);
+    EXPECT_EQ(w.sell, 11216);
     EXPECT_EQ(w.rare, 5);
 }
 
@@ -137,7 +136,7 @@ TEST(WeaponGenerator, SpecialParametersAndTexts) {
     };
     for (const Case& c : cases) {
         ScriptedDraws draws(c.draws);
-        const WeaponRoll w = scripted(c.level, c.roll, draws);
+        const shared::WeaponRecord w = scripted(c.level, c.roll, draws);
         EXPECT_EQ(w.spc1, c.spc1) << c.what;
         EXPECT_DOUBLE_EQ(w.spc1_mod, c.spc1_mod) << c.what;
         EXPECT_EQ(w.desc1, c.desc1) << c.what;
@@ -165,7 +164,7 @@ TEST(WeaponGenerator, SpecialChancesFollowTheLevel) {
         if (c.specials >= 1) script.insert(script.end(), {0, 0});  // first code, its parameter
         if (c.specials >= 2) script.insert(script.end(), {1});     // second code (stun: no parameter)
         ScriptedDraws draws(script);
-        const WeaponRoll w = scripted(c.level, Roll::restock, draws);
+        const shared::WeaponRecord w = scripted(c.level, Roll::restock, draws);
         EXPECT_EQ(w.spc1 > 0 ? 1 + (w.spc2 > 0) : 0, c.specials) << "level " << c.level << " r " << c.r;
     }
 }
@@ -183,7 +182,7 @@ TEST(WeaponGenerator, ShotgunReloadGrowsWithItsMagazineDrawnFirst) {
     };
     for (const Case& c : cases) {
         ScriptedDraws draws({3, 0, 0, 0, 0, c.mag_draw, c.reload_draw, 99});
-        const WeaponRoll w = scripted(5, Roll::restock, draws);
+        const shared::WeaponRecord w = scripted(5, Roll::restock, draws);
         EXPECT_EQ(w.cls, wc::shotgun);
         EXPECT_EQ(w.mag, c.mag);
         EXPECT_DOUBLE_EQ(w.reload, c.reload) << "mag " << c.mag;
@@ -199,7 +198,7 @@ TEST(WeaponGenerator, FirstStockOfANewGameIsThreeLevelOnePistols) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         platform::Random rng(seed);
         for (int offer = 1; offer <= 3; ++offer) {
-            const WeaponRoll w = armory::roll_weapon(1, Roll::first_stock, rng);
+            const shared::WeaponRecord w = armory::roll_weapon(1, Roll::first_stock, rng);
             ASSERT_EQ(w.cls, wc::pistol);
             EXPECT_TRUE(w.dmg >= 31 && w.dmg <= 34) << w.dmg;
             EXPECT_TRUE(w.rpm >= 100 && w.rpm <= 200) << w.rpm;
@@ -218,7 +217,7 @@ TEST(WeaponGenerator, EveryRollKeepsTheRecordsRules) {
     for (int level = 1; level <= 50; ++level) {
         for (Roll roll : {Roll::first_stock, Roll::restock}) {
             for (int i = 0; i < 150; ++i) {
-                const WeaponRoll w = armory::roll_weapon(level, roll, rng);
+                const shared::WeaponRecord w = armory::roll_weapon(level, roll, rng);
                 ASSERT_TRUE(w.cls >= 1 && w.cls <= armory::class_pool(level)) << w.cls;
                 classes_seen.insert(w.cls);
                 EXPECT_EQ(w.desc1.empty(), w.spc1 == 0);
@@ -238,9 +237,9 @@ TEST(WeaponGenerator, EveryRollKeepsTheRecordsRules) {
                 if (w.cls == wc::shotgun) {
                     EXPECT_TRUE(w.reload >= 1.3 && w.reload <= 6) << w.reload;
                 }
-                EXPECT_EQ(w.price, armory::weapon_price(w, level, roll));
-                EXPECT_GT(w.price, 0);
-                EXPECT_EQ(w.rare, armory::weapon_rarity(w.price, w.price_max));
+                EXPECT_EQ(w.sell, armory::weapon_price(w, level, roll));
+                EXPECT_GT(w.sell, 0);
+                EXPECT_EQ(w.rare, armory::weapon_rarity(static_cast<int>(w.sell), armory::weapon_price_max(w.cls, level, roll)));
             }
         }
     }
@@ -250,21 +249,21 @@ TEST(WeaponGenerator, EveryRollKeepsTheRecordsRules) {
 TEST(WeaponGenerator, LevelOutsideTheRangeIsClamped) {
     for (int level : {0, -7, -2147483647 - 1}) {
         ScriptedDraws draws({0, 0, 0, 0, 0, 0, 0, 99});
-        const WeaponRoll w = scripted(level, Roll::restock, draws);
+        const shared::WeaponRecord w = scripted(level, Roll::restock, draws);
         EXPECT_EQ(draws.bounds()[0], 1);  // the level-1 class pool
         EXPECT_EQ(draws.bounds()[1], 4);  // 4L damage spread
         EXPECT_EQ(w.dmg, 31);
-        EXPECT_EQ(w.price, armory::weapon_price(w, 1, Roll::restock));
+        EXPECT_EQ(w.sell, armory::weapon_price(w, 1, Roll::restock));
     }
     for (int level : {51, 1000, 2147483647}) {
         ScriptedDraws draws({0, 0, 0, 0, 0, 0, 0, 99});
-        const WeaponRoll w = scripted(level, Roll::restock, draws);
+        const shared::WeaponRecord w = scripted(level, Roll::restock, draws);
         EXPECT_EQ(draws.bounds()[0], 13);
         EXPECT_EQ(w.dmg, 80);  // 30 + 50
         EXPECT_EQ(armory::weapon_price_max(wc::pistol, level, Roll::restock),
                   armory::weapon_price_max(wc::pistol, 50, Roll::restock));
     }
-    WeaponRoll outside;
+    shared::WeaponRecord outside;
     outside.cls = 99;
     EXPECT_EQ(armory::weapon_price(outside, 1, Roll::restock), 0);
 }

@@ -81,9 +81,9 @@ TEST_F(WeaponShopTest, ANewGameWritesTheStarterKitAndTheFirstStockAndNothingElse
     world().each<sh_w1>([&](sh_w1& o) {
         ++offers;
         EXPECT_EQ(o.fill, 1);
-        EXPECT_EQ(o.it_class, 1);
-        EXPECT_GE(o.it_dmg, 31);
-        EXPECT_LE(o.it_dmg, 34);
+        EXPECT_EQ(o.record.cls, 1);
+        EXPECT_GE(o.record.dmg, 31);
+        EXPECT_LE(o.record.dmg, 34);
         EXPECT_EQ(saved("weapons" + std::to_string(o.no), "sell"), o.it_price);
     });
     EXPECT_EQ(offers, 3);
