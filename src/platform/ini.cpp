@@ -202,6 +202,123 @@ Prepared prepare(std::string_view data) {
     return prepared;
 }
 
+// For tests: every section parsed on opening, as the lazy store must read.
+std::atomic<bool>& whole_parse() {
+    static std::atomic<bool> whole{false};
+    return whole;
+}
+
+bool is_plain_name(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// A value the parser reads and writes back exactly as it stands.
+bool is_plain_value(std::string_view text) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u > 0x7e || c == ';' || c == '#' || c == '"' || c == '<' || c == '\\') return false;
+    }
+    return true;
+}
+
+// Open addressing over one array: a large section's keys cost no allocation each.
+bool has_repeats(const std::vector<std::string_view>& keys) {
+    std::size_t size = 16;
+    while (size < keys.size() * 2) size *= 2;
+    std::vector<std::string_view> table(size);
+    const std::hash<std::string_view> hash;
+    for (const std::string_view key : keys) {
+        for (std::size_t at = hash(key) & (size - 1);; at = (at + 1) & (size - 1)) {
+            if (table[at].empty()) {
+                table[at] = key;
+                break;
+            }
+            if (table[at] == key) return true;
+        }
+    }
+    return false;
+}
+
+// A section kept as it stood in the file until it is first read or written: its text is
+// already what writing it gives, and nothing else in the file can change how it reads.
+struct Deferred {
+    std::string name;  // as its header wrote it
+    std::string keys;  // its "key=value\n" lines
+};
+
+// Takes out of `data` each section whose lines are all plain "key=value" (keys unique, the
+// header "[name]" the only one of that name in the file), leaving its header in place: what
+// prepare() and the parser then meet is only the rest of the file.
+std::string defer_plain_sections(std::string_view data, std::map<std::string, Deferred>& deferred) {
+    // Every header's name as prepare() would read it, to find the names that come once.
+    std::map<std::string, int> headers;
+    const bool carriage_returns = data.find('\r') != std::string_view::npos;
+    for (std::size_t at = 0; at < data.size();) {
+        std::size_t end = carriage_returns ? data.find_first_of("\r\n", at) : data.find('\n', at);
+        if (end == std::string_view::npos) end = data.size();
+        const char first = data[at];
+        const bool plain_start = (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9') || first == '_';
+        if (!plain_start && end > at) {
+            std::string line;
+            for (char c : data.substr(at, end - at))
+                if (!is_control(c)) line.push_back(c);
+            const std::string_view body = trim(line, " \t");
+            const std::size_t close = body.find(']');
+            if (body.starts_with('[') && close != std::string_view::npos)
+                ++headers[name_key(trim(body.substr(1, close - 1), " \t"))];
+        }
+        at = end + 1;
+    }
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < data.size();) {
+        std::size_t end = data.find('\n', at);
+        if (end == std::string_view::npos) break;
+        const std::string_view line = data.substr(at, end - at);
+        const bool starts_line = at == 0 || data[at - 1] == '\n' || data[at - 1] == '\r';
+        std::size_t next = end + 1;
+        if (!starts_line || line.size() < 3 || line.front() != '[' || line.back() != ']' ||
+            !is_plain_name(line.substr(1, line.size() - 2)) ||
+            headers[std::string(line.substr(1, line.size() - 2))] != 1) {
+            at = next;
+            continue;
+        }
+        std::vector<std::string_view> keys;
+        bool plain = true;
+        std::size_t stop = next;
+        while (stop < data.size() && data[stop] != '[') {
+            const std::size_t line_end = data.find('\n', stop);
+            if (line_end == std::string_view::npos) {
+                plain = false;
+                break;
+            }
+            const std::string_view entry = data.substr(stop, line_end - stop);
+            const std::size_t equals = entry.find('=');
+            if (equals == std::string_view::npos || !is_plain_name(entry.substr(0, equals)) ||
+                !is_plain_value(entry.substr(equals + 1))) {
+                plain = false;
+                break;
+            }
+            keys.push_back(entry.substr(0, equals));
+            stop = line_end + 1;
+        }
+        if (plain && !keys.empty() && !has_repeats(keys)) {
+            out.append(data.substr(copied, next - copied));
+            deferred[std::string(line.substr(1, line.size() - 2))] = {
+                std::string(line.substr(1, line.size() - 2)), std::string(data.substr(next, stop - next))};
+            copied = stop;
+            next = stop;
+        }
+        at = next;
+    }
+    out.append(data.substr(copied));
+    return out;
+}
+
 // Undoes prepare()'s marks in the parser's output, a whole number of lines at a time;
 // `after_holder` carries over from one piece of the output to the next.
 void finish_lines(std::string& out, std::string_view text, const Tails& tails, bool& after_holder) {
@@ -401,6 +518,13 @@ struct IniFile::Document {
     void take(std::string_view data) {
         had_bom = data.starts_with(bom);
         if (had_bom) data.remove_prefix(bom.size());
+        std::string rest;
+        if (!whole_parse().load()) {
+            rest = defer_plain_sections(data, deferred);
+            data = rest;
+            for (const auto& [name, section] : deferred)
+                rendered[name] = "[" + section.name + "]\n" + section.keys;
+        }
         ini.SetSpaces(false);
         Prepared prepared = prepare(data);
         std::string& text = prepared.text;
@@ -414,8 +538,28 @@ struct IniFile::Document {
         ini.LoadData(text.data(), text.size());
     }
 
-    const char* find(std::string_view section, std::string_view key) const {
+    // Hands a deferred section to the parser, before its first read or write.
+    void parse_deferred(std::string_view section) {
+        if (deferred.empty()) return;
+        const auto found = deferred.find(name_key(section));
+        if (found == deferred.end()) return;
+        const Deferred taken = std::move(found->second);
+        deferred.erase(found);
+        std::string key, value;
+        for (std::string_view rest = taken.keys; !rest.empty();) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view entry = rest.substr(0, end);
+            const std::size_t equals = entry.find('=');
+            key.assign(entry.substr(0, equals));
+            value.assign(entry.substr(equals + 1));
+            ini.SetValue(taken.name.c_str(), key.c_str(), value.c_str());
+            rest.remove_prefix(end + 1);
+        }
+    }
+
+    const char* find(std::string_view section, std::string_view key) {
         try {
+            parse_deferred(section);
             const std::string k(key);
             return ini.GetValue(holding(std::string(section), k).c_str(), k.c_str(), nullptr);
         } catch (...) {
@@ -428,6 +572,7 @@ struct IniFile::Document {
     // more to write than its few changed sections and one copy of the rest. The parser's
     // Save() looks every key up again, once per write.
     std::map<std::string, std::string> rendered;  // by the name_key of the parser's section
+    std::map<std::string, Deferred> deferred;      // by name_key: not yet given to the parser
 
     void changed(const std::string& section) { rendered.erase(name_key(section)); }
 
@@ -554,6 +699,7 @@ struct IniFile::State {
             const std::string k = stored_value(key);
             if (s.empty() || k.empty()) return;
             // Written where it stands, so it neither moves nor hides a later copy.
+            doc->parse_deferred(s);
             const std::string held = doc->holding(s, k);
             if (kept) remember(held, k);
             doc->changed(held);
@@ -627,6 +773,7 @@ IniFile IniFile::open(const std::filesystem::path& path) {
     } catch (...) {
         if (state && state->doc) {
             state->doc->ini.Reset();
+            state->doc->deferred.clear();
             // What could not be read in full must not be replaced by the part that was.
             state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
         } else {
@@ -647,6 +794,7 @@ IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view t
     } catch (...) {
         if (state && state->doc) {
             state->doc->ini.Reset();
+            state->doc->deferred.clear();
             state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
         } else {
             state.reset();
@@ -781,6 +929,8 @@ void IniFile::restore(const std::vector<Entry>& entries) {
 }
 
 void IniFile::set_fail_before_rename_for_testing(bool fail) { fail_before_rename().store(fail); }
+
+void IniFile::set_whole_parse_for_testing(bool whole) { whole_parse().store(whole); }
 
 std::string format_real(double value) {
     // Without a precision, to_chars gives the shortest text that reads back to the same bits.

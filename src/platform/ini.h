@@ -1,9 +1,10 @@
 #pragma once
-// INI files the game keeps its progress in. One file is read whole when opened; reads are
-// served from memory; closing a file that was written replaces it atomically (a temporary
-// file in the same folder, flushed, synced and renamed), so an interrupted write leaves the
-// old file whole. A missing file, a missing key or a value that does not parse reads as the
-// caller's default; nothing here throws.
+// INI files the game keeps its progress in. One file is read whole when opened; a section of
+// plain "key=value" lines whose name comes once is parsed only when first read or written, and
+// until then is written back as it stood; reads are served from memory; closing a file that
+// was written replaces it atomically (a temporary file in the same folder, flushed, synced and
+// renamed), so an interrupted write leaves the old file whole. A missing file, a missing key or
+// a value that does not parse reads as the caller's default; nothing here throws.
 //
 // What a damaged file holds is kept: control bytes (a NUL included) are dropped from the
 // line they stand in and the rest of the file is still read; a line the store does not
@@ -85,6 +86,8 @@ public:
 
     // For tests: the step between writing the temporary file and renaming it.
     static void set_fail_before_rename_for_testing(bool fail);
+    // For tests: parse every section on opening, rather than each on its first use.
+    static void set_whole_parse_for_testing(bool whole);
 
 private:
     struct State;

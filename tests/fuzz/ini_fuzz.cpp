@@ -1,7 +1,8 @@
 // libFuzzer target for the INI store: any bytes as a file are opened, read, written and read
 // again. It checks what the store promises: nothing crashes, every value reads the same after a
 // rewrite, no line the file held is lost, a second rewrite changes nothing, a written value
-// reads back as it was stored, and a file kept for the run writes what a fresh opening writes.
+// reads back as it was stored, a file kept for the run writes what a fresh opening writes, and
+// sections parsed on first use read and write as a whole-file parse does.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +170,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string l = lower(s);
         if (l.rfind("value=", 0) == 0 || l.rfind("number=", 0) == 0 || l.rfind("added=", 0) == 0) continue;
         if (--kept[s] < 0) fail("a line of the file was lost");
+    }
+
+    // Sections parsed on first use read and write as a parse of the whole file does.
+    for (const bool write_probed : {false, true}) {
+        IniFile::set_whole_parse_for_testing(true);
+        IniFile whole = IniFile::open_text(file, bytes);
+        IniFile::set_whole_parse_for_testing(false);
+        IniFile lazy = IniFile::open_text(file, bytes);
+        for (IniFile* ini : {&whole, &lazy}) {
+            if (write_probed) ini->write_real(keys.back().first, "lazy", 1);
+            else ini->write_string("fuzz", "lazy", value);
+        }
+        for (const auto& k : keys)
+            if (whole.read_string(k.first, k.second, "\x01missing") != lazy.read_string(k.first, k.second, "\x01missing"))
+                fail("a section parsed on first use read otherwise");
+        if (whole.take_written() != lazy.take_written()) fail("a section parsed on first use wrote otherwise");
     }
 
     // Rounds of writes to one kept opening, each to a section the file holds or a new one.

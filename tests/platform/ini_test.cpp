@@ -42,6 +42,7 @@ protected:
     }
     void TearDown() override {
         IniFile::set_fail_before_rename_for_testing(false);
+        IniFile::set_whole_parse_for_testing(false);
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
@@ -637,6 +638,46 @@ TEST_F(IniFileTest, AKeptFileWritesWhatAFreshOpeningWrites) {
             ASSERT_TRUE(expected && got);
             EXPECT_EQ(*got, *expected);
             text = *expected;
+        }
+    }
+}
+
+// A plain section is parsed only when first read or written, and must read and write exactly as
+// a parse of the whole file does, whatever stands around it.
+TEST_F(IniFileTest, SectionsParsedOnFirstUseReadAndWriteAsAWholeParse) {
+    const std::vector<std::string> files = {
+        "[a]\nx=1\ny=2\n[b]\nz=3\n",
+        "[a]\nx=1\n[b]\nz=3\n[a]\nx=9\nw=4\n",
+        "[a]\nx=1\n[A]\nx=2\n",
+        "top=0\n[a]\nx=1\n; note\n[b]\nz=3\n",
+        "\xEF\xBB\xBF[a]\r\nx=1\r\n[b]\r\nz=3\r\n",
+        "[a]\nx=[b]\n[b]\nz=a=b\n",
+        "[a]\nx=1\n[b]\nz=3",
+        "[a]\nx=1\nx=2\n[b\nz=3\n[c]\nv=value with spaces\n",
+        "[a]\nx=1\n  [a]\ny=2\n[b]tail\nz=3\n",
+    };
+    const std::vector<std::pair<std::string, std::string>> probes = {
+        {"", "top"}, {"a", "x"}, {"a", "y"}, {"a", "w"}, {"A", "x"}, {"b", "z"}, {"c", "v"}, {"b", "q"}};
+    for (const std::string& bytes : files) {
+        for (const char* written : {"a", "b", "new"}) {
+            SCOPED_TRACE(bytes + " / " + written);
+            IniFile::set_whole_parse_for_testing(true);
+            IniFile whole = IniFile::open_text(file(), bytes);
+            IniFile::set_whole_parse_for_testing(false);
+            IniFile lazy = IniFile::open_text(file(), bytes);
+            for (const auto& [section, key] : probes)
+                EXPECT_EQ(lazy.read_string(section, key, "-"), whole.read_string(section, key, "-")) << section << key;
+            whole.write_real(written, "x", 5);
+            lazy.write_real(written, "x", 5);
+            EXPECT_EQ(lazy.take_written(), whole.take_written());
+            // Written without a read first, then the others' text as it stood.
+            IniFile untouched = IniFile::open_text(file(), bytes);
+            IniFile::set_whole_parse_for_testing(true);
+            IniFile reference = IniFile::open_text(file(), bytes);
+            IniFile::set_whole_parse_for_testing(false);
+            untouched.write_real(written, "k", 1);
+            reference.write_real(written, "k", 1);
+            EXPECT_EQ(untouched.take_written(), reference.take_written());
         }
     }
 }
