@@ -1,6 +1,6 @@
 #pragma once
 // The restock button of the weapon, armour and module shops: three new offers for a free
-// restock while any is held (`srr`), else for one crystal, else nothing at all.
+// restock while a whole one is held (`srr`), else for one crystal, else nothing at all.
 #include <array>
 
 #include "shared/control.h"
