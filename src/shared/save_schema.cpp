@@ -101,7 +101,7 @@ bool SaveFile::store(Failure on_failure) {
     if (writer_) {
         // What an opening read from the writer: writes kept from an earlier failure, which
         // must outlive this one's failure.
-        std::optional<std::string> earlier = writer_->pending(path_);
+        std::optional<platform::FileText> earlier = writer_->pending(path_);
         auto text = file_.take_written();
         if (!text) {
             error_ = file_.error();
