@@ -502,7 +502,7 @@ void World::run_collisions() {
         if ((inst.events_ & handles_collision) == 0 || !live(inst)) continue;
         const auto types = inst.collision_types();
         if (types.empty()) continue;
-        listeners.push_back({k, types, 0, 0, -1, false});
+        listeners.push_back({k, types, 0, 0, -1, -1, (inst.events_ & later_collisions_only) != 0, false});
         for (const ObjectType* t : types)
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
@@ -563,6 +563,8 @@ void World::run_collisions() {
             Listener& l = listeners[next_listener++];
             l.shape = at;
             l.box = target ? static_cast<int>(boxes.size()) - 1 : -1;
+            // Boxes are in instance order: the ones up to here belong to instances made earlier.
+            if (l.later_only) l.after = static_cast<int>(boxes.size()) - 1;
             l.bits = by_bits ? 0 : ~std::uint64_t{0};
             if (by_bits)
                 for (const ObjectType* t : l.types)
@@ -574,11 +576,15 @@ void World::run_collisions() {
     // Two listeners that are each other's targets meet both ways or neither (every test is
     // the same from either side), so the earlier one's query settles the pair for both. A
     // listener whose every earlier target is such a listener asks the grid only for the boxes
-    // after its own, and takes the earlier ones from what those listeners told it.
+    // after its own, and takes the earlier ones from what those listeners told it. One that
+    // collides only with later instances needs telling nothing.
     bool any_mirrored = false;
     for (Listener& l : listeners) {
-        l.mirrored = by_bits && l.box >= 0 && (l.bits & loose) == 0;
-        if (l.mirrored) targets[static_cast<std::size_t>(l.box)].mirror_bits = l.bits;
+        l.mirrored = by_bits && l.box >= 0 && (l.bits & loose) == 0 && !l.later_only;
+        if (l.mirrored) {
+            targets[static_cast<std::size_t>(l.box)].mirror_bits = l.bits;
+            l.after = l.box;
+        }
         any_mirrored |= l.mirrored;
     }
     const int box_count = static_cast<int>(boxes.size());
@@ -603,7 +609,7 @@ void World::run_collisions() {
         const bool tells = any_mirrored && l.box >= 0;
         if (!live(a) && !tells) continue;
         const Shape& sa = shapes[l.shape];
-        grid_.query(shape_bounds[l.shape], hits, l.mirrored ? l.box : -1);
+        grid_.query(shape_bounds[l.shape], hits, l.after);
         // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
         // candidate first, keeping the pairs without a branch on each answer; only calling the
         // handlers depends on what earlier handlers did.

@@ -348,6 +348,8 @@ private:
         std::size_t shape;   // in frame_shapes_, or no_shape
         std::uint64_t bits;  // its types as bits of frame_targets_
         int box;             // in frame_boxes_, or -1 when it is no target
+        int after;           // its query takes only the boxes above this one
+        bool later_only;     // it collides only with instances made after it
         bool mirrored;       // its earlier targets are all listeners that tell it what they met
     };
     static constexpr std::size_t no_shape = ~std::size_t{0};
