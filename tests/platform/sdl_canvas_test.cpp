@@ -466,6 +466,26 @@ TEST_F(SdlCanvasTest, RepeatedFramesShareOneTextureAndTheBytesAreCounted) {
     EXPECT_TRUE(is_red(canvas.pixel(141, 101)));
 }
 
+// A screen that is gone keeps the pictures the next one names and its lines of text; the
+// rest go, and come back painted anew when drawn.
+TEST_F(SdlCanvasTest, FreeingPicturesKeepsTheNamedOnesAndTheText) {
+    TextStyle style;
+    style.font = sans_font;
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    canvas.draw_sprite(halves_sprite, 0, 30, 10, 1, 1, 0, c_white, 1);
+    const std::size_t pictures = canvas.texture_bytes();
+    canvas.draw_text(100, 100, "8", style);
+    const std::size_t text = canvas.texture_bytes() - pictures;
+    ASSERT_GT(text, 0u);
+    const SpriteId keep[] = {halves_sprite};
+    canvas.free_pictures(keep);
+    EXPECT_EQ(canvas.texture_bytes(), 4u * 4 * 4 + text);
+    canvas.clear(c_black);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
+    EXPECT_EQ(canvas.texture_bytes(), pictures + text);
+}
+
 TEST_F(SdlCanvasTest, SavesAReadablePng) {
     canvas.clear(make_colour(10, 20, 30));
     canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);

@@ -620,16 +620,20 @@ void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) {
 void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
 
 void RendererCanvas::free_textures(std::span<const SpriteId> keep) {
+    free_pictures(keep);
+    impl_->text_index.clear();
+    impl_->text_lines.clear();
+    impl_->text_bytes = 0;
+}
+
+void RendererCanvas::free_pictures(std::span<const SpriteId> keep) {
     auto& textures = impl_->sprite_textures;
     for (std::size_t id = 0; id < textures.size(); ++id)
-        if (std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) {
+        if (!textures[id].empty() && std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) {
             textures[id].clear();
             impl_->frame_hashes[id].clear();
         }
-    impl_->text_index.clear();
-    impl_->text_lines.clear();
     impl_->recount_sprites();
-    impl_->text_bytes = 0;
 }
 
 std::size_t RendererCanvas::texture_bytes() const { return impl_->sprite_bytes + impl_->text_bytes; }

@@ -56,6 +56,8 @@ public:
     void set_circle_segments(int segments) override;
     using Canvas::free_textures;
     void free_textures(std::span<const SpriteId> keep) override;
+    // The same for the sprites' textures alone: the lines of text stay.
+    void free_pictures(std::span<const SpriteId> keep);
     // False while a picture asked for in paint_ahead is still being painted: ask again later.
     bool warm(SpriteId sprite, int frame) override;
     bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override;
