@@ -294,9 +294,9 @@ private:
         for (int id : m.lst_cre_alive) {
             const auto* e = world.get<enemies::cr_par>(id);
             if (!e || e->alive != 1 || e->hp <= 0) continue;
-            if (dynamic_cast<const enemies::cre_egg*>(e)) {
+            if (e->is<enemies::cre_egg>()) {
                 if (!egg || e->y > egg->y) egg = e;
-            } else if (dynamic_cast<const enemies::cre_castle*>(e)) {
+            } else if (e->is<enemies::cre_castle>()) {
                 castle = e;
             } else if (e->y > 50 && (!lowest || e->y > lowest->y)) {
                 lowest = e;
@@ -351,6 +351,8 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     const auto& tables = assets::tables();
     platform::FileWriter writer;
+    // A screen that waits for a write's outcome then sees it on the same frame in every run.
+    writer.set_outcome_waits(true);
     platform::World world(tables, o.data);
     world.set_file_writer(&writer);
     platform::Mixer mixer(tables.sounds);

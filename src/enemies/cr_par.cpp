@@ -448,9 +448,9 @@ std::span<const platform::ObjectType* const> cr_walker::collision_types() const 
 }
 
 // Each walker steps away from the other: up to 5 px sideways and 1 px up or down, along the
-// unit vector from the other to itself (straight right from a walker on the same spot). Both
-// walkers of a touching pair hear of it; the earlier-made one moves both, from where they
-// stood, and the later one lets it pass.
+// unit vector from the other to itself (straight right from a walker on the same spot). The
+// earlier-made walker of a touching pair moves both, from where they stood; the later one is
+// not told (see collides_with_later_only), and would let it pass.
 void cr_walker::on_collision(platform::Instance& other) {
     if (other.id() < id()) return;
     const double dx = x - other.x, dy = y - other.y;

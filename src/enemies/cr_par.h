@@ -195,6 +195,8 @@ private:
 class cr_walker : public cr_par {
     LH_OBJECT(cr_walker, cr_par)
 public:
+    // The earlier-made walker of a touching pair settles it.
+    static constexpr bool collides_with_later_only = true;
     void on_collision(platform::Instance& other) override;
     std::span<const platform::ObjectType* const> collision_types() const override;
 };

@@ -10,6 +10,7 @@
 #include "frontend/title.h"
 #include "shared/globals.h"
 #include "shared/progress.h"
+#include "shared/save_schema.h"
 
 namespace frontend {
 
@@ -59,17 +60,17 @@ std::vector<SpriteId> mission_select_screen(const platform::World&) {
             spr::spr_chp_confirm};
 }
 
-// The tip is chosen when the screen opens: until then, every tip it may choose.
+// The tip is chosen when the screen opens, for the mission tapped: until then, every tip of
+// every mission open. The mission last played says nothing of the next one.
 std::vector<SpriteId> loading_screen(const platform::World& world) {
     std::vector<SpriteId> out(std::begin(loading_family), std::end(loading_family));
     if (const tooltip_obj* tip = world.find<tooltip_obj>()) {
         out.push_back(tip->tip_spr);
         return out;
     }
-    const int chp = shared::globals().chp;
-    if (chp == 1) out.push_back(world.assets().sprite_by_name(intro_tip().picture));
-    else
+    if (shared::SaveFile::open(world).get_int(shared::key::chp) > 1)
         for (const Tip& t : general_tips()) out.push_back(world.assets().sprite_by_name(t.picture));
+    out.push_back(world.assets().sprite_by_name(intro_tip().picture));
     return out;
 }
 

@@ -97,6 +97,7 @@ enum EventBit : std::uint16_t {
     handles_end_step = 1 << 8,
     handles_collision = 1 << 9,  // names types to collide with
     handles_all_events = (1 << 10) - 1,
+    later_collisions_only = 1 << 10,  // see Instance::collision_types
 };
 
 constexpr int timer_count = 11;
@@ -149,7 +150,10 @@ public:
     virtual void on_user0() {}
     virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
 
-    // The types whose instances raise on_collision on this one.
+    // The types whose instances raise on_collision on this one. A class whose on_collision
+    // does nothing when `other` was made before this instance says so with
+    // `static constexpr bool collides_with_later_only = true;`: the collision phase then
+    // neither looks for those nor calls it for them.
     virtual std::span<const ObjectType* const> collision_types() const { return {}; }
 
     // The fields shown by the state dump.
@@ -272,6 +276,8 @@ constexpr std::uint16_t handled_events() {
     LH_HANDLES(on_end_step, handles_end_step)
     LH_HANDLES(collision_types, handles_collision)
 #undef LH_HANDLES
+    if constexpr (requires { T::collides_with_later_only; })
+        if constexpr (T::collides_with_later_only) events |= later_collisions_only;
     return events;
 }
 

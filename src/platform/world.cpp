@@ -502,7 +502,7 @@ void World::run_collisions() {
         if ((inst.events_ & handles_collision) == 0 || !live(inst)) continue;
         const auto types = inst.collision_types();
         if (types.empty()) continue;
-        listeners.push_back({k, types, 0, 0, -1, false});
+        listeners.push_back({k, types, 0, 0, -1, -1, (inst.events_ & later_collisions_only) != 0, false, false});
         for (const ObjectType* t : types)
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
@@ -526,6 +526,8 @@ void World::run_collisions() {
     std::vector<BoxTarget>& targets = frame_box_targets_;
     std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
     std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
+    std::vector<Shape>& box_shapes = frame_box_shapes_;
+    box_shapes.clear();
     shapes.clear();
     shape_bounds.clear();
     boxes.clear();
@@ -552,6 +554,7 @@ void World::run_collisions() {
         instance_of_shape.push_back(k);
         if (target) {
             boxes.push_back(shape_bounds.back());
+            box_shapes.push_back(shape);
             // A circle that holds nothing gets a NaN radius, which meets nothing.
             const std::uint64_t own = by_bits ? kinds[k] : ~std::uint64_t{0};
             targets.push_back({shape.cx, shape.cy,
@@ -563,6 +566,8 @@ void World::run_collisions() {
             Listener& l = listeners[next_listener++];
             l.shape = at;
             l.box = target ? static_cast<int>(boxes.size()) - 1 : -1;
+            // Boxes are in instance order: the ones up to here belong to instances made earlier.
+            if (l.later_only) l.after = static_cast<int>(boxes.size()) - 1;
             l.bits = by_bits ? 0 : ~std::uint64_t{0};
             if (by_bits)
                 for (const ObjectType* t : l.types)
@@ -571,14 +576,30 @@ void World::run_collisions() {
     }
     grid_.build(boxes);
 
+    // A listener that collides only with later instances and is a target itself takes what
+    // it meets from one pass over the grid's pairs, which tries each pair once.
+    std::vector<std::uint8_t>& paired = frame_box_paired_;
+    paired.assign(boxes.size(), 0);
+    bool any_paired = false;
+    for (Listener& l : listeners) {
+        l.paired = l.later_only && l.box >= 0 && grid_.in_pairs(l.box);
+        if (l.paired) paired[static_cast<std::size_t>(l.box)] = 1;
+        any_paired |= l.paired;
+    }
+    if (any_paired) grid_.overlapping_pairs(box_shapes, paired, frame_pairs_);
+
     // Two listeners that are each other's targets meet both ways or neither (every test is
     // the same from either side), so the earlier one's query settles the pair for both. A
     // listener whose every earlier target is such a listener asks the grid only for the boxes
-    // after its own, and takes the earlier ones from what those listeners told it.
+    // after its own, and takes the earlier ones from what those listeners told it. One that
+    // collides only with later instances needs telling nothing.
     bool any_mirrored = false;
     for (Listener& l : listeners) {
-        l.mirrored = by_bits && l.box >= 0 && (l.bits & loose) == 0;
-        if (l.mirrored) targets[static_cast<std::size_t>(l.box)].mirror_bits = l.bits;
+        l.mirrored = by_bits && l.box >= 0 && (l.bits & loose) == 0 && !l.later_only;
+        if (l.mirrored) {
+            targets[static_cast<std::size_t>(l.box)].mirror_bits = l.bits;
+            l.after = l.box;
+        }
         any_mirrored |= l.mirrored;
     }
     const int box_count = static_cast<int>(boxes.size());
@@ -603,7 +624,12 @@ void World::run_collisions() {
         const bool tells = any_mirrored && l.box >= 0;
         if (!live(a) && !tells) continue;
         const Shape& sa = shapes[l.shape];
-        grid_.query(shape_bounds[l.shape], hits, l.mirrored ? l.box : -1);
+        if (l.paired) {
+            const std::span<const int> later = frame_pairs_.of(l.box);
+            hits.assign(later.begin(), later.end());
+        } else {
+            grid_.query(shape_bounds[l.shape], hits, l.after);
+        }
         // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
         // candidate first, keeping the pairs without a branch on each answer; only calling the
         // handlers depends on what earlier handlers did.
@@ -618,14 +644,16 @@ void World::run_collisions() {
             const int h = hit[j];
             const BoxTarget& t = targets[static_cast<std::size_t>(h)];
             const bool wanted_here = (t.shape != l.shape) & ((t.kinds & l.bits) != 0);
-            bool overlap;
-            if (round && t.plain_circle) {
-                // shapes_overlap's circle test, term for term, so the answer is the same.
-                const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
-                const double r = sa.radius + t.radius;
-                overlap = dx * dx + dy * dy <= r * r;
-            } else {
-                overlap = (wanted_here || tells) && shapes_overlap(sa, shapes[t.shape]);
+            bool overlap = true;  // a pair from the pair pass: its shapes were tried
+            if (!l.paired) {
+                if (round && t.plain_circle) {
+                    // shapes_overlap's circle test, term for term, so the answer is the same.
+                    const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
+                    const double r = sa.radius + t.radius;
+                    overlap = dx * dx + dy * dy <= r * r;
+                } else {
+                    overlap = (wanted_here || tells) && shapes_overlap(sa, shapes[t.shape]);
+                }
             }
             hit[kept] = h;
             kept += wanted_here & overlap;

@@ -76,14 +76,39 @@ TEST_F(ScreenPicturesTest, EveryScreenDrawsOnlyPicturesItsListNames) {
     }
 }
 
-// The loading screen names the one tip it shows once it has chosen it, and every tip it may
-// choose before; what its warm-up draws is the mission's.
+// Before a mission is tapped, the loading screen names every tip the missions open may give,
+// whatever mission was played last: the introductory one alone while only the first is open.
+TEST_F(ScreenPicturesTest, BeforeAMissionIsTappedEveryTipItMayGiveIsNamed) {
+    const auto tips_named = [&] {
+        std::set<std::string> out;
+        for (const SpriteId s : frontend::screen_pictures(world(), "room8")) {
+            const std::string_view name = assets::tables().sprites[static_cast<std::size_t>(s)].name;
+            if (name.starts_with("tt")) out.emplace(name);
+        }
+        return out;
+    };
+    struct Case {
+        int highest_open, last_played;
+        std::size_t tips;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{1, 1, 1}, Case{2, 1, 28}, Case{48, 0, 28}, Case{48, 1, 28}, Case{48, 30, 28}}) {
+        write_save(test_support::starter_save);
+        set_save("init", "chp", c.highest_open);
+        set_tmp("gen", "chp", c.last_played);
+        for (const char* room : {"room6", "room7"}) {
+            start(room);
+            const std::set<std::string> named = tips_named();
+            EXPECT_EQ(named.size(), c.tips) << room << " open " << c.highest_open << " last " << c.last_played;
+            EXPECT_TRUE(named.contains("tt29")) << room;
+            EXPECT_EQ(named.contains("tt1") && named.contains("tt28"), c.tips > 1) << room;
+        }
+    }
+}
+
+// The loading screen names the one tip it shows once it has chosen it; what its warm-up draws
+// is the mission's.
 TEST_F(ScreenPicturesTest, TheLoadingScreenNamesItsTipAndTheMissionItsOwnPictures) {
     set_tmp("gen", "chp", 48);
-    start("room7");
-    const std::vector<SpriteId> ahead = frontend::screen_pictures(world(), "room8");
-    for (const char* tip : {"tt1", "tt13", "tt28"})
-        EXPECT_NE(std::find(ahead.begin(), ahead.end(), assets::tables().sprite_by_name(tip)), ahead.end()) << tip;
     start("room8");
     expect_within("room8", shown(200), world().wanted_pictures());
     const std::vector<SpriteId> own = frontend::screen_pictures(world(), "room8");
