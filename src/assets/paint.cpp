@@ -45,11 +45,6 @@ Point segment_offset(Point a, Point b, double px, double py) {
     return {px - (a.x + t * dx), py - (a.y + t * dy)};
 }
 
-double segment_distance(Point a, Point b, double px, double py) {
-    const Point o = segment_offset(a, b, px, py);
-    return std::hypot(o.x, o.y);
-}
-
 // Where a shape's coverage is nothing or whole, its exact distance (a hypot) is not needed.
 // `beyond(q)` and `within(q)` take a squared distance and answer only when its root is
 // surely past `far` or surely short of `near`: the margin is far wider than the rounding of
@@ -300,9 +295,24 @@ void polyline(Image& image, std::span<const Point> points, double width, Rgba c,
     const double thin = thinness(image, width);
     const std::size_t n = points.size();
     const std::size_t segments = closed ? n : n - 1;
+    // A segment surely within the line's core makes the pixel whole; one surely beyond its
+    // edge, or more than `e` off along either axis, is not the nearest unless all are, and then
+    // the pixel is not covered either way.
+    const Reach reach(width / 2 - pixel(image) / 2, width / 2 + pixel(image) / 2);
+    struct Near {
+        std::size_t segment;
+        double from, to;  // the columns' centres it may be near
+    };
+    std::vector<Near> near;  // the segments the row's centres lie within `e` of, down the picture
     const auto cover = [&](double x, double y) {
         double d = 1e300;
-        for (std::size_t i = 0; i < segments; ++i) d = std::min(d, segment_distance(points[i], points[(i + 1) % n], x, y));
+        for (const Near& s : near) {
+            if (x < s.from || x > s.to) continue;
+            const Point o = segment_offset(points[s.segment], points[(s.segment + 1) % n], x, y);
+            const double q = o.x * o.x + o.y * o.y;
+            if (reach.within(q)) return thin;
+            if (!reach.beyond(q)) d = std::min(d, std::hypot(o.x, o.y));
+        }
         return edge(image, width / 2 - d) * thin;
     };
     // A pixel farther than `e` from every segment is not covered: each row visits only the
@@ -316,10 +326,12 @@ void polyline(Image& image, std::span<const Point> points, double width, Rgba c,
     for (int y = iy0; y < iy1; ++y) {
         const double cy = (y + 0.5) / d;
         spans.clear();
+        near.clear();
         for (std::size_t i = 0; i < segments; ++i) {
             const Point& a = points[i];
             const Point& b = points[(i + 1) % n];
             if (cy < std::min(a.y, b.y) - e || cy > std::max(a.y, b.y) + e) continue;
+            near.push_back({i, std::min(a.x, b.x) - e, std::max(a.x, b.x) + e});
             // The columns whose centres lie within the grown box, and one more each side.
             spans.emplace_back(std::max(ix0, static_cast<int>(std::floor((std::min(a.x, b.x) - e) * d)) - 1),
                                std::min(ix1, static_cast<int>(std::ceil((std::max(a.x, b.x) + e) * d)) + 1));
