@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/file_writer.h"
-
 namespace platform {
 
 namespace {
@@ -339,8 +337,8 @@ void World::step(Canvas& canvas) {
         pending_room_.clear();
         pending_restart_ = false;
         if (const RoomDef* def = room_def(next)) {
-            // What the room wrote is on disk before the next one starts.
-            if (file_writer_) file_writer_->flush();
+            // What the room wrote may still be on its way to the disk: the next room reads it
+            // from the writer, so a tap that changes room never waits for a sync.
             leave_room();
             enter_room(*def, false);
         }
