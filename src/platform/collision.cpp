@@ -152,10 +152,11 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     reach_x_ = reach_y_ = 0;
     for (int i = 0; i < n; ++i) {
         const Aabb& b = boxes[i];
-        cell_of_[i] = -1;
+        cell_of_[i] = unusable;
         if (!finite_box(b)) continue;
         const double w = b.right - b.left, h = b.bottom - b.top;
         if (!(w <= base_cell && h <= base_cell)) {
+            cell_of_[i] = large;
             large_.push_back(i);
             large_boxes_.push_back(b);
             continue;
@@ -299,9 +300,13 @@ void CollisionGrid::put_in_order(int* hits, int count) const {
 }
 
 void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const {
-    out.clear();
+    const std::span<const int> hits = found(q, after);
+    out.assign(hits.begin(), hits.end());
+}
+
+std::span<int> CollisionGrid::found(const Aabb& q, int after) const {
     // An inverted or NaN query is not a box; Aabb::overlaps would give it odd answers.
-    if (!(q.left <= q.right && q.top <= q.bottom)) return;
+    if (!(q.left <= q.right && q.top <= q.bottom)) return {};
     int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
     std::size_t most = large_.size();
     if (cols_ > 0) {
@@ -312,10 +317,10 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const
         c0 = cell_x(back_x), c1 = cell_x(q.right), r0 = cell_y(back_y), r1 = cell_y(q.bottom);
         for (int r = r0; r <= r1; ++r) most += static_cast<std::size_t>(start_[r * cols_ + c1 + 1] - start_[r * cols_ + c0]);
     }
-    if (most == 0) return;
+    if (most == 0) return {};
     // Every candidate is written; only a hit moves the end on.
-    out.resize(most);
-    int* const o = out.data();
+    if (found_.size() < most) found_.resize(std::max(most, 2 * found_.size()));
+    int* const o = found_.data();
     const Reach reach(q);
     int count = 0;
     int runs = 0;  // rows that gave a hit: each is ascending only if it spans one cell
@@ -343,7 +348,140 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const
     }
     // One row within one cell, and no large box, is already in order.
     if (count > 1 && (runs > 1 || c1 > c0 || (count > from_cells && from_cells > 0))) put_in_order(o, count);
-    out.resize(static_cast<std::size_t>(count));
+    return {o, static_cast<std::size_t>(count)};
+}
+
+void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint8_t> asks,
+                                      OverlapPairs& out) const {
+    const int n = static_cast<int>(cell_of_.size());
+    out.start.assign(static_cast<std::size_t>(n) + 1, 0);
+    out.partners.clear();
+    // A circle that holds something keeps its radius; everything else gets a NaN radius and goes
+    // through shapes_overlap.
+    bool all_circles = true;
+    const auto pair_box = [&](const Aabb& box, int id) {
+        const Shape& s = shapes[static_cast<std::size_t>(id)];
+        const bool plain = s.kind == ShapeKind::circle && s.radius >= 0;
+        all_circles &= plain;
+        return PairBox{box, s.cx, s.cy, plain ? s.radius : std::numeric_limits<double>::quiet_NaN(), id};
+    };
+    const std::size_t dense_count = dense_.size();
+    pair_boxes_.resize(dense_count);
+    for (std::size_t k = 0; k < dense_count; ++k) pair_boxes_[k] = pair_box(dense_[k], dense_ids_[k]);
+    large_pair_boxes_.clear();
+    for (std::size_t j = 0; j < large_.size(); ++j) large_pair_boxes_.push_back(pair_box(large_boxes_[j], large_[j]));
+
+    // The pairs whose boxes meet and whose shapes overlap, each as the two ids in the order met.
+    int count = 0;
+    const auto room = [&](int more) {
+        const std::size_t need = static_cast<std::size_t>(count) + static_cast<std::size_t>(more);
+        if (pair_a_.size() >= need) return;
+        pair_a_.resize(std::max(need, 2 * pair_a_.size()));
+        pair_b_.resize(pair_a_.size());
+    };
+    // Two circles without a branch on the answer, the test written term for term as
+    // shapes_overlap makes it (it gives the same answer from either side).
+    const auto circles_meet = [](const PairBox& a, const PairBox& b) {
+        const double dx = b.cx - a.cx, dy = b.cy - a.cy;
+        const double r = a.radius + b.radius;
+        return static_cast<int>(dx * dx + dy * dy <= r * r);
+    };
+    const auto overlap = [&](const PairBox& a, const PairBox& b, int meets) {
+        if (a.radius == a.radius && b.radius == b.radius) return circles_meet(a, b);
+        const int lo = std::min(a.id, b.id), hi = std::max(a.id, b.id);
+        return static_cast<int>(
+            meets != 0 && shapes_overlap(shapes[static_cast<std::size_t>(lo)], shapes[static_cast<std::size_t>(hi)]));
+    };
+    // One box against a run of dense boxes; only a kept pair moves the end on. A crowd of
+    // circles alone needs no test of the kind.
+    const auto against = [&](const PairBox& a, int from, int to) {
+        if (from >= to) return;
+        room(to - from);
+        const Reach reach(a.box);
+        int* const first = pair_a_.data();
+        int* const second = pair_b_.data();
+        const PairBox* const others = pair_boxes_.data();
+        if (all_circles) {
+            for (int k = from; k < to; ++k) {
+                const PairBox& b = others[k];
+                first[count] = a.id;
+                second[count] = b.id;
+                count += reach.meets(b.box) & circles_meet(a, b);
+            }
+        } else {
+            for (int k = from; k < to; ++k) {
+                const PairBox& b = others[k];
+                const int meets = reach.meets(b.box);
+                first[count] = a.id;
+                second[count] = b.id;
+                count += meets & overlap(a, b, meets);
+            }
+        }
+    };
+
+    // A pair in two cells is tried from the box in the earlier cell (in row order), whose own
+    // query would reach it: the cells after its own in its row, and the rows below, as far as
+    // the box reaches.
+    for (int r = 0; r < rows_; ++r) {
+        for (int p = start_[r * cols_], row_end = start_[(r + 1) * cols_]; p < row_end; ++p) {
+            const PairBox& a = pair_boxes_[static_cast<std::size_t>(p)];
+            const int c0 = cell_x(a.box.left - reach_x_ - std::abs(a.box.left) * 1e-12), c1 = cell_x(a.box.right);
+            const int r1 = cell_y(a.box.bottom);
+            against(a, p + 1, start_[r * cols_ + c1 + 1]);
+            for (int rr = r + 1; rr <= r1; ++rr) against(a, start_[rr * cols_ + c0], start_[rr * cols_ + c1 + 1]);
+        }
+    }
+    // Boxes larger than a cell meet every box and each other.
+    for (std::size_t j = 0; j < large_pair_boxes_.size(); ++j) {
+        const PairBox& g = large_pair_boxes_[j];
+        against(g, 0, static_cast<int>(dense_count));
+        const Reach reach(g.box);
+        for (std::size_t j2 = j + 1; j2 < large_pair_boxes_.size(); ++j2) {
+            const PairBox& b = large_pair_boxes_[j2];
+            const int meets = reach.meets(b.box);
+            if (meets && overlap(g, b, meets)) {
+                room(1);
+                pair_a_[static_cast<std::size_t>(count)] = g.id;
+                pair_b_[static_cast<std::size_t>(count)] = b.id;
+                ++count;
+            }
+        }
+    }
+
+    // Each pair as its lower and higher id, kept when the lower asks.
+    int kept = 0;
+    for (int k = 0; k < count; ++k) {
+        const int a = pair_a_[static_cast<std::size_t>(k)], b = pair_b_[static_cast<std::size_t>(k)];
+        const int lo = a < b ? a : b, hi = a < b ? b : a;
+        pair_a_[static_cast<std::size_t>(kept)] = lo;
+        pair_b_[static_cast<std::size_t>(kept)] = hi;
+        kept += static_cast<int>(asks[static_cast<std::size_t>(lo)] != 0);
+    }
+
+    // Two stable counting passes, by the higher index and then by the lower, put each box's
+    // partners in ascending order without comparing them.
+    const auto pairs = static_cast<std::size_t>(kept);
+    sort_lo_.resize(pairs);
+    sort_hi_.resize(pairs);
+    counts_.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t k = 0; k < pairs; ++k) ++counts_[static_cast<std::size_t>(pair_b_[k])];
+    int sum = 0;
+    for (int& c : counts_) {
+        const int here = c;
+        c = sum;
+        sum += here;
+    }
+    for (std::size_t k = 0; k < pairs; ++k) {
+        const auto at = static_cast<std::size_t>(counts_[static_cast<std::size_t>(pair_b_[k])]++);
+        sort_lo_[at] = pair_a_[k];
+        sort_hi_[at] = pair_b_[k];
+    }
+    for (std::size_t k = 0; k < pairs; ++k) ++out.start[static_cast<std::size_t>(sort_lo_[k]) + 1];
+    for (int i = 0; i < n; ++i) out.start[static_cast<std::size_t>(i) + 1] += out.start[static_cast<std::size_t>(i)];
+    counts_.assign(out.start.begin(), out.start.end() - 1);
+    out.partners.resize(pairs);
+    for (std::size_t k = 0; k < pairs; ++k)
+        out.partners[static_cast<std::size_t>(counts_[static_cast<std::size_t>(sort_lo_[k])]++)] = sort_hi_[k];
 }
 
 }  // namespace platform

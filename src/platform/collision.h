@@ -2,8 +2,10 @@
 // Collision shapes in room space: circles and oriented boxes, with the overlap tests the
 // frame's collision phase and the circle, place and point tests use.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -50,6 +52,21 @@ inline Aabb Shape::bounds() const {
 bool shapes_overlap(const Shape& a, const Shape& b);
 bool point_in_shape(const Shape& s, double px, double py);
 
+// Pairs of shapes that overlap, each told once, to the lower of its two indices: box i's
+// partners are the boxes j > i that meet it, ascending.
+struct OverlapPairs {
+    std::vector<int> start;  // box i's partners begin at start[i] and end at start[i + 1]
+    std::vector<int> partners;
+    std::span<const int> of(int box) const {
+        const auto b = static_cast<std::size_t>(box);
+        return {partners.data() + start[b], partners.data() + start[b + 1]};
+    }
+    std::span<int> of(int box) {
+        const auto b = static_cast<std::size_t>(box);
+        return {partners.data() + start[b], partners.data() + start[b + 1]};
+    }
+};
+
 // A uniform grid over a frame's boxes, rebuilt each frame, for the broad phase. Each box sits
 // in the one cell of its top-left corner, and a query reaches back by the widest and tallest
 // box, so a box is counted once and found once; boxes larger than a cell are kept apart and
@@ -63,6 +80,16 @@ public:
     // Indices (into the boxes given to build) above `after` whose boxes meet `query`, each
     // once, ascending.
     void query(const Aabb& query, std::vector<int>& out, int after = -1) const;
+    // The same in the grid's own list, good until the next query.
+    std::span<int> found(const Aabb& query, int after = -1) const;
+    // Every pair of boxes i < j with `asks[i]` set whose boxes meet and whose shapes (one for
+    // each box given to build) overlap, found in one pass over each cell and the cells after
+    // it, so that a pair is tried once instead of once from either side. The same pairs as a
+    // query with each asking box and `after` = i, narrowed by shapes_overlap(shapes[i],
+    // shapes[j]), for every box that in_pairs.
+    void overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint8_t> asks, OverlapPairs& out) const;
+    // The box is in a cell or tried on its own: not one that meets nothing.
+    bool in_pairs(int box) const { return cell_of_[static_cast<std::size_t>(box)] != unusable; }
 
 private:
     double x0_ = 0, y0_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
@@ -71,11 +98,22 @@ private:
     std::vector<int> start_;       // where each cell's boxes begin in dense_, and one past the last
     std::vector<Aabb> dense_;      // the boxes in cells, cell by cell, ascending within a cell
     std::vector<int> dense_ids_;   // each one's index in the boxes given to build
-    std::vector<int> cell_of_;     // while building: each box's cell, or -1 for a large or unusable box
+    static constexpr int unusable = -1, large = -2;
+    std::vector<int> cell_of_;     // each box's cell, or unusable, or large
     std::vector<int> large_;
     std::vector<Aabb> large_boxes_;
+    // For the pair pass: each box with its circle (a NaN radius for any other shape), in cell
+    // order; the pairs found, then sorted by the higher id.
+    struct PairBox {
+        Aabb box;
+        double cx, cy, radius;
+        int id;
+    };
+    mutable std::vector<PairBox> pair_boxes_, large_pair_boxes_;
+    mutable std::vector<int> pair_a_, pair_b_, sort_lo_, sort_hi_, counts_;
     // Bits by box index, all clear between queries: the hits of several cells put in order.
     mutable std::vector<std::uint64_t> seen_;
+    mutable std::vector<int> found_;  // what found() answers, and room for every candidate
     int cell_x(double x) const;
     int cell_y(double y) const;
     void put_in_order(int* hits, int count) const;

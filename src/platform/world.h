@@ -351,6 +351,7 @@ private:
         int after;           // its query takes only the boxes above this one
         bool later_only;     // it collides only with instances made after it
         bool mirrored;       // its earlier targets are all listeners that tell it what they met
+        bool paired;         // its later targets come from the grid's pair pass
     };
     static constexpr std::size_t no_shape = ~std::size_t{0};
     std::vector<Listener> frame_listeners_;
@@ -368,11 +369,13 @@ private:
         bool plain_circle;
     };
     std::vector<BoxTarget> frame_box_targets_;
+    std::vector<Shape> frame_box_shapes_;
+    std::vector<std::uint8_t> frame_box_paired_;
+    OverlapPairs frame_pairs_;
     // What earlier listeners met of a mirrored listener's box: a chain per box, in the order
     // they were found. met_next_ holds each box's first entry, then each entry's next.
     std::vector<int> frame_met_next_, frame_met_from_, frame_met_last_, frame_met_count_;
     std::vector<int> frame_told_;
-    std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;
     mutable std::vector<std::unique_ptr<Roster>> rosters_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -376,6 +377,100 @@ TEST(CollisionGrid, UnusableBoxesAreSkipped) {
     grid.build({{nan, nan, nan, nan}, {inf, 0, inf, 1}});
     grid.query({-inf, -inf, inf, inf}, out);
     EXPECT_TRUE(out.empty());
+}
+
+// ---- the pair pass ----
+
+// A crowd of shapes of every kind: whole-number circles that touch exactly (3-4-5 offsets),
+// boxes turned by quarter turns and by odd angles, sizes past a cell (tried on their own),
+// shapes that hold nothing, and a few that meet nothing at all.
+std::vector<Shape> random_shapes(Lcg& rng, int n, double origin, double step) {
+    std::vector<Shape> shapes;
+    for (int i = 0; i < n; ++i) {
+        const double x = origin + rng.below(700) * step, y = origin + rng.below(1000) * step;
+        switch (rng.below(12)) {
+        case 0: shapes.push_back(Shape::box(x, y, rng.below(60), rng.below(20), 90.0 * rng.below(4))); break;
+        case 1: shapes.push_back(Shape::box(x, y, rng.below(30), rng.below(30), rng.below(3600) / 10.0)); break;
+        case 2: shapes.push_back(Shape::circle(x, y, -1 - rng.below(5))); break;
+        case 3: shapes.push_back(Shape::circle(x, y, 33 + rng.below(100))); break;
+        case 4: shapes.push_back(rng.below(4) == 0 ? Shape::circle(x, y, nan) : Shape{}); break;
+        case 5: shapes.push_back(Shape::circle(x, y, inf)); break;
+        default: {
+            // Offsets of 5 between neighbours, on a 3-4-5 diagonal, with radii summing to it.
+            const double cx = origin + rng.below(140) * 5 * step, cy = origin + rng.below(200) * 5 * step;
+            shapes.push_back(Shape::circle(cx + rng.below(2) * 3, cy + rng.below(2) * 4, (1 + rng.below(24)) * step));
+        }
+        }
+    }
+    return shapes;
+}
+
+struct Pair {
+    int lo, hi;
+    bool operator==(const Pair&) const = default;
+};
+
+std::vector<Pair> all_pairs(const OverlapPairs& pairs, int n) {
+    std::vector<Pair> out;
+    for (int i = 0; i < n; ++i)
+        for (const int j : pairs.of(i)) out.push_back({i, j});
+    return out;
+}
+
+// What each asking box would have made of a query with `after` = itself, and the shapes tried.
+std::vector<Pair> brute_force_pairs(const std::vector<Shape>& shapes, const std::vector<Aabb>& boxes,
+                                    const std::vector<std::uint8_t>& asks) {
+    const auto usable = [](const Aabb& b) {
+        return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom) &&
+               b.left <= b.right && b.top <= b.bottom;
+    };
+    std::vector<Pair> out;
+    const int n = static_cast<int>(shapes.size());
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (asks[i] && usable(boxes[i]) && usable(boxes[j]) && boxes[i].overlaps(boxes[j]) &&
+                shapes_overlap(shapes[i], shapes[j]))
+                out.push_back({i, j});
+    return out;
+}
+
+TEST(CollisionGrid, OverlappingPairsMatchBruteForce) {
+    Lcg rng{20261231};
+    CollisionGrid grid;
+    OverlapPairs pairs;
+    // Near the origin on whole numbers, and far out on steps that do not divide evenly.
+    for (const auto& [origin, step, label] :
+         {std::tuple{0.0, 1.0, "field"}, std::tuple{3.0e7, 1 / 7.0, "far out"}, std::tuple{-50.0, 0.1, "packed"}}) {
+        for (const int n : {600, 40, 1}) {
+            std::vector<Shape> shapes = random_shapes(rng, n, origin, step);
+            std::vector<Aabb> boxes;
+            std::vector<std::uint8_t> asks;
+            for (const Shape& s : shapes) {
+                boxes.push_back(s.bounds());
+                asks.push_back(rng.below(4) != 0);
+            }
+            grid.build(boxes);
+            grid.overlapping_pairs(shapes, asks, pairs);
+            const std::vector<Pair> want = brute_force_pairs(shapes, boxes, asks);
+            EXPECT_EQ(all_pairs(pairs, n), want) << label << ", " << n << " shapes";
+            if (n == 600) {
+                EXPECT_GT(want.size(), 300u) << label << ": too few pairs to tell anything";
+            }
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(grid.in_pairs(i), std::isfinite(boxes[i].left) && std::isfinite(boxes[i].right) &&
+                                                std::isfinite(boxes[i].top) && std::isfinite(boxes[i].bottom) &&
+                                                boxes[i].left <= boxes[i].right && boxes[i].top <= boxes[i].bottom)
+                    << label << " box " << i;
+        }
+    }
+    // No shapes at all, and only shapes that meet nothing.
+    grid.build({});
+    grid.overlapping_pairs({}, {}, pairs);
+    EXPECT_EQ(pairs.start, std::vector<int>{0});
+    const std::vector<Shape> none = {Shape{}, Shape::circle(0, 0, -1), Shape::circle(0, 0, nan)};
+    grid.build({none[0].bounds(), none[1].bounds(), none[2].bounds()});
+    grid.overlapping_pairs(none, std::vector<std::uint8_t>{1, 1, 1}, pairs);
+    EXPECT_TRUE(pairs.partners.empty());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ constexpr platform::SpriteInfo test_sprites[] = {
     {"box20", 20, 20, 10, 10, 4, platform::box_mask(-10, -10, 10, 10), nullptr},
     {"dot", 2, 2, 1, 1, 1, {}, nullptr},
     {"bar", 8, 2, 0, 0, 2, {}, nullptr},
+    {"ring", 24, 24, 12, 12, 1, platform::circle_mask(11), nullptr},
+    {"big ring", 90, 90, 45, 45, 1, platform::circle_mask(44), nullptr},
 };
 constexpr platform::PathInfo test_paths[] = {{"line", line_points, false}};
 
@@ -441,6 +443,94 @@ public:
     void on_create() override { sprite_index = 0; image_speed = 0; }
     void on_collision(Instance& other) override { hits.push_back(other.id()); }
 };
+
+// A crowd that pushes itself apart. Each handler moves both, so the positions tell the order
+// in which pairs were met. One kind hears every pair and lets the earlier one pass; the other
+// says it collides only with later instances, which the collision phase then settles in a
+// pass over the grid's pairs.
+std::vector<std::pair<int, int>> crowd_journal;
+
+class crowd_member : public Instance {
+    LH_OBJECT(crowd_member, Instance)
+};
+
+void crowd_meet(Instance& self, Instance& other) {
+    if (other.id() < self.id()) return;
+    crowd_journal.emplace_back(self.id(), other.id());
+    self.x += 0.3;
+    other.x -= 0.3;
+    other.y += 0.1;
+    if (other.id() % 29 == 0 && crowd_journal.size() > 40) other.destroy();
+}
+
+class crowd_hearing_all : public crowd_member {
+    LH_OBJECT(crowd_hearing_all, crowd_member)
+public:
+    std::span<const platform::ObjectType* const> collision_types() const override {
+        static const platform::ObjectType* const targets[] = {&crowd_member::object_type()};
+        return targets;
+    }
+    void on_collision(Instance& other) override { crowd_meet(*this, other); }
+};
+
+class crowd_hearing_later : public crowd_member {
+    LH_OBJECT(crowd_hearing_later, crowd_member)
+public:
+    static constexpr bool collides_with_later_only = true;
+    std::span<const platform::ObjectType* const> collision_types() const override {
+        static const platform::ObjectType* const targets[] = {&crowd_member::object_type()};
+        return targets;
+    }
+    void on_collision(Instance& other) override {
+        EXPECT_GT(other.id(), id());
+        crowd_meet(*this, other);
+    }
+};
+
+// Circles packed closely, a few boxes turned by odd angles and a few rings larger than a grid
+// cell; with `loose`, some members that listen for nothing.
+template <class Listener>
+std::vector<std::pair<double, double>> run_crowd(bool loose, std::vector<std::pair<int, int>>& journal) {
+    World world{tables(), "."};
+    platform::NullCanvas canvas;
+    world.add_room({"a", 720, 1280, "", platform::c_black, {}, {}});
+    world.start("a");
+    std::uint64_t state = 7;
+    const auto below = [&](int n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    };
+    std::vector<Instance*> made;
+    for (int i = 0; i < 300; ++i) {
+        Instance& m = loose && i % 9 == 4 ? static_cast<Instance&>(world.create<crowd_member>(0, 0))
+                                          : world.create<Listener>(0, 0);
+        m.x = 100 + below(300) + below(8) / 8.0;
+        m.y = 100 + below(400);
+        const int kind = below(20);
+        m.sprite_index = kind == 0 ? 0 : kind == 1 ? 4 : 3;
+        m.image_angle = kind == 0 ? below(360) : 0;
+        m.image_speed = 0;
+        made.push_back(&m);
+    }
+    crowd_journal.clear();
+    for (int f = 0; f < 4; ++f) world.step(canvas);
+    journal = crowd_journal;
+    std::vector<std::pair<double, double>> where;
+    world.each<crowd_member>([&](Instance& m) { where.emplace_back(m.x, m.y); });
+    return where;
+}
+
+TEST_F(WorldTest, LaterOnlyListenersMeetThePairsTheOthersWould) {
+    for (const bool loose : {false, true}) {
+        std::vector<std::pair<int, int>> all, later;
+        const auto where_all = run_crowd<crowd_hearing_all>(loose, all);
+        const auto where_later = run_crowd<crowd_hearing_later>(loose, later);
+        EXPECT_GT(all.size(), 1000u) << "a crowd too thin to tell anything";
+        EXPECT_EQ(later, all) << (loose ? "with members that listen for nothing" : "listeners only");
+        EXPECT_EQ(where_later, where_all);
+        EXPECT_LT(where_all.size(), 300u) << "nobody was destroyed";
+    }
+}
 
 TEST_F(WorldTest, CollisionsReachDescendantsOfTheTargetType) {
     auto& h = world.create<hitter>(100, 100);
