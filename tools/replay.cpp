@@ -358,6 +358,8 @@ int run_replay(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     const auto& tables = assets::tables();
     platform::FileWriter writer;
+    // A screen that waits for a write's outcome then sees it on the same frame in every run.
+    writer.set_outcome_waits(true);
     platform::World world(tables, o.data);
     world.set_file_writer(&writer);
     platform::Mixer mixer(tables.sounds);

@@ -42,8 +42,7 @@ void bracket(Image& image, Point corner, double dx, double dy, double length, Rg
 // track drawn into it.
 void paint_load_back(Image& image, int) {
     tables().sprites[static_cast<std::size_t>(spr::bg1)].paint(image, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) plot(image, x, y, rgba(0, 2, 8, 120));
+    fill(image, rgba(0, 2, 8, 120));
     vignette(image, rgba(0, 0, 0, 200), 0.7, 1.5);
 
     const double w = image.width(), h = image.height();

@@ -25,12 +25,45 @@ double edge(const Image& image, double inside) { return clamp01(inside / pixel(i
 // Lines thinner than a stored pixel fade rather than vanish.
 double thinness(const Image& image, double width) { return std::min(width / pixel(image), 1.0); }
 
-double segment_distance(Point a, Point b, double px, double py) {
+// A layer whose alpha times coverage is below this moves no channel of an opaque pixel by
+// half a step (whatever the two colours), so the blend leaves that pixel as it is.
+constexpr double faintest = 0.499;
+bool too_faint(Rgba under, double weight) { return under.a == 255 && weight < faintest; }
+
+// The distance from a glow's centre or spine beyond which t^power (t falling from 1 there to 0
+// at `radius`) is too faint at `alpha`, with a margin far wider than any rounding; 0 for none.
+double faint_reach(double radius, int alpha, double power) {
+    if (alpha < 1 || power <= 0) return 0;
+    return radius * (1 - std::pow(faintest / alpha, 1 / power));
+}
+
+// From the segment's nearest point to (px, py).
+Point segment_offset(Point a, Point b, double px, double py) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
     const double t = len2 > 0 ? clamp01(((px - a.x) * dx + (py - a.y) * dy) / len2) : 0;
-    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+    return {px - (a.x + t * dx), py - (a.y + t * dy)};
 }
+
+double segment_distance(Point a, Point b, double px, double py) {
+    const Point o = segment_offset(a, b, px, py);
+    return std::hypot(o.x, o.y);
+}
+
+// Where a shape's coverage is nothing or whole, its exact distance (a hypot) is not needed.
+// `beyond(q)` and `within(q)` take a squared distance and answer only when its root is
+// surely past `far` or surely short of `near`: the margin is far wider than the rounding of
+// either root, so a pixel they answer for gets the very coverage the distance would give.
+// Bounds too small for the margin answer nothing.
+struct Reach {
+    double near2 = -1, far2 = 1e300;
+    Reach(double near, double far) {
+        if (near > 1e-3) near2 = (near * (1 - 1e-6)) * (near * (1 - 1e-6));
+        if (far > 1e-3) far2 = (far * (1 + 1e-6)) * (far * (1 + 1e-6));
+    }
+    bool beyond(double q) const { return q > far2; }
+    bool within(double q) const { return q < near2; }
+};
 
 double round_rect_distance(Point min, Point max, double radius, double px, double py) {
     const double hx = (max.x - min.x) / 2, hy = (max.y - min.y) / 2;
@@ -72,6 +105,40 @@ void shade_around(Image& image, double x0, double y0, double x1, double y1, doub
     }
 }
 
+// plot_pixel() of one colour at full coverage, for many pixels: over a given alpha, each
+// channel comes out of the byte under it alone, so each result is worked out once.
+class Over {
+public:
+    explicit Over(Rgba c) : c_(c), sa_(c.a / 255.0) {}
+    void operator()(Rgba& d) {
+        if (sa_ <= 0) return;
+        if (d.a == 0 || sa_ >= 1) {
+            d = {c_.r, c_.g, c_.b, to_byte(sa_ * 255)};
+            return;
+        }
+        if (d.a != under_) {
+            under_ = d.a;
+            da_ = d.a / 255.0 * (1 - sa_);
+            out_ = sa_ + da_;
+            alpha_ = to_byte(out_ * 255);
+            for (auto& k : known_) k.fill(-1);
+        }
+        d = {channel(0, c_.r, d.r), channel(1, c_.g, d.g), channel(2, c_.b, d.b), alpha_};
+    }
+
+private:
+    std::uint8_t channel(std::size_t i, int s, std::uint8_t dc) {
+        std::int16_t& k = known_[i][dc];
+        if (k < 0) k = to_byte((s * sa_ + dc * da_) / out_);
+        return static_cast<std::uint8_t>(k);
+    }
+    Rgba c_;
+    double sa_, da_ = 0, out_ = 0;
+    int under_ = -1;
+    std::uint8_t alpha_ = 0;
+    std::array<std::array<std::int16_t, 256>, 3> known_{};
+};
+
 std::uint32_t mix32(std::uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -88,11 +155,6 @@ Rgba fade(Rgba c, double alpha) {
     return c;
 }
 
-Rgba mix(Rgba a, Rgba b, double t) {
-    t = clamp01(t);
-    auto m = [t](int u, int v) { return to_byte(u + (v - u) * t); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
 
 void plot(Image& image, int x, int y, Rgba c, double coverage) {
     const int d = image.density();
@@ -102,11 +164,17 @@ void plot(Image& image, int x, int y, Rgba c, double coverage) {
 
 void plot_pixel(Image& image, int x, int y, Rgba c, double coverage) {
     if (!image.contains(x, y)) return;
-    const double sa = c.a * clamp01(coverage) / 255;
+    const double weight = c.a * clamp01(coverage);
+    const double sa = weight / 255;
     if (sa <= 0) return;
     // Straight-alpha "over", worked in doubles so faint layers neither overflow nor lose
-    // the colour already there.
+    // the colour already there. Over nothing, or opaque, it gives the colour itself.
     Rgba& d = image.at(x, y);
+    if (too_faint(d, weight)) return;
+    if (d.a == 0 || sa >= 1) {
+        d = {c.r, c.g, c.b, to_byte(sa * 255)};
+        return;
+    }
     const double da = d.a / 255.0 * (1 - sa);
     const double out = sa + da;
     auto channel = [&](int s, int dc) { return to_byte((s * sa + dc * da) / out); };
@@ -114,28 +182,46 @@ void plot_pixel(Image& image, int x, int y, Rgba c, double coverage) {
 }
 
 void fill(Image& image, Rgba c) {
-    shade_each(image, [c](double, double) { return c; });
+    Over over(c);
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) over(image.at(x, y));
 }
 
+// edge() is whole a stored pixel inside a shape's border and nothing a stored pixel outside.
 void fill_circle(Image& image, Point p, double radius, Rgba c) {
     const double e = radius + 1;
-    shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c,
-          [&](double x, double y) { return edge(image, radius - std::hypot(x - p.x, y - p.y)); });
+    const Reach reach(radius - pixel(image) / 2, radius + pixel(image) / 2);
+    shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c, [&](double x, double y) {
+        const double dx = x - p.x, dy = y - p.y, q = dx * dx + dy * dy;
+        if (reach.beyond(q)) return 0.0;
+        if (reach.within(q)) return 1.0;
+        return edge(image, radius - std::hypot(dx, dy));
+    });
 }
 
 void ring(Image& image, Point p, double radius, double width, Rgba c) {
     const double e = radius + width / 2 + 1;
     const double thin = thinness(image, width);
+    // Nothing beyond `outside` or short of `hole`; whole between `inner` and `outer`.
+    const double band = width / 2 + pixel(image) / 2, core = width / 2 - pixel(image) / 2;
+    const Reach outside(0, radius + band), hole(radius - band, 0);
+    const Reach outer(core > 0 ? radius + core : 0, 0), inner(0, core > 0 ? radius - core : 1e300);
     shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c, [&](double x, double y) {
-        const double d = std::fabs(std::hypot(x - p.x, y - p.y) - radius) - width / 2;
+        const double dx = x - p.x, dy = y - p.y, q = dx * dx + dy * dy;
+        if (outside.beyond(q) || hole.within(q)) return 0.0;
+        if (outer.within(q) && inner.beyond(q)) return thin;
+        const double d = std::fabs(std::hypot(dx, dy) - radius) - width / 2;
         return edge(image, -d) * thin;
     });
 }
 
 void glow(Image& image, Point p, double radius, Rgba c, double power) {
     if (radius <= 0) return;
-    shade(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y) {
-        const double t = 1 - std::hypot(x - p.x, y - p.y) / radius;
+    const Reach reach(0, radius), tail(0, faint_reach(radius, c.a, power));
+    shade_over(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y, Rgba under) {
+        const double dx = x - p.x, dy = y - p.y, q = dx * dx + dy * dy;
+        if (reach.beyond(q) || (under.a == 255 && tail.beyond(q))) return 0.0;
+        const double t = 1 - std::hypot(dx, dy) / radius;
         return t > 0 ? std::pow(t, power) : 0.0;
     });
 }
@@ -143,15 +229,26 @@ void glow(Image& image, Point p, double radius, Rgba c, double power) {
 void line(Image& image, Point a, Point b, double width, Rgba c) {
     const double e = width / 2 + 1;
     const double thin = thinness(image, width);
+    const Reach reach(width / 2 - pixel(image) / 2, width / 2 + pixel(image) / 2);
     shade(image, std::min(a.x, b.x) - e, std::min(a.y, b.y) - e, std::max(a.x, b.x) + e, std::max(a.y, b.y) + e, c,
-          [&](double x, double y) { return edge(image, width / 2 - segment_distance(a, b, x, y)) * thin; });
+          [&](double x, double y) {
+              const Point o = segment_offset(a, b, x, y);
+              const double q = o.x * o.x + o.y * o.y;
+              if (reach.beyond(q)) return 0.0;
+              if (reach.within(q)) return thin;
+              return edge(image, width / 2 - std::hypot(o.x, o.y)) * thin;
+          });
 }
 
 void glow_line(Image& image, Point a, Point b, double radius, Rgba c, double power) {
     if (radius <= 0) return;
-    shade(image, std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
-          std::max(a.y, b.y) + radius, c, [&](double x, double y) {
-              const double t = 1 - segment_distance(a, b, x, y) / radius;
+    const Reach reach(0, radius), tail(0, faint_reach(radius, c.a, power));
+    shade_over(image, std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
+               std::max(a.y, b.y) + radius, c, [&](double x, double y, Rgba under) {
+              const Point o = segment_offset(a, b, x, y);
+              const double q = o.x * o.x + o.y * o.y;
+              if (reach.beyond(q) || (under.a == 255 && tail.beyond(q))) return 0.0;
+              const double t = 1 - std::hypot(o.x, o.y) / radius;
               return t > 0 ? std::pow(t, power) : 0.0;
           });
 }
@@ -276,16 +373,39 @@ void round_rect_outline(Image& image, Point min, Point max, double radius, doubl
 void linear_gradient(Image& image, Point from, Point to, Rgba c0, Rgba c1) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double len2 = dx * dx + dy * dy;
-    shade_each(image, [&](double x, double y) {
+    const auto colour = [&](double x, double y) {
         const double t = len2 > 0 ? ((x - from.x) * dx + (y - from.y) * dy) / len2 : 0;
         return mix(c0, c1, t);
-    });
+    };
+    // Along the rows of an upright gradient, or the columns of a level one, the colour holds
+    // (the term of the other axis is a zero): it is mixed once for each.
+    const int d = image.density();
+    if (dx == 0) {
+        for (int y = 0; y < image.pixel_height(); ++y) {
+            Over over(colour(0.5 / d, (y + 0.5) / d));
+            for (int x = 0; x < image.pixel_width(); ++x) over(image.at(x, y));
+        }
+        return;
+    }
+    if (dy == 0) {
+        std::vector<Rgba> columns(static_cast<std::size_t>(image.pixel_width()));
+        for (int x = 0; x < image.pixel_width(); ++x) columns[static_cast<std::size_t>(x)] = colour((x + 0.5) / d, 0.5 / d);
+        for (int y = 0; y < image.pixel_height(); ++y)
+            for (int x = 0; x < image.pixel_width(); ++x) plot_pixel(image, x, y, columns[static_cast<std::size_t>(x)]);
+        return;
+    }
+    shade_each(image, colour);
 }
 
 void vignette(Image& image, Rgba c, double inner, double outer) {
     const double hw = image.width() / 2.0, hh = image.height() / 2.0;
+    // Inside `inner` the vignette is nothing, beyond `outer` whole.
+    const Reach reach(inner, outer);
     shade(image, 0, 0, image.width(), image.height(), c, [&](double x, double y) {
-        return smoothstep(inner, outer, std::hypot((x - hw) / hw, (y - hh) / hh));
+        const double nx = (x - hw) / hw, ny = (y - hh) / hh, q = nx * nx + ny * ny;
+        if (outer > inner && reach.within(q)) return 0.0;
+        if (outer > inner && reach.beyond(q)) return 1.0;
+        return smoothstep(inner, outer, std::hypot(nx, ny));
     });
 }
 

@@ -67,21 +67,36 @@ void paint_background(Image& image, int) {
             density[i] = static_cast<float>(std::min(d, 1.0));
             hue[i] = static_cast<float>(fbm(x * 0.8, y * 0.8, s.seed + 3, 3));
         }
+    // Each value is interpolated along the grid's rows first, then down: the rows' part is the
+    // same for a whole band of `step` rows, so it is worked out once for the band.
+    struct Along {
+        std::vector<double> top, rise;  // by column: the band's upper row, and down to its lower
+    };
+    const auto along = [&](const std::vector<float>& v, int gy, Along& out) {
+        out.top.resize(static_cast<std::size_t>(w));
+        out.rise.resize(static_cast<std::size_t>(w));
+        const auto gwu = static_cast<std::size_t>(gw);
+        for (int x = 0; x < w; ++x) {
+            const auto i = static_cast<std::size_t>(gy * gw + x / step);
+            const double tx = (x % step) / static_cast<double>(step);
+            const double top = v[i] + (v[i + 1] - v[i]) * tx;
+            const double bottom = v[i + gwu] + (v[i + gwu + 1] - v[i + gwu]) * tx;
+            out.top[static_cast<std::size_t>(x)] = top;
+            out.rise[static_cast<std::size_t>(x)] = bottom - top;
+        }
+    };
+    Along hue_band, density_band;
     for (int y = 0; y < h; ++y) {
         const int gy = y / step;
         const double ty = (y % step) / static_cast<double>(step);
+        if (y % step == 0) {
+            along(hue, gy, hue_band);
+            along(density, gy, density_band);
+        }
         for (int x = 0; x < w; ++x) {
-            const int gx = x / step;
-            const double tx = (x % step) / static_cast<double>(step);
-            auto at = [&](const std::vector<float>& v) {
-                const auto i = static_cast<std::size_t>(gy * gw + gx);
-                const auto gwu = static_cast<std::size_t>(gw);
-                const double top = v[i] + (v[i + 1] - v[i]) * tx;
-                const double bottom = v[i + gwu] + (v[i + gwu + 1] - v[i + gwu]) * tx;
-                return top + (bottom - top) * ty;
-            };
-            const Rgba c = mix(s.cloud, s.wisp, smooth(0.35, 0.65, at(hue)));
-            plot(image, x, y, c, 0.38 * at(density));
+            const auto i = static_cast<std::size_t>(x);
+            const Rgba c = mix(s.cloud, s.wisp, smooth(0.35, 0.65, hue_band.top[i] + hue_band.rise[i] * ty));
+            plot(image, x, y, c, 0.38 * (density_band.top[i] + density_band.rise[i] * ty));
         }
     }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/asset_parts.h"
 #include "assets/assets.h"
@@ -146,10 +147,16 @@ void health_bar(Image& image, Point centre, double share, Rgba c) {
 void panel(Image& image, std::uint32_t seed) {
     const double w = image.width(), h = image.height();
     linear_gradient(image, {0, 0}, {0, h}, rgba(3, 6, 18), rgba(8, 12, 34));
-    shade_each(image, [&](double x, double y) {
-        const double gx = std::fabs(std::fmod(x, 25.0) - 12.5), gy = std::fabs(std::fmod(y, 25.0) - 12.5);
-        return gx > 12 || gy > 12 ? rgba(60, 140, 220, 14) : rgba(0, 0, 0, 0);
-    });
+    // A faint grid: the stored pixels whose centre lies on a line, found once for each column and row.
+    const int d = image.density();
+    const auto on_line = [d](int i) { return std::fabs(std::fmod((i + 0.5) / d, 25.0) - 12.5) > 12; };
+    std::vector<char> columns(static_cast<std::size_t>(image.pixel_width()));
+    for (int x = 0; x < image.pixel_width(); ++x) columns[static_cast<std::size_t>(x)] = on_line(x);
+    for (int y = 0; y < image.pixel_height(); ++y) {
+        const bool row = on_line(y);
+        for (int x = 0; x < image.pixel_width(); ++x)
+            if (row || columns[static_cast<std::size_t>(x)]) plot_pixel(image, x, y, rgba(60, 140, 220, 14));
+    }
     star_field(image, seed, 40, rgba(180, 210, 255));
     glow(image, {w * 0.5, h * 0.55}, w * 0.45, rgba(40, 80, 160, 40), 2);
 }

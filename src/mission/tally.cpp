@@ -162,14 +162,27 @@ void pgs_but::act() {
         save.set(key::pl_sp, g.pl_sp);
         // The next mission opens; a replayed older one never lowers what is open.
         if (won() && save.get(key::chp) < g.chp + 1) save.set(key::chp, g.chp + 1);
-        // Results that could not be stored stay in memory and go out with the next write;
-        // the tally waits for the disk's answer, and stays while the notice says so.
-        if (!save.commit(w, shared::Failure::retry_now)) {
-            set_timer(0, shared::write_notice_frames);
-            return;
-        }
+        // Results that could not be stored stay in memory and go out with the next write.
+        // The tally stays until the disk has answered, asking each step rather than waiting
+        // within one, and stays on while the notice says the write failed.
+        banking_ = save.commit_later();
     }
-    rooms::go_to(w, rooms::weapon_shop);
+    settle_bank();
+}
+
+void pgs_but::on_step() {
+    if (banking_) settle_bank();
+}
+
+void pgs_but::settle_bank() {
+    const std::optional<bool> ok = shared::SaveFile::settle(world(), *banking_);
+    if (!ok) return;
+    banking_.reset();
+    if (!*ok) {
+        set_timer(0, shared::write_notice_frames);
+        return;
+    }
+    rooms::go_to(world(), rooms::weapon_shop);
 }
 
 void pgs_but::on_timer(int n) {

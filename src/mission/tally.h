@@ -2,11 +2,13 @@
 // The post-game room: the result picture, the tally that counts up cash, XP and kills (levelling
 // the player up on the way), and "continue", which banks everything into `save`.
 #include <array>
+#include <optional>
 
 #include "platform/instance.h"
 #include "platform/world.h"
 #include "shared/control.h"
 #include "shared/progress.h"
+#include "shared/save_schema.h"
 
 namespace mission {
 
@@ -36,6 +38,7 @@ class pgs_but : public shared::control {
     LH_OBJECT(pgs_but, shared::control)
 public:
     void on_create() override;
+    void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_timer(int n) override;
     void dump_fields(platform::FieldSink& out) const override;
@@ -44,6 +47,10 @@ public:
 
 private:
     void act() override;
+    // Leaves the tally once the bank's write has landed, or shows why it did not first.
+    void settle_bank();
+    // The bank's write while the disk has not answered for it.
+    std::optional<shared::SaveFile::Ticket> banking_;
 };
 
 // The result, spinning in like the mission's banners and then standing.

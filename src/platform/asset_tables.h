@@ -43,6 +43,11 @@ struct SpriteInfo {
     // is shown at its painted size and keeps sharp edges. Size, origin and mask stay in sprite
     // pixels; backends draw the texture at scale / density.
     int density = 1;
+    // Frames [unshown_first, unshown_first + unshown_count) are never drawn by the game (an
+    // animation always cut short before them): nothing paints them ahead. Drawn anyway, such a
+    // frame is painted on its first use like any other.
+    int unshown_first = 0, unshown_count = 0;
+    bool shown(int frame) const { return frame < unshown_first || frame >= unshown_first + unshown_count; }
 };
 
 // Mono samples in [-1, 1] at `sound_rate` Hz.
@@ -85,10 +90,12 @@ struct AssetTables {
         return id >= 0 && static_cast<std::size_t>(id) < sprites.size() ? &sprites[static_cast<std::size_t>(id)] : nullptr;
     }
     SpriteId sprite_by_name(std::string_view name) const { return index_of(sprites, name); }
-    // Appends every frame of `sprite` as (sprite, frame); nothing for an unknown sprite.
+    // Appends every frame of `sprite` the game shows as (sprite, frame); nothing for an
+    // unknown sprite.
     void add_frames(SpriteId sprite, std::vector<std::pair<SpriteId, int>>& out) const {
         if (const SpriteInfo* info = this->sprite(sprite))
-            for (int f = 0; f < (info->frames > 1 ? info->frames : 1); ++f) out.emplace_back(sprite, f);
+            for (int f = 0; f < (info->frames > 1 ? info->frames : 1); ++f)
+                if (info->shown(f)) out.emplace_back(sprite, f);
     }
     SoundId sound_by_name(std::string_view name) const { return index_of(sounds, name); }
     FontId font_by_name(std::string_view name) const { return index_of(fonts, name); }

@@ -38,6 +38,11 @@ bool step(std::size_t& position, std::size_t length, bool loop, std::size_t fram
 
 // --- the bank ---
 
+std::int16_t to_sample(float level) {
+    const float scaled = std::isnan(level) ? 0.0f : std::clamp(level, -1.0f, 1.0f) * 32768.0f;
+    return static_cast<std::int16_t>(std::clamp(std::lround(scaled), -32768L, 32767L));
+}
+
 SoundBank::SoundBank(std::span<const SoundInfo> sounds)
     : sounds_(sounds), slots_(std::make_unique<Slot[]>(sounds.size())) {}
 
@@ -51,7 +56,11 @@ bool SoundBank::claim_and_make(std::size_t index) {
     Slot& slot = slots_[index];
     int expected = pending;
     if (!slot.state.compare_exchange_strong(expected, making, std::memory_order_acq_rel)) return false;
-    if (sounds_[index].synth) slot.samples = sounds_[index].synth();
+    if (sounds_[index].synth) {
+        const std::vector<float> levels = sounds_[index].synth();
+        slot.samples.resize(levels.size());
+        std::transform(levels.begin(), levels.end(), slot.samples.begin(), to_sample);
+    }
     slot.state.store(made, std::memory_order_release);
     slot.state.notify_all();
     return true;
@@ -76,14 +85,14 @@ void SoundBank::make_all_now() {
     for (std::size_t i = 0; i < sounds_.size(); ++i) wait(static_cast<SoundId>(i));
 }
 
-const std::vector<float>* SoundBank::ready(SoundId sound) const {
+const Samples* SoundBank::ready(SoundId sound) const {
     if (!valid_sound(sounds_, sound)) return nullptr;
     const Slot& slot = slots_[static_cast<std::size_t>(sound)];
     return slot.state.load(std::memory_order_acquire) == made ? &slot.samples : nullptr;
 }
 
-const std::vector<float>& SoundBank::wait(SoundId sound) {
-    static const std::vector<float> silence;
+const Samples& SoundBank::wait(SoundId sound) {
+    static const Samples silence;
     if (!valid_sound(sounds_, sound)) return silence;
     const auto index = static_cast<std::size_t>(sound);
     Slot& slot = slots_[index];
@@ -264,20 +273,21 @@ void Mixer::mix(float* out, int frames) {
     for (Voice& v : voices_) {
         if (v.handle == 0) continue;
         // A sound whose samples are not made yet plays as silence for its length.
-        const std::vector<float>* data = bank_ ? bank_->ready(v.sound) : nullptr;
+        const Samples* data = bank_ ? bank_->ready(v.sound) : nullptr;
         if (!data || data->size() != v.length) {
             if (!step(v.position, v.length, v.loop, count)) release(v);
             continue;
         }
-        const auto gain = static_cast<float>(v.gain * sound_gain_[static_cast<std::size_t>(v.sound)] * master_);
+        const auto gain =
+            static_cast<float>(v.gain * sound_gain_[static_cast<std::size_t>(v.sound)] * master_) * sample_level;
         std::size_t done = 0;
         // Copy in runs up to the end of the sample data, wrapping for loops.
         while (done < count && v.position < data->size()) {
             const std::size_t run = std::min(count - done, data->size() - v.position);
             float* dst = out + 2 * done;
-            const float* src = data->data() + v.position;
+            const std::int16_t* src = data->data() + v.position;
             for (std::size_t i = 0; i < run; ++i) {
-                const float s = src[i] * gain;
+                const float s = static_cast<float>(src[i]) * gain;
                 dst[2 * i] += s;
                 dst[2 * i + 1] += s;
             }

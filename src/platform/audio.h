@@ -38,6 +38,14 @@ public:
     virtual void set_position(SoundHandle handle, double seconds) = 0;
 };
 
+// A made sound's samples: mono at sound_rate, 16 bits each (sample / 32768 is the level), as
+// a 16-bit device plays them and in half the memory of the synthesiser's floats.
+using Samples = std::vector<std::int16_t>;
+constexpr float sample_level = 1.0f / 32768.0f;
+// The synthesiser's level in [-1, 1] as a sample, to the nearest step; full scale is the
+// largest sample.
+std::int16_t to_sample(float level);
+
 // The samples of a sound table, made ahead of use: all of them on one worker thread, or one
 // at a time on demand. Once made, a sound's samples never change or move, so any thread may
 // read them through ready() without a lock.
@@ -53,16 +61,16 @@ public:
     // Makes every sound not yet made, on this thread.
     void make_all_now();
     // The samples if they are made, else null. Never blocks.
-    const std::vector<float>* ready(SoundId sound) const;
+    const Samples* ready(SoundId sound) const;
     // The samples, made now on this thread unless they are made or being made already, in
     // which case this waits for that one sound only. Empty for an unknown sound.
-    const std::vector<float>& wait(SoundId sound);
+    const Samples& wait(SoundId sound);
 
 private:
     enum State : int { pending, making, made };
     struct Slot {
         std::atomic<int> state{pending};
-        std::vector<float> samples;
+        Samples samples;
     };
     bool claim_and_make(std::size_t index);
 

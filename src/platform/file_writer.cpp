@@ -1,5 +1,7 @@
 #include "platform/file_writer.h"
 
+#include <algorithm>
+
 #include "platform/ini.h"
 
 namespace platform {
@@ -7,6 +9,7 @@ namespace platform {
 FileWriter::FileWriter() : thread_([this] { run(); }) {}
 
 FileWriter::~FileWriter() {
+    set_paused_for_testing(false);
     flush();
     {
         std::lock_guard lock(mutex_);
@@ -16,17 +19,50 @@ FileWriter::~FileWriter() {
     thread_.join();
 }
 
-void FileWriter::write(const std::filesystem::path& path, std::string contents) {
+std::uint64_t FileWriter::write(const std::filesystem::path& path, std::string contents) {
+    return write(path, FileText(std::move(contents)));
+}
+
+std::uint64_t FileWriter::write(const std::filesystem::path& path, FileText contents) {
+    std::uint64_t version = 0;
     {
         std::lock_guard lock(mutex_);
         Entry& e = files_[path];
         e.contents = std::move(contents);
-        e.version = next_version_++;
+        version = e.version = next_version_++;
         e.failed = false;
         if (!e.queued) {
             e.queued = true;
             order_.push_back(path);
         }
+    }
+    wake_.notify_all();
+    return version;
+}
+
+FileWriter::Outcome FileWriter::answer(const std::filesystem::path& path, std::uint64_t version) const {
+    if (const auto done = written_.find(path); done != written_.end() && done->second >= version)
+        return Outcome::written;
+    const auto it = files_.find(path);
+    if (it == files_.end()) return Outcome::failed;  // discarded
+    return it->second.failed && !it->second.queued ? Outcome::failed : Outcome::waiting;
+}
+
+FileWriter::Outcome FileWriter::outcome(const std::filesystem::path& path, std::uint64_t version) const {
+    std::unique_lock lock(mutex_);
+    if (outcome_waits_) done_.wait(lock, [&] { return answer(path, version) != Outcome::waiting; });
+    return answer(path, version);
+}
+
+void FileWriter::set_outcome_waits(bool waits) {
+    const std::lock_guard lock(mutex_);
+    outcome_waits_ = waits;
+}
+
+void FileWriter::set_paused_for_testing(bool paused) {
+    {
+        const std::lock_guard lock(mutex_);
+        paused_ = paused;
     }
     wake_.notify_all();
 }
@@ -37,7 +73,7 @@ bool FileWriter::failing(const std::filesystem::path& path) const {
     return it != files_.end() && it->second.failed;
 }
 
-std::optional<std::string> FileWriter::pending(const std::filesystem::path& path) const {
+std::optional<FileText> FileWriter::pending(const std::filesystem::path& path) const {
     std::lock_guard lock(mutex_);
     const auto it = files_.find(path);
     if (it == files_.end()) return std::nullopt;
@@ -47,13 +83,13 @@ std::optional<std::string> FileWriter::pending(const std::filesystem::path& path
 void FileWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !order_.empty(); });
+        wake_.wait(lock, [&] { return (stop_ || !order_.empty()) && !paused_; });
         if (order_.empty()) return;  // stopping, with nothing left
         const std::filesystem::path path = order_.front();
         order_.pop_front();
         Entry& e = files_[path];
         e.queued = false;
-        const std::string contents = e.contents;
+        const FileText contents = e.contents;
         const std::uint64_t version = e.version;
         busy_ = true;
         lock.unlock();
@@ -61,8 +97,13 @@ void FileWriter::run() {
         const bool ok = why.empty();
         lock.lock();
         busy_ = false;
-        if (ok) errors_.erase(path);
-        else errors_[path] = std::move(why);
+        if (ok) {
+            errors_.erase(path);
+            std::uint64_t& done = written_[path];
+            done = std::max(done, version);
+        } else {
+            errors_[path] = std::move(why);
+        }
         const auto it = files_.find(path);
         // A newer version handed over meanwhile stays for its own turn.
         if (it != files_.end() && it->second.version == version) {
@@ -105,7 +146,7 @@ bool FileWriter::flush_where(const std::filesystem::path* only) {
 bool FileWriter::flush() { return flush_where(nullptr); }
 bool FileWriter::flush(const std::filesystem::path& path) { return flush_where(&path); }
 
-void FileWriter::discard(const std::filesystem::path& path, std::optional<std::string> earlier) {
+void FileWriter::discard(const std::filesystem::path& path, std::optional<FileText> earlier) {
     std::lock_guard lock(mutex_);
     const auto it = files_.find(path);
     if (it == files_.end() || !it->second.failed || it->second.queued) return;

@@ -7,18 +7,22 @@
 #include <SimpleIni.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace platform {
@@ -208,108 +212,202 @@ std::atomic<bool>& whole_parse() {
     return whole;
 }
 
+// Which bytes a plain name and a plain value may hold: a value that the parser reads and
+// writes back exactly as it stands.
+struct PlainBytes {
+    bool name[256] = {};
+    bool value[256] = {};
+};
+constexpr PlainBytes plain_bytes = [] {
+    PlainBytes p;
+    for (int c = 0; c < 256; ++c) {
+        p.name[c] = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        p.value[c] = c >= 0x20 && c <= 0x7e && c != ';' && c != '#' && c != '"' && c != '<' && c != '\\';
+    }
+    return p;
+}();
+
 bool is_plain_name(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        if (!plain_bytes.name[static_cast<unsigned char>(c)]) return false;
     return true;
 }
 
-// A value the parser reads and writes back exactly as it stands.
-bool is_plain_value(std::string_view text) {
-    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u > 0x7e || c == ';' || c == '#' || c == '"' || c == '<' || c == '\\') return false;
+// Sixteen bytes at a time, as GCC and clang both vectorise them (SSE2, NEON), with a byte
+// loop for the last few.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Which of the sixteen bytes is the first to be set in `mask` (a lane of all ones), or 16.
+int first_set(Bytes16 mask) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    for (int i = 0; i < 2; ++i)
+        if (halves[i] != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(halves[i])
+                                                                       : std::countl_zero(halves[i]);
+            return i * 8 + bit / 8;
+        }
+    return 16;
+}
+
+// Compared as signed bytes, which the processors compare directly: every byte from 0x80 up
+// then reads as below 0x20, and none is a name byte.
+using Signed16 = signed char __attribute__((vector_size(16)));
+
+Bytes16 not_name(Bytes16 bytes) {
+    const auto v = reinterpret_cast<const Signed16&>(bytes);
+    const auto ok = ((v >= 'a') & (v <= 'z')) | ((v >= '0') & (v <= '9')) | (v == '_');
+    return ~reinterpret_cast<const Bytes16&>(ok);
+}
+
+Bytes16 not_value(Bytes16 bytes) {
+    const auto v = reinterpret_cast<const Signed16&>(bytes);
+    const auto bad = (v < 0x20) | (v == 0x7f) | (v == ';') | (v == '#') | (v == '"') | (v == '<') | (v == '\\');
+    return reinterpret_cast<const Bytes16&>(bad);
+}
+
+// The end of the run of `allowed` bytes from `at`, `end` at the most; `outside` marks the
+// bytes of sixteen that are not allowed.
+template <Bytes16 (*outside)(Bytes16)>
+const char* skip(const char* at, const char* end, const bool (&allowed)[256]) {
+    for (; end - at >= 16; at += 16) {
+        Bytes16 v;
+        std::memcpy(&v, at, sizeof v);
+        const int stop = first_set(outside(v));
+        if (stop < 16) return at + stop;
     }
-    return true;
+    while (at < end && allowed[static_cast<unsigned char>(*at)]) ++at;
+    return at;
 }
 
-// Open addressing over one array: a large section's keys cost no allocation each.
-bool has_repeats(const std::vector<std::string_view>& keys) {
+// Open addressing over one array of indices: a large section's keys cost no allocation each.
+struct KeyAt {
+    std::uint32_t at, size;  // in the file's text
+};
+bool has_repeats(std::string_view data, const std::vector<KeyAt>& keys) {
     std::size_t size = 16;
     while (size < keys.size() * 2) size *= 2;
-    std::vector<std::string_view> table(size);
-    const std::hash<std::string_view> hash;
-    for (const std::string_view key : keys) {
-        for (std::size_t at = hash(key) & (size - 1);; at = (at + 1) & (size - 1)) {
-            if (table[at].empty()) {
-                table[at] = key;
+    std::vector<std::uint32_t> table(size);  // index + 1
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string_view key = data.substr(keys[i].at, keys[i].size);
+        // FNV-1a a word at a time: keys are short, and only a repeat has to be told apart. A
+        // key is followed by at least "=v\n", so a word read past its end stays in the text
+        // but near the text's end, where the last bytes are copied instead.
+        std::uint64_t h = 0xcbf29ce484222325ull ^ key.size();
+        const std::size_t room = data.size() - keys[i].at;
+        for (std::size_t at = 0; at < key.size(); at += 8) {
+            const std::size_t left = key.size() - at;
+            std::uint64_t word = 0;
+            if (left >= 8) {
+                std::memcpy(&word, key.data() + at, 8);
+            } else if (at + 8 <= room) {
+                std::memcpy(&word, key.data() + at, 8);
+                const std::uint64_t bytes = (std::uint64_t{1} << (8 * left)) - 1;
+                word &= std::endian::native == std::endian::little ? bytes : ~(~std::uint64_t{0} >> (8 * left));
+            } else {
+                unsigned char last[8] = {};
+                std::memcpy(last, key.data() + at, left);
+                std::memcpy(&word, last, 8);
+            }
+            h = (h ^ word) * 0x100000001b3ull;
+            h ^= h >> 29;
+        }
+        h *= 0x9e3779b97f4a7c15ull;
+        for (std::size_t at = (h >> 32) & (size - 1);; at = (at + 1) & (size - 1)) {
+            const std::uint32_t held = table[at];
+            if (held == 0) {
+                table[at] = static_cast<std::uint32_t>(i + 1);
                 break;
             }
-            if (table[at] == key) return true;
+            const KeyAt& other = keys[held - 1];
+            if (other.size == key.size() && data.substr(other.at, other.size) == key) return true;
         }
     }
     return false;
 }
 
 // A section kept as it stood in the file until it is first read or written: its text is
-// already what writing it gives, and nothing else in the file can change how it reads.
+// already what writing it gives, and nothing else in the file can change how it reads. Both
+// views lie in the file's text as read, which the document keeps.
 struct Deferred {
-    std::string name;  // as its header wrote it
-    std::string keys;  // its "key=value\n" lines
+    std::string name;        // as its header wrote it
+    std::string_view whole;  // its header line and its lines
+    std::string_view keys;   // its "key=value\n" lines
 };
+
+// The start and end of the line that holds `at`: lines end at "\r" or "\n".
+std::pair<std::size_t, std::size_t> line_around(std::string_view data, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 && data[start - 1] != '\n' && data[start - 1] != '\r') --start;
+    std::size_t end = data.find_first_of("\r\n", at);
+    return {start, end == std::string_view::npos ? data.size() : end};
+}
 
 // Takes out of `data` each section whose lines are all plain "key=value" (keys unique, the
 // header "[name]" the only one of that name in the file), leaving its header in place: what
-// prepare() and the parser then meet is only the rest of the file.
+// prepare() and the parser then meet is only the rest of the file. A header always holds a
+// "[", so the scans go from one "[" to the next and pass over a large section's lines whole.
 std::string defer_plain_sections(std::string_view data, std::map<std::string, Deferred>& deferred) {
     // Every header's name as prepare() would read it, to find the names that come once.
     std::map<std::string, int> headers;
-    const bool carriage_returns = data.find('\r') != std::string_view::npos;
-    for (std::size_t at = 0; at < data.size();) {
-        std::size_t end = carriage_returns ? data.find_first_of("\r\n", at) : data.find('\n', at);
-        if (end == std::string_view::npos) end = data.size();
+    for (std::size_t from = 0; from < data.size();) {
+        const std::size_t bracket = data.find('[', from);
+        if (bracket == std::string_view::npos) break;
+        const auto [at, end] = line_around(data, bracket);
+        from = end + 1;
         const char first = data[at];
-        const bool plain_start = (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9') || first == '_';
-        if (!plain_start && end > at) {
-            std::string line;
-            for (char c : data.substr(at, end - at))
-                if (!is_control(c)) line.push_back(c);
-            const std::string_view body = trim(line, " \t");
-            const std::size_t close = body.find(']');
-            if (body.starts_with('[') && close != std::string_view::npos)
-                ++headers[name_key(trim(body.substr(1, close - 1), " \t"))];
-        }
-        at = end + 1;
+        if (plain_bytes.name[static_cast<unsigned char>(first)]) continue;
+        std::string line;
+        for (char c : data.substr(at, end - at))
+            if (!is_control(c)) line.push_back(c);
+        const std::string_view body = trim(line, " \t");
+        const std::size_t close = body.find(']');
+        if (body.starts_with('[') && close != std::string_view::npos)
+            ++headers[name_key(trim(body.substr(1, close - 1), " \t"))];
     }
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < data.size();) {
-        std::size_t end = data.find('\n', at);
+    std::vector<KeyAt> keys;
+    for (std::size_t at = data.find('['); at != std::string_view::npos; at = data.find('[', at)) {
+        const std::size_t end = data.find('\n', at);
         if (end == std::string_view::npos) break;
         const std::string_view line = data.substr(at, end - at);
-        const bool starts_line = at == 0 || data[at - 1] == '\n' || data[at - 1] == '\r';
         std::size_t next = end + 1;
-        if (!starts_line || line.size() < 3 || line.front() != '[' || line.back() != ']' ||
+        if ((at > 0 && data[at - 1] != '\n') || line.size() < 3 || line.back() != ']' ||
             !is_plain_name(line.substr(1, line.size() - 2)) ||
             headers[std::string(line.substr(1, line.size() - 2))] != 1) {
             at = next;
             continue;
         }
-        std::vector<std::string_view> keys;
+        keys.clear();
         bool plain = true;
         std::size_t stop = next;
+        // Each line: a run of name bytes, "=", a run of value bytes ending at "\n", with no
+        // space at either end of the value.
+        const char* const text = data.data();
+        const char* const text_end = text + data.size();
         while (stop < data.size() && data[stop] != '[') {
-            const std::size_t line_end = data.find('\n', stop);
-            if (line_end == std::string_view::npos) {
+            const char* const key = text + stop;
+            const char* const equals = skip<not_name>(key, text_end, plain_bytes.name);
+            if (equals == key || equals == text_end || *equals != '=') {
                 plain = false;
                 break;
             }
-            const std::string_view entry = data.substr(stop, line_end - stop);
-            const std::size_t equals = entry.find('=');
-            if (equals == std::string_view::npos || !is_plain_name(entry.substr(0, equals)) ||
-                !is_plain_value(entry.substr(equals + 1))) {
+            const char* const value = equals + 1;
+            const char* const value_end = skip<not_value>(value, text_end, plain_bytes.value);
+            if (value_end == value || value_end == text_end || *value_end != '\n' || *value == ' ' ||
+                value_end[-1] == ' ') {
                 plain = false;
                 break;
             }
-            keys.push_back(entry.substr(0, equals));
-            stop = line_end + 1;
+            keys.push_back({static_cast<std::uint32_t>(stop), static_cast<std::uint32_t>(equals - key)});
+            stop = static_cast<std::size_t>(value_end - text) + 1;
         }
-        if (plain && !keys.empty() && !has_repeats(keys)) {
+        if (plain && !keys.empty() && !has_repeats(data, keys)) {
             out.append(data.substr(copied, next - copied));
-            deferred[std::string(line.substr(1, line.size() - 2))] = {
-                std::string(line.substr(1, line.size() - 2)), std::string(data.substr(next, stop - next))};
+            const std::string name(line.substr(1, line.size() - 2));
+            deferred[name] = {name, data.substr(at, stop - at), data.substr(next, stop - next)};
             copied = stop;
             next = stop;
         }
@@ -349,12 +447,12 @@ void finish_lines(std::string& out, std::string_view text, const Tails& tails, b
     }
 }
 
-void finish_file(std::string& out, bool had_bom) {
+void finish_file(FileText& out, bool had_bom) {
     // The separator written before a final holder would otherwise add a blank line each time.
-    while (out.ends_with("\n\n")) out.pop_back();
+    while (out.back(2) == "\n\n") out.pop_back();
     if (out == "\n") out.clear();
     // A mark at the start is taken off when read, so text that begins with one gets another.
-    if (had_bom || std::string_view(out).starts_with(bom)) out.insert(0, bom);
+    if (had_bom || out.front(bom.size()) == bom) out.prepend(bom);
 }
 
 std::string describe(const std::filesystem::path& path, std::string_view why) {
@@ -403,21 +501,27 @@ Loaded load(const std::filesystem::path& path) {
         out.refusal = describe(path, "too large to be a save");
     } else {
         try {
-            char buffer[1 << 14];
+            // Read straight into one buffer of the file's size, the only copy of its text
+            // that the store keeps; a file still growing meanwhile is read on to its end.
+            const auto expected = static_cast<std::size_t>(info.st_size);
+            out.data.resize(expected + 1);
+            std::size_t have = 0;
             for (;;) {
-                const ssize_t got = ::read(fd, buffer, sizeof buffer);
+                if (have == out.data.size()) out.data.resize(std::min(have * 2, IniFile::max_file_bytes + 1));
+                const ssize_t got = ::read(fd, out.data.data() + have, out.data.size() - have);
                 if (got < 0) {
                     if (errno == EINTR) continue;
                     out.refusal = describe_errno(path, "cannot be read", errno);
                     break;
                 }
                 if (got == 0) break;
-                out.data.append(buffer, static_cast<std::size_t>(got));
-                if (out.data.size() > IniFile::max_file_bytes) {
+                have += static_cast<std::size_t>(got);
+                if (have > IniFile::max_file_bytes) {
                     out.refusal = describe(path, "too large to be a save");
                     break;
                 }
             }
+            out.data.resize(have);
         } catch (...) {
             out.refusal = describe(path, "cannot be read (out of memory)");
         }
@@ -427,17 +531,30 @@ Loaded load(const std::filesystem::path& path) {
     return out;
 }
 
-bool write_all(int fd, const std::string& text) {
-    const char* at = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t wrote = ::write(fd, at, left);
+// One gathered write for the pieces, however many calls the kernel takes for them.
+bool write_all(int fd, const FileText& text) {
+    std::vector<iovec> pieces;
+    for (const std::string_view piece : text.pieces())
+        pieces.push_back({const_cast<char*>(piece.data()), piece.size()});
+    constexpr std::size_t most = IOV_MAX;
+    for (std::size_t at = 0; at < pieces.size();) {
+        const int count = static_cast<int>(std::min(most, pieces.size() - at));
+        const ssize_t wrote = ::writev(fd, pieces.data() + at, count);
         if (wrote < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        at += wrote;
-        left -= static_cast<std::size_t>(wrote);
+        if (wrote == 0) {
+            errno = EIO;
+            return false;
+        }
+        // Past the pieces written whole, then into the one written in part.
+        auto left = static_cast<std::size_t>(wrote);
+        while (at < pieces.size() && left >= pieces[at].iov_len) left -= pieces[at++].iov_len;
+        if (left > 0) {
+            pieces[at].iov_base = static_cast<char*>(pieces[at].iov_base) + left;
+            pieces[at].iov_len -= left;
+        }
     }
     return true;
 }
@@ -452,7 +569,7 @@ void sync_folder(const std::filesystem::path& folder) {
 }
 
 // Returns an empty text on success, else why it failed.
-std::string replace_file(const std::filesystem::path& target, const std::string& text) {
+std::string replace_file(const std::filesystem::path& target, const FileText& text) {
     struct stat info {};
     bool keep_mode = false;
     if (::stat(target.c_str(), &info) == 0) {
@@ -481,7 +598,7 @@ std::string replace_file(const std::filesystem::path& target, const std::string&
 
 }  // namespace
 
-std::string replace_file_atomically(const std::filesystem::path& path, const std::string& text) {
+std::string replace_file_atomically(const std::filesystem::path& path, const FileText& text) {
     try {
         const auto target = resolve(path);
         if (!target) return describe(path, "a link that leads nowhere");
@@ -514,16 +631,18 @@ struct IniFile::Document {
         return section;
     }
 
-    // Reads `data`, the file's text, into the parser, keeping what the parser would lose.
-    void take(std::string_view data) {
+    // Reads `file`, the file's text, into the parser, keeping what the parser would lose. The
+    // text is kept: deferred sections are views into it until they are parsed or written.
+    void take(FileText::Buffer file) {
+        source = std::move(file);
+        std::string_view data = *source;
         had_bom = data.starts_with(bom);
         if (had_bom) data.remove_prefix(bom.size());
         std::string rest;
         if (!whole_parse().load()) {
             rest = defer_plain_sections(data, deferred);
             data = rest;
-            for (const auto& [name, section] : deferred)
-                rendered[name] = "[" + section.name + "]\n" + section.keys;
+            for (const auto& [name, section] : deferred) rendered[name] = {source, section.whole};
         }
         ini.SetSpaces(false);
         Prepared prepared = prepare(data);
@@ -571,8 +690,13 @@ struct IniFile::Document {
     // only for a section written since: a kept file of thousands of keys then costs little
     // more to write than its few changed sections and one copy of the rest. The parser's
     // Save() looks every key up again, once per write.
-    std::map<std::string, std::string> rendered;  // by the name_key of the parser's section
-    std::map<std::string, Deferred> deferred;      // by name_key: not yet given to the parser
+    struct Rendered {
+        FileText::Buffer owner;  // the file as read, or the section's own text
+        std::string_view text;
+    };
+    std::map<std::string, Rendered> rendered;  // by the name_key of the parser's section
+    std::map<std::string, Deferred> deferred;  // by name_key: not yet given to the parser
+    FileText::Buffer source;                   // the file's text as read
 
     void changed(const std::string& section) { rendered.erase(name_key(section)); }
 
@@ -587,7 +711,7 @@ struct IniFile::Document {
         }
     }
 
-    const std::string& section_text(const CSimpleIniA::Entry& section) {
+    const Rendered& section_text(const CSimpleIniA::Entry& section) {
         const std::string name = name_key(section.pItem);
         const auto done = rendered.find(name);
         if (done != rendered.end()) return done->second;
@@ -614,17 +738,18 @@ struct IniFile::Document {
             text += v;
             text += '\n';
         }
-        std::string finished;
-        finished.reserve(text.size());
+        auto finished = std::make_shared<std::string>();
+        finished->reserve(text.size());
         bool after_holder = false;
-        finish_lines(finished, text, tails, after_holder);
-        return rendered.emplace(name, std::move(finished)).first->second;
+        finish_lines(*finished, text, tails, after_holder);
+        const std::string_view view = *finished;
+        return rendered.emplace(name, Rendered{std::move(finished), view}).first->second;
     }
 
     // The file's text: what the parser's Save() gives, for a parser without a file comment
     // (take() sees to that), multi-line values, quotes or keys without a value, with
-    // prepare()'s marks undone.
-    std::string render() {
+    // prepare()'s marks undone. Large sections' texts are shared, not copied.
+    FileText render() {
         CSimpleIniA::TNamesDepend sections;
         ini.GetAllSections(sections);
         sections.sort(CSimpleIniA::Entry::LoadOrder());
@@ -634,37 +759,35 @@ struct IniFile::Document {
                 break;
             }
         const std::string_view holder = holder_mark.substr(1);
-        std::vector<std::string_view> texts;
-        texts.reserve(sections.size());
-        std::size_t size = bom.size();
-        for (const CSimpleIniA::Entry& section : sections) {
-            texts.push_back(holder == section.pItem ? std::string_view() : section_text(section));
-            size += texts.back().size() + 4;
-        }
-        std::string out;
-        out.reserve(size);
+        FileText out;
+        std::string lines;  // what finish_lines() gives, before it joins the text
         bool apart = false;  // a blank line goes between sections
         bool after_holder = false;
-        auto texts_at = texts.begin();
+        auto finish = [&](std::string_view text) {
+            lines.clear();
+            finish_lines(lines, text, tails, after_holder);
+            out.append(lines);
+        };
         for (const CSimpleIniA::Entry& section : sections) {
             if (section.pComment) {
-                if (apart) finish_lines(out, "\n\n", tails, after_holder);
+                if (apart) finish("\n\n");
                 std::string comment;
                 put_lines(comment, section.pComment);
-                finish_lines(out, comment, tails, after_holder);
+                finish(comment);
                 apart = false;
             }
-            if (apart) finish_lines(out, "\n\n", tails, after_holder);
-            std::string_view text = *texts_at++;
+            if (apart) finish("\n\n");
             if (holder == section.pItem) {
                 after_holder = true;
             } else {
+                const Rendered& done = section_text(section);
+                std::string_view text = done.text;
                 if (after_holder) {
-                    const std::size_t lines = text.find_first_not_of('\n');
-                    text.remove_prefix(lines == std::string_view::npos ? text.size() : lines);
+                    const std::size_t lines_at = text.find_first_not_of('\n');
+                    text.remove_prefix(lines_at == std::string_view::npos ? text.size() : lines_at);
                     after_holder = text.empty();
                 }
-                out += text;
+                out.append(text, done.owner);
             }
             apart = true;
         }
@@ -769,11 +892,12 @@ IniFile IniFile::open(const std::filesystem::path& path) {
         doc.target = *target;
         Loaded loaded = load(*target);
         doc.refusal = std::move(loaded.refusal);
-        doc.take(loaded.data);
+        doc.take(std::make_shared<const std::string>(std::move(loaded.data)));
     } catch (...) {
         if (state && state->doc) {
             state->doc->ini.Reset();
             state->doc->deferred.clear();
+            state->doc->rendered.clear();
             // What could not be read in full must not be replaced by the part that was.
             state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
         } else {
@@ -784,17 +908,28 @@ IniFile IniFile::open(const std::filesystem::path& path) {
 }
 
 IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view text) {
+    std::shared_ptr<const std::string> copy;
+    try {
+        copy = std::make_shared<const std::string>(text);
+    } catch (...) {
+    }
+    return open_source(path, std::move(copy));
+}
+
+IniFile IniFile::open_source(const std::filesystem::path& path, std::shared_ptr<const std::string> text) {
     std::unique_ptr<State> state;
     try {
         state = std::make_unique<State>();
         state->doc = std::make_shared<Document>();
         state->doc->path = path;
         state->doc->target = resolve(path).value_or(path);
-        state->doc->take(text);
+        if (!text) throw std::bad_alloc();
+        state->doc->take(std::move(text));
     } catch (...) {
         if (state && state->doc) {
             state->doc->ini.Reset();
             state->doc->deferred.clear();
+            state->doc->rendered.clear();
             state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
         } else {
             state.reset();
@@ -804,10 +939,19 @@ IniFile IniFile::open_text(const std::filesystem::path& path, std::string_view t
 }
 
 IniFile IniFile::open_kept(const std::filesystem::path& path, std::shared_ptr<Document>& kept,
-                           const std::function<std::optional<std::string>()>& waiting) {
+                           const std::function<std::optional<FileText>()>& waiting) {
     if (!kept || kept->path.empty() || kept->path != path) {
-        const std::optional<std::string> text = waiting ? waiting() : std::nullopt;
-        IniFile fresh = text ? open_text(path, *text) : open(path);
+        std::optional<FileText> text = waiting ? waiting() : std::nullopt;
+        const bool waited = text.has_value();
+        std::shared_ptr<const std::string> joined;
+        if (waited) {
+            try {
+                joined = std::make_shared<const std::string>(text->joined());
+            } catch (...) {
+            }
+            text.reset();
+        }
+        IniFile fresh = waited ? open_source(path, std::move(joined)) : open(path);
         kept.reset();
         // A file only partly read is not kept: the next opening tries it again.
         if (fresh.state_ && fresh.state_->doc->refusal.find("out of memory") == std::string::npos) {
@@ -831,7 +975,7 @@ void IniFile::take_back() {
     if (state_ && state_->kept) state_->take_back();
 }
 
-std::optional<std::string> IniFile::take_written() {
+std::optional<FileText> IniFile::take_written() {
     if (!state_ || !state_->dirty) return std::nullopt;
     state_->dirty = false;
     Document& doc = *state_->doc;

@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_text.h"
+
 namespace platform {
 
 class IniFile {
@@ -46,7 +48,7 @@ public:
     // the kept file at once, so later openings see them; a close that fails, or take_back(),
     // takes them out again. A change made to the file on disk by another program is not seen.
     static IniFile open_kept(const std::filesystem::path& path, std::shared_ptr<Document>& kept,
-                             const std::function<std::optional<std::string>()>& waiting);
+                             const std::function<std::optional<FileText>()>& waiting);
     // Deletes the file; a missing file is not an error.
     static bool remove(const std::filesystem::path& path);
 
@@ -78,8 +80,9 @@ public:
     // listed by written(), and go out with the next write. By themselves they write nothing.
     void restore(const std::vector<Entry>& entries);
     // The file's new text if anything was written since it was opened, for a writer that
-    // puts it on disk elsewhere; the file then counts as closed.
-    std::optional<std::string> take_written();
+    // puts it on disk elsewhere; the file then counts as closed. The text shares the store's
+    // buffers (the file as read, each section as last written) rather than copying them.
+    std::optional<FileText> take_written();
     // Takes this opening's writes out of a kept file again, once the writer that was handed
     // them could not store them; for a file of its own, nothing.
     void take_back();
@@ -92,6 +95,8 @@ public:
 private:
     struct State;
     explicit IniFile(std::unique_ptr<State> state);
+    // Opens `text` as the file's contents, keeping it as the document's own; none means out of memory.
+    static IniFile open_source(const std::filesystem::path& path, std::shared_ptr<const std::string> text);
     std::unique_ptr<State> state_;
 };
 
@@ -99,7 +104,7 @@ private:
 // renamed over it. Returns the empty text on success; otherwise the old file stands unchanged
 // and the text says why, as one line naming the file and the cause ("save.ini: cannot be
 // written (No space left on device)").
-std::string replace_file_atomically(const std::filesystem::path& target, const std::string& text);
+std::string replace_file_atomically(const std::filesystem::path& target, const FileText& text);
 
 // The shortest decimal text that reads back as exactly `value` ("2.5", "32.55", "1e-07").
 std::string format_real(double value);

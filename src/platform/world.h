@@ -224,7 +224,7 @@ public:
     Random& random() { return random_; }
     Audio& audio() { return *audio_; }
     void set_audio(Audio* audio);
-    // Where `save` goes when it is written; none (the default) writes it at once.
+    // Where `save` and `tmp` go when they are written; none (the default) writes them at once.
     FileWriter* file_writer() const { return file_writer_; }
     void set_file_writer(FileWriter* writer) { file_writer_ = writer; }
     System& system() { return *system_; }

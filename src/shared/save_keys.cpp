@@ -16,7 +16,14 @@ platform::IniFile open_save(const platform::World& world) {
     }
     return platform::IniFile::open(path);
 }
-platform::IniFile open_tmp(const platform::World& world) { return platform::IniFile::open(world.data_file(tmp_file)); }
+// `tmp` is small and read afresh; with a writer, a version still on its way to the disk is
+// read instead of the disk.
+platform::IniFile open_tmp(const platform::World& world) {
+    const auto path = world.data_file(tmp_file);
+    if (platform::FileWriter* writer = world.file_writer())
+        if (const auto waiting = writer->pending(path)) return platform::IniFile::open_text(path, waiting->joined());
+    return platform::IniFile::open(path);
+}
 
 namespace {
 std::string numbered(std::string_view base, int n) { return std::string(base) + std::to_string(n); }

@@ -101,7 +101,7 @@ bool SaveFile::store(Failure on_failure) {
     if (writer_) {
         // What an opening read from the writer: writes kept from an earlier failure, which
         // must outlive this one's failure.
-        std::optional<std::string> earlier = writer_->pending(path_);
+        std::optional<platform::FileText> earlier = writer_->pending(path_);
         auto text = file_.take_written();
         if (!text) {
             error_ = file_.error();
@@ -132,6 +132,40 @@ bool SaveFile::store(Failure on_failure) {
     error_ = file_.error();
     if (on_failure != Failure::undo) kept = file_.written();
     return false;
+}
+
+SaveFile::Ticket SaveFile::commit_later() {
+    Ticket ticket;
+    if (!wrote_) return ticket;
+    if (!writer_) {
+        ticket.ok = store(Failure::retry_now);
+        ticket.error = error_;
+        return ticket;
+    }
+    wrote_ = false;
+    error_.clear();
+    auto text = file_.take_written();
+    if (!text) {
+        ticket.error = file_.error();
+        ticket.ok = ticket.error.empty();
+        return ticket;
+    }
+    ticket.writer = writer_;
+    ticket.path = path_;
+    ticket.version = writer_->write(path_, std::move(*text));
+    return ticket;
+}
+
+std::optional<bool> SaveFile::settle(platform::World& world, Ticket& ticket) {
+    if (ticket.writer) {
+        const auto outcome = ticket.writer->outcome(ticket.path, ticket.version);
+        if (outcome == platform::FileWriter::Outcome::waiting) return std::nullopt;
+        // A failed version stays with the writer, read by later openings and tried again.
+        ticket.ok = outcome == platform::FileWriter::Outcome::written;
+        if (!ticket.ok) ticket.error = ticket.writer->error(ticket.path);
+        ticket.writer = nullptr;
+    }
+    return report_write(world, ticket.ok, ticket.error, /*asked*/ true);
 }
 
 bool SaveFile::commit(platform::World& world, Failure on_failure) {

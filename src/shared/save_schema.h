@@ -8,7 +8,9 @@
 // into their key's range, and a record's codes (class, rarity, specials, level) into theirs.
 // Writes go through SaveFile, which can record their order for the tests.
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,6 +182,21 @@ public:
     // Stores the writes and reports a failure on screen and in the log. False when they could
     // not be stored: `save` then stands as it was, and `on_failure` says what became of them.
     bool commit(platform::World& world, Failure on_failure);
+    // As commit() with Failure::retry_now, but without waiting for the disk: the caller asks
+    // settle() each step until it answers (the tally's "continue", which changes room once
+    // the write has landed, and shows the notice first when it failed). Without a writer the
+    // write is made at once, and the ticket is settled.
+    struct Ticket {
+        platform::FileWriter* writer = nullptr;  // none once the outcome is known
+        std::filesystem::path path;
+        std::uint64_t version = 0;
+        bool ok = true;
+        std::string error;
+    };
+    Ticket commit_later();
+    // Nothing while the disk has not answered for the ticket's write; then whether it held,
+    // reported on screen and in the log as commit() reports it. Ask no more once it answered.
+    static std::optional<bool> settle(platform::World& world, Ticket& ticket);
     // Stores the changes now and waits for them, without a report. False when they could not
     // be stored: `save` then stands as it was, and nothing is kept.
     bool close();

@@ -13,8 +13,8 @@
 //   a stimpack used): the writes are kept in memory, every later opening of `save` reads them,
 //   and the next write of `save` stores them too. Through the background writer a write's
 //   fate is known only later, so it is reported with the next write;
-// - Failure::retry_now, the same for the tally's "continue", which waits for the disk so that
-//   the notice shows before the room changes.
+// - Failure::retry_now, the same for the tally's "continue", which stays until the disk has
+//   answered (SaveFile::commit_later()) so that the notice shows before the room changes.
 // A later change that fails and is taken back never takes the kept writes with it.
 // A writer of `tmp`, or any other writer of its own, reports through report_write().
 #include <string>

@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -229,6 +230,91 @@ void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
                });
 }
 
+// The blend and the round shapes as every pixel works them out in full: the painters skip the
+// distance where coverage is surely nothing or whole, blend over nothing or opaque by copying,
+// mix a gradient's colour once for each row or column, and fill from the bytes underneath.
+void plot_pixel(Image& image, int x, int y, Rgba c, double coverage = 1) {
+    if (!image.contains(x, y)) return;
+    const double sa = c.a * clamp01(coverage) / 255;
+    if (sa <= 0) return;
+    Rgba& d = image.at(x, y);
+    const double da = d.a / 255.0 * (1 - sa);
+    const double out = sa + da;
+    auto channel = [&](int s, int dc) { return static_cast<std::uint8_t>((s * sa + dc * da) / out + 0.5); };
+    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), static_cast<std::uint8_t>(out * 255 + 0.5)};
+}
+
+template <class Cover>
+void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
+    const int d = image.density();
+    for (int y = std::max(0, static_cast<int>(std::floor(y0 * d))); y < std::min(image.pixel_height(), static_cast<int>(std::ceil(y1 * d))); ++y)
+        for (int x = std::max(0, static_cast<int>(std::floor(x0 * d))); x < std::min(image.pixel_width(), static_cast<int>(std::ceil(x1 * d))); ++x)
+            if (const double a = cover((x + 0.5) / d, (y + 0.5) / d); a > 0) plot_pixel(image, x, y, c, a);
+}
+
+void fill_circle(Image& image, Point p, double radius, Rgba c) {
+    const double e = radius + 1;
+    shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c,
+          [&](double x, double y) { return edge(image, radius - std::hypot(x - p.x, y - p.y)); });
+}
+
+void ring(Image& image, Point p, double radius, double width, Rgba c) {
+    const double e = radius + width / 2 + 1;
+    shade(image, p.x - e, p.y - e, p.x + e, p.y + e, c, [&](double x, double y) {
+        return edge(image, -(std::fabs(std::hypot(x - p.x, y - p.y) - radius) - width / 2)) * thinness(image, width);
+    });
+}
+
+void glow(Image& image, Point p, double radius, Rgba c, double power) {
+    shade(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y) {
+        const double t = 1 - std::hypot(x - p.x, y - p.y) / radius;
+        return t > 0 ? std::pow(t, power) : 0.0;
+    });
+}
+
+void line(Image& image, Point a, Point b, double width, Rgba c) {
+    const double e = width / 2 + 1;
+    shade(image, std::min(a.x, b.x) - e, std::min(a.y, b.y) - e, std::max(a.x, b.x) + e, std::max(a.y, b.y) + e, c,
+          [&](double x, double y) { return edge(image, width / 2 - segment_distance(a, b, x, y)) * thinness(image, width); });
+}
+
+void glow_line(Image& image, Point a, Point b, double radius, Rgba c, double power) {
+    shade(image, std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
+          std::max(a.y, b.y) + radius, c, [&](double x, double y) {
+              const double t = 1 - segment_distance(a, b, x, y) / radius;
+              return t > 0 ? std::pow(t, power) : 0.0;
+          });
+}
+
+void vignette(Image& image, Rgba c, double inner, double outer) {
+    const double hw = image.width() / 2.0, hh = image.height() / 2.0;
+    shade(image, 0, 0, image.width(), image.height(), c, [&](double x, double y) {
+        const double t = clamp01((std::hypot((x - hw) / hw, (y - hh) / hh) - inner) / (outer - inner));
+        return t * t * (3 - 2 * t);
+    });
+}
+
+Rgba mix(Rgba a, Rgba b, double t) {
+    t = clamp01(t);
+    auto m = [t](int u, int v) { return static_cast<std::uint8_t>(u + (v - u) * t + 0.5); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+void linear_gradient(Image& image, Point from, Point to, Rgba c0, Rgba c1) {
+    const double dx = to.x - from.x, dy = to.y - from.y, len2 = dx * dx + dy * dy;
+    const int d = image.density();
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) {
+            const double px = (x + 0.5) / d, py = (y + 0.5) / d;
+            plot_pixel(image, x, y, mix(c0, c1, len2 > 0 ? ((px - from.x) * dx + (py - from.y) * dy) / len2 : 0));
+        }
+}
+
+void fill(Image& image, Rgba c) {
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) plot_pixel(image, x, y, c);
+}
+
 }  // namespace reference
 
 // The largest difference of any channel of any stored pixel.
@@ -290,6 +376,72 @@ TEST(PaintShortCuts, OutlinesPolylinesAndPolygonsMatchEveryPixelWorkedOut) {
         compare("notch", 0, [&](Image& im) { fill_polygon(im, notch, c); },
                 [&](Image& im) { reference::fill_polygon(im, notch, c); }, 0);
     }
+}
+
+// Over nothing, over opaque pixels and over pixels of every alpha, at every density, each short
+// cut gives the very bytes of the full formulas.
+TEST(PaintShortCuts, RoundShapesGlowsGradientsAndFillsMatchTheFullFormulas) {
+    // Transparent, opaque, and a field where colour and alpha change from pixel to pixel.
+    const std::array<std::function<Rgba(int, int)>, 3> unders = {
+        [](int, int) { return Rgba{}; }, [](int x, int y) { return rgba(x % 256, y % 256, 40, 255); },
+        [](int x, int y) { return rgba((x * 7) % 256, (y * 5) % 256, (x + y) % 256, (x * 3 + y * 11) % 256); }};
+    // A faint layer leaves opaque pixels as they are over much of its reach.
+    const Rgba c = rgba(90, 230, 140, 170), opaque = rgba(250, 120, 30, 255), faint = rgba(40, 80, 160, 40);
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> fast, slow;
+    };
+    // Radii and widths below, at and well above a stored pixel; a centre off the picture.
+    const std::vector<Case> cases = {
+        {"circle", [&](Image& i) { fill_circle(i, {40.3, 30.6}, 17.2, c); },
+         [&](Image& i) { reference::fill_circle(i, {40.3, 30.6}, 17.2, c); }},
+        {"small opaque circle", [&](Image& i) { fill_circle(i, {10, 10}, 0.7, opaque); },
+         [&](Image& i) { reference::fill_circle(i, {10, 10}, 0.7, opaque); }},
+        {"circle off the corner", [&](Image& i) { fill_circle(i, {-5, 70}, 30, c); },
+         [&](Image& i) { reference::fill_circle(i, {-5, 70}, 30, c); }},
+        {"ring", [&](Image& i) { ring(i, {60, 40}, 25, 6, c); }, [&](Image& i) { reference::ring(i, {60, 40}, 25, 6, c); }},
+        {"thin ring", [&](Image& i) { ring(i, {60.5, 40.5}, 12, 0.4, opaque); },
+         [&](Image& i) { reference::ring(i, {60.5, 40.5}, 12, 0.4, opaque); }},
+        {"ring wider than its radius", [&](Image& i) { ring(i, {30, 30}, 3, 10, c); },
+         [&](Image& i) { reference::ring(i, {30, 30}, 3, 10, c); }},
+        {"glow", [&](Image& i) { glow(i, {50, 35}, 40, c, 2.5); }, [&](Image& i) { reference::glow(i, {50, 35}, 40, c, 2.5); }},
+        {"small glow", [&](Image& i) { glow(i, {20.25, 20.75}, 1.5, opaque, 2); },
+         [&](Image& i) { reference::glow(i, {20.25, 20.75}, 1.5, opaque, 2); }},
+        {"faint glow", [&](Image& i) { glow(i, {60, 40}, 55, faint, 2); },
+         [&](Image& i) { reference::glow(i, {60, 40}, 55, faint, 2); }},
+        {"faint glow line", [&](Image& i) { glow_line(i, {10, 20}, {90, 60}, 14, faint, 2.5); },
+         [&](Image& i) { reference::glow_line(i, {10, 20}, {90, 60}, 14, faint, 2.5); }},
+        {"line", [&](Image& i) { line(i, {5, 70}, {110, 12.5}, 5, c); },
+         [&](Image& i) { reference::line(i, {5, 70}, {110, 12.5}, 5, c); }},
+        {"hairline", [&](Image& i) { line(i, {5.5, 5}, {100, 60}, 0.6, opaque); },
+         [&](Image& i) { reference::line(i, {5.5, 5}, {100, 60}, 0.6, opaque); }},
+        {"dot", [&](Image& i) { line(i, {30, 30}, {30, 30}, 3, c); }, [&](Image& i) { reference::line(i, {30, 30}, {30, 30}, 3, c); }},
+        {"glow line", [&](Image& i) { glow_line(i, {10, 40}, {100, 44}, 9, c, 2); },
+         [&](Image& i) { reference::glow_line(i, {10, 40}, {100, 44}, 9, c, 2); }},
+        {"vignette", [&](Image& i) { vignette(i, c, 0.6, 1.3); }, [&](Image& i) { reference::vignette(i, c, 0.6, 1.3); }},
+        {"vignette within the corners", [&](Image& i) { vignette(i, opaque, 0.2, 0.9); },
+         [&](Image& i) { reference::vignette(i, opaque, 0.2, 0.9); }},
+        {"upright gradient", [&](Image& i) { linear_gradient(i, {0, 0}, {0, 80}, c, opaque); },
+         [&](Image& i) { reference::linear_gradient(i, {0, 0}, {0, 80}, c, opaque); }},
+        {"level gradient", [&](Image& i) { linear_gradient(i, {100, 7}, {20, 7}, opaque, c); },
+         [&](Image& i) { reference::linear_gradient(i, {100, 7}, {20, 7}, opaque, c); }},
+        {"slanted gradient", [&](Image& i) { linear_gradient(i, {0, 0}, {120, 80}, c, opaque); },
+         [&](Image& i) { reference::linear_gradient(i, {0, 0}, {120, 80}, c, opaque); }},
+        {"fill", [&](Image& i) { fill(i, c); }, [&](Image& i) { reference::fill(i, c); }},
+        {"opaque fill", [&](Image& i) { fill(i, opaque); }, [&](Image& i) { reference::fill(i, opaque); }},
+    };
+    for (const int density : {1, 2, 4})
+        for (std::size_t u = 0; u < unders.size(); ++u) {
+            Image under(120, 80, density);
+            for (int y = 0; y < under.pixel_height(); ++y)
+                for (int x = 0; x < under.pixel_width(); ++x) under.at(x, y) = unders[u](x, y);
+            for (const Case& k : cases) {
+                Image a = under, b = under;
+                k.fast(a);
+                k.slow(b);
+                EXPECT_EQ(largest_difference(a, b), 0) << k.what << " over field " << u << " at density " << density;
+            }
+        }
 }
 
 }  // namespace

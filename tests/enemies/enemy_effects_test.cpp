@@ -2,13 +2,17 @@
 // pictures themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/assets.h"
 #include "enemies/cr_par.h"
 #include "enemies/enemy_effects.h"
 #include "enemy_fixture.h"
+#include "platform/headless/recording_canvas.h"
 #include "platform/image.h"
 #include "shared/globals.h"
 #include "support/images.h"
@@ -52,6 +56,32 @@ TEST_F(EnemyEffects, EachEndsOnItsOwnClockWithItsOpacityInRange) {
         step(1);
         EXPECT_EQ(world().get(id), nullptr);
     }
+}
+
+// The arrival flash's frames that nothing paints ahead are never drawn: the spin is made by a
+// creature as it is born and by the castle's egg, each drawn through its whole life.
+TEST_F(EnemyEffects, TheArrivalFlashNeverDrawsItsUnshownFrames) {
+    const platform::SpriteInfo& info = *world().assets().sprite(spr::spr_revive);
+    ASSERT_GT(info.unshown_count, 0);
+    std::vector<std::pair<platform::SpriteId, int>> ahead;
+    world().assets().add_frames(spr::spr_revive, ahead);
+    EXPECT_EQ(ahead.size(), static_cast<std::size_t>(info.frames - info.unshown_count));
+    for (const auto& [sprite, frame] : ahead) EXPECT_TRUE(info.shown(frame)) << frame;
+
+    spawn(300, 400);  // a bug is born in its arrival flash
+    world().create<obj_revive2>(200, 300);
+    platform::RecordingCanvas canvas;
+    std::vector<int> drawn;
+    for (int f = 0; f < obj_revive::life + 2; ++f) {
+        canvas.clear();
+        world().step(canvas);
+        for (const platform::DrawOp& op : canvas.ops())
+            if (op.kind == platform::DrawKind::sprite && op.sprite == spr::spr_revive) drawn.push_back(op.frame);
+    }
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), info.unshown_first - 1) != drawn.end());
+    EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), info.frames - 1) != drawn.end());
+    for (const int frame : drawn) EXPECT_TRUE(info.shown(frame)) << frame;
 }
 
 TEST_F(EnemyEffects, LooksAtCreation) {

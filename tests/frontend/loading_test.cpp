@@ -314,8 +314,7 @@ TEST_F(LoadingTest, AMissionsOwnPicturesAreItsBackdropItsModesPiecesAndWhatEvery
 TEST_F(LoadingTest, TheMissionsOwnPicturesArePaintedAheadOnceEachAcrossFramesDrawnForReal) {
     enter(48);
     std::vector<std::pair<SpriteId, int>> expected;
-    for (const SpriteId s : frontend::mission_pictures(world(), 48))
-        for (int f = 0; f < assets::tables().sprite(s)->frames; ++f) expected.emplace_back(s, f);
+    for (const SpriteId s : frontend::mission_pictures(world(), 48)) assets::tables().add_frames(s, expected);
     KeepingCanvas keeping({}, 4);
     for (int n = 1; n <= 230; ++n) {
         ASSERT_EQ(world().room(), "room8");
@@ -384,8 +383,7 @@ TEST_F(LoadingTest, TheWorkersGetEverythingTheScreenDrawsOnceWarmUpsFirst) {
             expected.insert(expected.end(), w.begin(), w.end());
         }
     }
-    for (const SpriteId s : frontend::mission_pictures(world(), 48))
-        for (int f = 0; f < assets::tables().sprite(s)->frames; ++f) expected.emplace_back(s, f);
+    for (const SpriteId s : frontend::mission_pictures(world(), 48)) assets::tables().add_frames(s, expected);
     EXPECT_EQ(handing.calls, 1);
     EXPECT_EQ(handing.handed, expected);
 }

@@ -2,7 +2,8 @@
 // again. It checks what the store promises: nothing crashes, every value reads the same after a
 // rewrite, no line the file held is lost, a second rewrite changes nothing, a written value
 // reads back as it was stored, a file kept for the run writes what a fresh opening writes, and
-// sections parsed on first use read and write as a whole-file parse does.
+// sections parsed on first use read and write as a whole-file parse does; each input also
+// with a large section after it, whose text the store shares instead of copying.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -110,10 +111,7 @@ std::vector<std::pair<std::string, std::string>> probes(const std::vector<std::s
     std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+void check(std::string_view bytes) {
     const fs::path file = folder() / "save.ini";
     write_bytes(file, bytes);
 
@@ -193,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(bytes);
     for (int round = 0; round < 3; ++round) {
         IniFile fresh = IniFile::open_text(file, text);
-        IniFile shared = IniFile::open_kept(file, document, [&] { return std::optional<std::string>(text); });
+        IniFile shared = IniFile::open_kept(file, document, [&] { return std::optional<platform::FileText>(platform::FileText(text)); });
         const auto& section = round == 1 ? std::string("fuzz") : keys[static_cast<std::size_t>(round) % keys.size()].first;
         for (IniFile* ini : {&fresh, &shared}) {
             ini->write_real(section, "round", round);
@@ -203,7 +201,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto got = shared.take_written();
         if (!expected || !got) fail("a written file gave no text");
         if (*got != *expected) fail("a kept file wrote otherwise than a fresh opening");
-        text = *expected;
+        text = expected->joined();
     }
+}
+
+// A section large enough that the store shares its text rather than copying it.
+const std::string& large_section() {
+    static const std::string text = [] {
+        std::string out = "\n[fuzz_large]\n";
+        for (int i = 0; i < 300; ++i) out += "large_key_" + std::to_string(i) + "=value " + std::to_string(i) + "\n";
+        return out;
+    }();
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    check(bytes);
+    check(std::string(bytes) + large_section());
     return 0;
 }

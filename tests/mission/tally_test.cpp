@@ -2,8 +2,11 @@
 // what it banks into `save`, and the result picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <thread>
 
 #include "assets/assets.h"
 #include "mission/banners_fixture.h"
@@ -59,6 +62,14 @@ protected:
         }
         ADD_FAILURE() << "the tally never finished";
         return -1;
+    }
+    // Steps, giving the writer thread a moment between them, until the room is `room`.
+    bool step_until_room(std::string_view room) {
+        for (int i = 0; i < 2000 && world().room() != room; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+        }
+        return world().room() == room;
     }
     void press_continue() {
         press(but_x, but_y);
@@ -209,10 +220,33 @@ TEST_F(TallyTest, ContinueOnAFullDiskReportsKeepsTheResultsAndLeavesAfterTheNoti
     EXPECT_EQ(saved("init", "chp"), 2);
 }
 
-// As the game runs it, through the background writer: a disk that fails just at "continue"
-// is reported, with its cause, before the room changes; the bank stays pending through a
-// later refused change (a purchase) and reaches the file once the disk takes writes again.
-TEST_F(TallyTest, ContinueThroughTheWriterOnAFailingDiskReportsAtOnceAndTheBankIsRetried) {
+// As the game runs it, through the background writer: "continue" never waits for the disk
+// within a step; the tally stays on screen, asking each step, and leaves on the step after the
+// write has landed.
+TEST_F(TallyTest, ContinueThroughTheWriterStaysUntilTheWriteHasLandedWithoutWaitingInAStep) {
+    enter_tally({1, 1, 300, 70, 20});
+    platform::FileWriter writer;
+    world().set_file_writer(&writer);
+    run_until_ready();
+    const auto path = world().data_file(shared::save_file);
+    const std::string before = test_support::file_text(path);
+    writer.set_paused_for_testing(true);  // a disk that takes its time
+    press_continue();
+    step(30);
+    EXPECT_EQ(world().room(), "room9");
+    EXPECT_EQ(button().en, 0);  // banked once: no second press
+    EXPECT_EQ(test_support::file_text(path), before);
+    writer.set_paused_for_testing(false);
+    EXPECT_TRUE(step_until_room("room1"));
+    EXPECT_EQ(saved("init", "pl_dol"), 2030);
+    EXPECT_EQ(world().count<shared::obj_write_notice>(), 0);
+    world().set_file_writer(nullptr);
+}
+
+// A disk that fails just at "continue" is reported, with its cause, before the room changes;
+// the bank stays pending through a later refused change (a purchase) and reaches the file
+// once the disk takes writes again.
+TEST_F(TallyTest, ContinueThroughTheWriterOnAFailingDiskReportsBeforeLeavingAndTheBankIsRetried) {
     enter_tally({1, 1, 300, 70, 20});
     platform::FileWriter writer;
     world().set_file_writer(&writer);
@@ -222,6 +256,11 @@ TEST_F(TallyTest, ContinueThroughTheWriterOnAFailingDiskReportsAtOnceAndTheBankI
     platform::IniFile::set_fail_before_rename_for_testing(true);
     ::testing::internal::CaptureStderr();
     press_continue();
+    for (int i = 0; i < 2000 && world().count<shared::obj_write_notice>() == 0; ++i) {
+        EXPECT_EQ(world().room(), "room9");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
     const std::string log = ::testing::internal::GetCapturedStderr();
     const std::string cause = "save.ini: cannot be written (Input/output error)";
     EXPECT_NE(log.find("linehold: progress not saved: " + cause), std::string::npos) << log;

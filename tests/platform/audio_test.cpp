@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,15 @@ using platform::SoundInfo;
 using platform::sound_rate;
 
 // Constant levels make mixed output a sum of known numbers; the ramp shows where the read
-// head actually is.
+// head actually is. Every level is a whole number of 16-bit steps, so it is held exactly.
 std::vector<float> one_second() { return std::vector<float>(sound_rate, 0.25f); }
 std::vector<float> two_seconds() { return std::vector<float>(2 * sound_rate, 0.25f); }
 std::vector<float> blip() { return std::vector<float>(100, 0.5f); }
-std::vector<float> loud() { return std::vector<float>(1000, 0.8f); }
-std::vector<float> loud_negative() { return std::vector<float>(1000, -0.8f); }
+std::vector<float> loud() { return std::vector<float>(1000, 0.75f); }
+std::vector<float> loud_negative() { return std::vector<float>(1000, -0.75f); }
 std::vector<float> ramp() {
     std::vector<float> out(100);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(i) / 1000.0f;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(i) / 1024.0f;
     return out;
 }
 std::vector<float> nothing() { return {}; }
@@ -184,9 +185,9 @@ TEST(MixerPosition, SeekMovesTheReadHead) {
     const SoundHandle h = mixer.play(s_ramp, 0, false);
     mixer.set_position(h, 40.0 / sound_rate);
     const std::vector<float> out = mixed(mixer, 2);
-    EXPECT_FLOAT_EQ(out[0], 0.040f);
-    EXPECT_FLOAT_EQ(out[1], 0.040f);
-    EXPECT_FLOAT_EQ(out[2], 0.041f);
+    EXPECT_FLOAT_EQ(out[0], 40 / 1024.0f);
+    EXPECT_FLOAT_EQ(out[1], 40 / 1024.0f);
+    EXPECT_FLOAT_EQ(out[2], 41 / 1024.0f);
     EXPECT_NEAR(mixer.position(h), 42.0 / sound_rate, 1e-12);
 }
 
@@ -247,7 +248,7 @@ TEST(MixerPosition, LoopWrapsAndKeepsPlaying) {
     const SoundHandle h = mixer.play(s_ramp, 0, true);
     const std::vector<float> out = mixed(mixer, 250);
     for (std::size_t frame = 0; frame < 250; ++frame) {
-        const float expected = static_cast<float>(frame % 100) / 1000.0f;
+        const float expected = static_cast<float>(frame % 100) / 1024.0f;
         ASSERT_FLOAT_EQ(out[2 * frame], expected) << "at frame " << frame;
         ASSERT_FLOAT_EQ(out[2 * frame + 1], expected) << "at frame " << frame;
     }
@@ -327,7 +328,7 @@ TEST(MixerGain, SoundGainReachesPlayingAndFutureVoices) {
     expect_all(mixed(mixer, 8), 0.75f);  // 2 * 0.25 * 0.5 + 0.5
 }
 
-// Three voices at 0.8 sum to 2.4: the limiter holds them at its ceiling, on either side.
+// Three voices at 0.75 sum to 2.25: the limiter holds them at its ceiling, on either side.
 TEST(MixerGain, ThePileUpIsLimitedUnderFullScale) {
     struct Case {
         int sound;
@@ -347,7 +348,7 @@ TEST(MixerGain, ThePileUpIsLimitedUnderFullScale) {
 TEST(MixerGain, ALoneSoundKeepsItsLoudness) {
     Mixer mixer(sounds, 32, &made());
     mixer.play(s_loud, 0, false);
-    expect_all(mixed(mixer, 100), 0.8f);
+    expect_all(mixed(mixer, 100), 0.75f);
 
     for (int i = 0; i < 3; ++i) mixer.play(s_loud, 0, false);
     mixed(mixer, 1000);  // the pile-up runs out
@@ -418,8 +419,26 @@ TEST(MixerBank, ASoundMadeLateComesInAtItsPlace) {
     EXPECT_EQ(bank.wait(s_ramp).size(), 100u);
     EXPECT_EQ(bank.ready(s_blip), nullptr);  // waiting for one sound makes that one only
     const std::vector<float> out = mixed(mixer, 1);
-    EXPECT_FLOAT_EQ(out[0], 10 / 1000.0f);
+    EXPECT_FLOAT_EQ(out[0], 10 / 1024.0f);
     EXPECT_TRUE(mixer.is_playing(h));
+}
+
+// The bank holds 16-bit samples: each level to the nearest step, clamped at full scale.
+TEST(MixerBank, LevelsAreHeldToTheNearestSixteenBitStep) {
+    struct Case {
+        float level;
+        std::int16_t sample;
+    };
+    constexpr Case cases[] = {{0.0f, 0},          {0.25f, 8192},     {-0.75f, -24576}, {1.0f, 32767},
+                              {-1.0f, -32768},    {3.0f, 32767},     {-3.0f, -32768},  {0.1f, 3277},
+                              {-0.1f, -3277},     {1.4e-5f, 0},      {1.6e-5f, 1}};
+    for (const Case& c : cases) EXPECT_EQ(platform::to_sample(c.level), c.sample) << c.level;
+    EXPECT_EQ(platform::to_sample(std::numeric_limits<float>::quiet_NaN()), 0);
+
+    ASSERT_NE(made().ready(s_ramp), nullptr);
+    const platform::Samples& ramp_samples = *made().ready(s_ramp);
+    ASSERT_EQ(ramp_samples.size(), 100u);
+    for (std::size_t i = 0; i < ramp_samples.size(); ++i) EXPECT_EQ(ramp_samples[i], static_cast<int>(32 * i));
 }
 
 TEST(MixerBank, TheWorkerMakesEverySoundAtItsLength) {

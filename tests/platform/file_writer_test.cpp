@@ -35,7 +35,8 @@ TEST(FileWriter, WritesTheLatestVersionOfEachFileAndReadersSeeItFirst) {
     for (int v = 1; v <= 50; ++v) {
         writer.write(a, "[s]\nv=" + std::to_string(v) + "\n");
         // Whatever the thread has done so far, a reader gets the version just handed over.
-        EXPECT_EQ(writer.pending(a).value_or(on_disk(a)), "[s]\nv=" + std::to_string(v) + "\n");
+        const auto waiting = writer.pending(a);
+        EXPECT_EQ(waiting ? waiting->joined() : on_disk(a), "[s]\nv=" + std::to_string(v) + "\n");
     }
     writer.write(b, "b");
     EXPECT_TRUE(writer.flush());
@@ -151,6 +152,49 @@ TEST_F(SaveThroughWriter, TheKeptSaveSeesEveryWriteAndTakesBackARefusedOne) {
     EXPECT_EQ(on_disk_now.read_real("init", "pl_sp", 0), 3);
     EXPECT_FALSE(on_disk_now.has_key("chr3", "lvl"));
     world().set_file_writer(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A caller that must know a write's fate before it goes on asks for it: waiting until the
+// version or a later one (which holds it) was tried, then written or failed.
+TEST(FileWriter, AVersionsOutcomeIsKnownOnceItOrALaterOneWasTried) {
+    using Outcome = platform::FileWriter::Outcome;
+    test_support::TempFolder folder;
+    const auto a = folder.path() / "a.ini";
+    platform::FileWriter writer;
+    writer.set_paused_for_testing(true);
+    const auto first = writer.write(a, "1");
+    EXPECT_EQ(writer.outcome(a, first), Outcome::waiting);
+    const auto second = writer.write(a, "2");
+    EXPECT_EQ(writer.outcome(a, first), Outcome::waiting);
+    writer.set_paused_for_testing(false);
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(writer.outcome(a, first), Outcome::written);
+    EXPECT_EQ(writer.outcome(a, second), Outcome::written);
+    EXPECT_EQ(on_disk(a), "2");
+
+    std::uint64_t third = 0;
+    {
+        FailingWrites failing;
+        third = writer.write(a, "3");
+        EXPECT_FALSE(writer.flush(a));
+        EXPECT_EQ(writer.outcome(a, third), Outcome::failed);
+        writer.discard(a);
+        EXPECT_EQ(writer.outcome(a, third), Outcome::failed);
+    }
+    const auto fourth = writer.write(a, "4");
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(writer.outcome(a, third), Outcome::written);
+    EXPECT_EQ(writer.outcome(a, fourth), Outcome::written);
+
+    // Where runs must repeat, the question waits for its answer.
+    writer.set_outcome_waits(true);
+    const auto fifth = writer.write(a, "5");
+    EXPECT_EQ(writer.outcome(a, fifth), Outcome::written);
+    EXPECT_EQ(on_disk(a), "5");
 }
 
 }  // namespace

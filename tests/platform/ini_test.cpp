@@ -628,7 +628,7 @@ TEST_F(IniFileTest, AKeptFileWritesWhatAFreshOpeningWrites) {
         std::string text = bytes;
         for (const auto& round : rounds) {
             IniFile fresh = IniFile::open_text(file(), text);
-            IniFile shared = IniFile::open_kept(file(), kept, [&] { return std::optional<std::string>(text); });
+            IniFile shared = IniFile::open_kept(file(), kept, [&] { return std::optional<platform::FileText>(platform::FileText(text)); });
             for (const Write& w : round) {
                 fresh.write_string(w.section, w.key, w.value);
                 shared.write_string(w.section, w.key, w.value);
@@ -637,7 +637,7 @@ TEST_F(IniFileTest, AKeptFileWritesWhatAFreshOpeningWrites) {
             const auto got = shared.take_written();
             ASSERT_TRUE(expected && got);
             EXPECT_EQ(*got, *expected);
-            text = *expected;
+            text = expected->joined();
         }
     }
 }

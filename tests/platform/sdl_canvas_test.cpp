@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -35,8 +39,22 @@ void paint_dense_halves(Image& image, int) {
             image.at(x, y) = x < image.pixel_width() / 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
 }
 
-// Frames 0 and 2 red, frame 1 blue.
-void paint_alternating(Image& image, int frame) { fill(image, frame % 2 == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}); }
+// Frames 0 and 2 red, frame 1 blue, all over at any density.
+void paint_alternating(Image& image, int frame) {
+    const Rgba c = frame % 2 == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) image.at(x, y) = c;
+}
+
+// A soft spot away from the middle, with transparent black all around it: its texture holds
+// only the spot.
+void paint_spot(Image& image, int) {
+    for (int y = 0; y < image.pixel_height(); ++y)
+        for (int x = 0; x < image.pixel_width(); ++x) {
+            const double r = std::hypot(x + 0.5 - 19.0, y + 0.5 - 13.0);
+            if (r < 6) image.at(x, y) = {255, static_cast<std::uint8_t>(40 * r), 80, static_cast<std::uint8_t>(255 - 40 * r)};
+        }
+}
 
 enum : SpriteId {
     red_sprite,
@@ -46,9 +64,11 @@ enum : SpriteId {
     halves_sprite,
     dense_sprite,
     black_sprite,
-    alternating_sprite
+    alternating_sprite,
+    spot_sprite,
+    whole_spot_sprite
 };
-constexpr std::array<SpriteInfo, 8> sprites = {{
+constexpr std::array<SpriteInfo, 10> sprites = {{
     {"red", 4, 4, 2, 2, 1, {}, paint_red},
     {"bar", 8, 2, 0, 1, 1, {}, paint_white},
     {"frames", 2, 2, 0, 0, 2, {}, paint_by_frame},
@@ -57,6 +77,8 @@ constexpr std::array<SpriteInfo, 8> sprites = {{
     {"dense", 4, 4, 2, 2, 1, {}, paint_dense_halves, 4},
     {"black", 4, 4, 0, 0, 1, {}, paint_black},
     {"alternating", 4, 4, 0, 0, 3, {}, paint_alternating, 2},
+    {"spot", 16, 12, 5, 4, 1, {}, paint_spot, 2},
+    {"whole_spot", 16, 12, 5, 4, 1, {}, paint_spot, 2},
 }};
 
 enum : FontId { sans_font, missing_font };
@@ -464,6 +486,137 @@ TEST_F(SdlCanvasTest, RepeatedFramesShareOneTextureAndTheBytesAreCounted) {
     EXPECT_TRUE(is_red(canvas.pixel(101, 101)));
     EXPECT_GT(canvas.pixel(121, 101).b, 240);
     EXPECT_TRUE(is_red(canvas.pixel(141, 101)));
+}
+
+// A screen that is gone keeps the pictures the next one names and its lines of text; the
+// rest go, and come back painted anew when drawn.
+TEST_F(SdlCanvasTest, FreeingPicturesKeepsTheNamedOnesAndTheText) {
+    TextStyle style;
+    style.font = sans_font;
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    canvas.draw_sprite(halves_sprite, 0, 30, 10, 1, 1, 0, c_white, 1);
+    const std::size_t pictures = canvas.texture_bytes();
+    canvas.draw_text(100, 100, "8", style);
+    const std::size_t text = canvas.texture_bytes() - pictures;
+    ASSERT_GT(text, 0u);
+    const SpriteId keep[] = {halves_sprite};
+    canvas.free_pictures(keep);
+    EXPECT_EQ(canvas.texture_bytes(), 4u * 4 * 4 + text);
+    canvas.clear(c_black);
+    canvas.draw_sprite(red_sprite, 0, 10, 10, 1, 1, 0, c_white, 1);
+    EXPECT_TRUE(is_red(canvas.pixel(10, 10)));
+    EXPECT_EQ(canvas.texture_bytes(), pictures + text);
+}
+
+// A texture holds only the part of its picture that is not transparent black, and the picture
+// shows exactly as a whole texture of it does: placed by its origin, scaled, mirrored, tinted,
+// stretched, in parts, at whole and fractional places. A sprite drawn by its corners keeps
+// whole textures, which makes the other spot the measure; so does one drawn turned, or at a
+// scale that does not put its pixels on whole pixels of the field, where a part could not land
+// exactly.
+TEST_F(SdlCanvasTest, ATrimmedPictureDrawsTheSamePixelsInTheSamePlace) {
+    canvas.draw_sprite_corners(whole_spot_sprite, 0, 0, 0, 16, 0, 16, 12, 0, 12, 1);
+    const std::size_t whole = canvas.texture_bytes();
+    EXPECT_EQ(whole, 32u * 24 * 4);
+    canvas.draw_sprite(spot_sprite, 0, 0, 0, 1, 1, 0, c_white, 1);
+    // The spot and its bled edge cover x 12..25, y 6..19 of the 32 x 24 pixels; with a ring of
+    // one, in whole sprite pixels: x 10..27, y 4..21.
+    EXPECT_EQ(canvas.texture_bytes() - whole, 18u * 18 * 4);
+
+    struct Case {
+        const char* name;
+        std::function<void(SpriteId, double x)> draw;
+        bool trimmed_after;  // the spot's texture still holds only the spot
+    };
+    SoftwareCanvas& c = canvas;
+    const Case cases[] = {
+        {"at its origin", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x, 100, 1, 1, 0, c_white, 1); }, true},
+        {"at a fractional place", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x + 0.3, 100.6, 1, 1, 0, c_white, 1); }, true},
+        {"off the field's edge", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x, -3.4, 1, 1, 0, c_white, 1); }, true},
+        {"scaled", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x, 100, 3, 2, 0, c_white, 1); }, true},
+        {"mirrored", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x, 100, -2, -1, 0, c_white, 1); }, true},
+        {"tinted and faded", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x, 100, 1, 1, 0, c_yellow, 0.4); }, true},
+        {"stretched twice", [&](SpriteId s, double x) { c.draw_sprite_stretched(s, 0, x - 20, 80, 32, 36, c_white, 1); }, true},
+        {"a part across the spot", [&](SpriteId s, double x) { c.draw_sprite_part(s, 0, 3, 2, 8, 6, x, 100, 2, 2, c_white, 1); }, true},
+        {"a part to the spot's edge", [&](SpriteId s, double x) { c.draw_sprite_part(s, 0, 0, 0, 8, 12, x, 100, 2, 2, c_white, 1); }, true},
+        {"stretched", [&](SpriteId s, double x) { c.draw_sprite_stretched(s, 0, x - 20, 80, 50, 33, c_white, 1); }, false},
+        {"turned", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x + 0.4, 100.2, 2, 2, 30, c_white, 1); }, false},
+        {"scaled down", [&](SpriteId s, double x) { c.draw_sprite(s, 0, x + 0.25, 100, 0.6, 0.7, 0, c_white, 1); }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        canvas.clear(make_colour(20, 30, 40));
+        canvas.set_blend(BlendMode::additive);
+        k.draw(spot_sprite, 100);
+        k.draw(whole_spot_sprite, 400);
+        canvas.set_blend(BlendMode::normal);
+        k.draw(spot_sprite, 100);
+        k.draw(whole_spot_sprite, 400);
+        int lit_pixels = 0, differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 40; x < 180; ++x) {
+                const Rgba a = canvas.pixel(x, y), b = canvas.pixel(x + 300, y);
+                lit_pixels += a.r > 40;
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_GT(lit_pixels, 0);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(canvas.texture_bytes() == whole + 18u * 18 * 4, k.trimmed_after);
+    }
+    EXPECT_EQ(canvas.texture_bytes(), 2 * whole);
+}
+
+// A large picture painted ahead goes up in strips over several frames' ends; drawn while it is
+// partway up, it is whole: its last rows are there too.
+TEST(RendererCanvasUpload, ALargePictureGoesUpInStripsAndIsWholeWhenDrawn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    constexpr int w = 2048, h = 1024;
+    const auto colour = [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(y % 251), static_cast<std::uint8_t>(x % 241), 200, 255};
+    };
+    static const auto paint = [](Image& image, int) {
+        for (int y = 0; y < image.pixel_height(); ++y)
+            for (int x = 0; x < image.pixel_width(); ++x)
+                image.at(x, y) = {static_cast<std::uint8_t>(y % 251), static_cast<std::uint8_t>(x % 241), 200, 255};
+    };
+    static const std::array<SpriteInfo, 1> big = {{{"big", w, h, 0, 0, 1, {}, +paint}}};
+    AssetTables assets;
+    assets.sprites = big;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        RendererCanvas canvas(assets, renderer);
+        const std::pair<SpriteId, int> frames[] = {{0, 0}};
+        canvas.paint_ahead(frames);
+        int ends = 0;
+        for (; ends < 10000 && !canvas.uploading() && canvas.texture_bytes() == 0; ++ends) {
+            canvas.begin_frame(0, 0);
+            canvas.end_frame();
+            SDL_Delay(1);
+        }
+        ASSERT_TRUE(canvas.uploading()) << "the picture went up in one frame's end";
+        EXPECT_EQ(canvas.texture_bytes(), std::size_t{w} * h * 4);
+
+        canvas.begin_frame(0, 0);
+        canvas.draw_sprite_part(0, 0, w - 300, h - 100, 300, 100, 0, 0, 1, 1, c_white, 1);
+        EXPECT_FALSE(canvas.uploading());
+        SDL_RenderFlush(renderer);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{299, 99}, std::pair{150, 60}}) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            Uint32 v = 0;
+            std::memcpy(&v, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, sizeof v);
+            SDL_GetRGBA(v, surface->format, &r, &g, &b, &a);
+            const Rgba want = colour(w - 300 + x, h - 100 + y);
+            EXPECT_EQ(r, want.r) << x << "," << y;
+            EXPECT_EQ(g, want.g) << x << "," << y;
+            EXPECT_EQ(b, want.b) << x << "," << y;
+        }
+        EXPECT_EQ(canvas.texture_bytes(), std::size_t{w} * h * 4);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(SdlCanvasTest, SavesAReadablePng) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "assets/assets.h"
+#include "platform/file_writer.h"
 #include "platform/ini.h"
 #include "platform/world.h"
 #include "support/mission_fixture.h"
@@ -16,6 +19,10 @@ namespace {
 class HandOverTest : public ::testing::Test {
 protected:
     void write(const char* text) { std::ofstream(folder.path() / "tmp.ini") << text; }
+    std::string on_disk() {
+        std::ifstream in(folder.path() / "tmp.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     double key(const char* section, const char* name) {
         return platform::IniFile::open(folder.path() / "tmp.ini").read_real(section, name, -1);
     }
@@ -50,6 +57,31 @@ TEST_F(HandOverTest, DamagedOrMissingValuesReadAsTheMissionTakesThem) {
     EXPECT_EQ(h.mod, 2);
     EXPECT_EQ(h.gre, 1);  // missing
     EXPECT_EQ(h.chp, 1);
+}
+
+// Through a writer the hand-over costs the tap no wait for the disk: the next room reads the
+// new file while it is still on its way, and what lands is what a write of its own gives.
+TEST_F(HandOverTest, ThroughAWriterTheNextRoomReadsTheHandOverBeforeItLands) {
+    write("[gen]\nchp=9\n[it]\nw1=5\n");
+    const shared::HandOver given{.weapon_slots = {2, 0, 5}, .arm = 3, .mod = 4, .gre = 2, .chp = 7};
+    shared::write_hand_over(world, given);
+    const std::string direct = on_disk();
+    write("[gen]\nchp=9\n[it]\nw1=5\n");
+
+    platform::FileWriter writer;
+    world.set_file_writer(&writer);
+    writer.set_paused_for_testing(true);
+    shared::write_hand_over(world, given);
+    EXPECT_EQ(on_disk(), "[gen]\nchp=9\n[it]\nw1=5\n");
+    const shared::HandOver seen = shared::read_hand_over(world);
+    EXPECT_EQ(seen.weapon_slots, given.weapon_slots);
+    EXPECT_EQ(seen.arm, 3);
+    EXPECT_EQ(seen.chp, 7);
+    writer.set_paused_for_testing(false);
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(on_disk(), direct);
+    EXPECT_EQ(shared::read_hand_over(world).chp, 7);
+    world.set_file_writer(nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ constexpr std::size_t text_cache_limit = 512;
 // this many bytes of them have been freed, so that a long list painted ahead does not stay in
 // memory beside its textures.
 constexpr std::size_t trim_after_bytes = std::size_t{8} << 20;
+// A picture painted ahead that holds more than this goes up in strips of rows of about this
+// size, as many a frame as its upload budget allows (one at least), so that no frame spends
+// long on one large upload.
+constexpr std::size_t strip_bytes = std::size_t{256} << 10;
 
 Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
 
@@ -133,6 +137,35 @@ std::uint64_t picture_hash(const Image& image) {
     return h;
 }
 
+bool blank(const Rgba& p) { return (p.r | p.g | p.b | p.a) == 0; }
+
+// The part of a picture its texture holds: everything but a border of transparent black, less
+// a ring of one pixel of it, in whole sprite pixels. Filtering at the texture's edge then reads
+// the same transparent black it read in the whole picture, and at scale 1 the part lands on
+// whole pixels of the field, so the picture shows exactly as it did. An empty picture keeps one
+// sprite pixel.
+SDL_Rect kept_box(const Image& image) {
+    const int w = image.pixel_width(), h = image.pixel_height(), d = image.density();
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1) of what is not blank
+    for (int y = 0; y < h; ++y) {
+        const Rgba* row = &image.at(0, y);
+        int first = 0;
+        while (first < w && blank(row[first])) ++first;
+        if (first == w) continue;
+        int last = w;
+        while (blank(row[last - 1])) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (x1 <= x0) return SDL_Rect{0, 0, std::min(d, w), std::min(d, h)};
+    const auto down = [d](int v) { return std::max(0, (v - 1) / d * d); };
+    const auto up = [d](int v, int limit) { return std::min(limit, (v + 1 + d - 1) / d * d); };
+    const int left = down(x0), top = down(y0);
+    return SDL_Rect{left, top, up(x1, w) - left, up(y1, h) - top};
+}
+
 }  // namespace
 
 struct RendererCanvas::Impl {
@@ -156,9 +189,27 @@ struct RendererCanvas::Impl {
     bool alpha_into_colour = false;  // the brightening pair is in use
     int segments = 24;
 
+    // A sprite frame's texture and the part of its picture it holds (see kept_box).
+    struct FrameTexture {
+        std::shared_ptr<SDL_Texture> texture;
+        SDL_Rect box{};
+        explicit operator bool() const { return texture != nullptr; }
+    };
+    // A large picture painted ahead whose rows go up a strip at a time; it is drawn only once
+    // all of them are up.
+    struct StripUpload {
+        SpriteId sprite = no_asset;
+        int frame = 0;
+        Image image;
+        FrameTexture made;
+        int rows_done = 0;
+    };
+
     // [sprite][frame]. Frames of a sprite with the same pixels share one texture; the hash of a
     // frame's pixels is kept beside it to find them.
-    std::vector<std::vector<std::shared_ptr<SDL_Texture>>> sprite_textures;
+    std::vector<std::vector<FrameTexture>> sprite_textures;
+    std::optional<StripUpload> strips;
+    std::vector<char> whole;  // by sprite: its textures are not trimmed (see draw_sprite_corners)
     std::vector<std::vector<std::uint64_t>> frame_hashes;
     PicturePainter* painter = nullptr;  // pictures painted ahead, if any
     // Those of paint_ahead, the latest last; a former one stays while it holds pictures wanted.
@@ -188,6 +239,7 @@ struct RendererCanvas::Impl {
         text_index.clear();
         text_lines.clear();
         fonts.clear();
+        strips.reset();
         sprite_textures.clear();
         if (ttf_ready) TTF_Quit();
     }
@@ -199,12 +251,15 @@ struct RendererCanvas::Impl {
     void recount_sprites() {
         sprite_bytes = 0;
         std::unordered_set<const SDL_Texture*> counted;
+        const auto count = [&](const FrameTexture& t) {
+            if (t && counted.insert(t.texture.get()).second) sprite_bytes += box_bytes(t.box);
+        };
         for (const auto& frames : sprite_textures)
-            for (const auto& t : frames) {
-                int w = 0, h = 0;
-                if (t && counted.insert(t.get()).second && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
-                    sprite_bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * sizeof(Rgba);
-            }
+            for (const FrameTexture& t : frames) count(t);
+        if (strips) count(strips->made);
+    }
+    static std::size_t box_bytes(const SDL_Rect& box) {
+        return static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h) * sizeof(Rgba);
     }
 
     SDL_FPoint screen(double x, double y) const {
@@ -227,49 +282,125 @@ struct RendererCanvas::Impl {
         return known > 0 ? custom : nearest_builtin(p);
     }
 
-    // A frame of a sprite as a texture, painted on first use; null when it cannot be drawn.
-    SDL_Texture* sprite_texture(SpriteId id, int frame, const SpriteInfo** info_out = nullptr) {
+    // The slots of a sprite's frames, made on first use; null for a sprite that cannot be drawn.
+    std::vector<FrameTexture>* frame_slots(SpriteId id, const SpriteInfo** info_out = nullptr) {
         const SpriteInfo* info = assets.sprite(id);
         if (!info || !info->paint || info->width <= 0 || info->height <= 0) return nullptr;
-        const int frames = std::max(1, info->frames);
-        const int f = ((frame % frames) + frames) % frames;
+        const auto frames = static_cast<std::size_t>(std::max(1, info->frames));
         if (sprite_textures.size() < assets.sprites.size()) {
             sprite_textures.resize(assets.sprites.size());
             frame_hashes.resize(assets.sprites.size());
+            whole.resize(assets.sprites.size());
         }
         auto& slots = sprite_textures[static_cast<std::size_t>(id)];
-        auto& hashes = frame_hashes[static_cast<std::size_t>(id)];
-        if (slots.size() < static_cast<std::size_t>(frames)) {
-            slots.resize(static_cast<std::size_t>(frames));
-            hashes.resize(static_cast<std::size_t>(frames));
-        }
-        std::shared_ptr<SDL_Texture>& slot = slots[static_cast<std::size_t>(f)];
-        if (!slot) {
-            std::optional<Image> ahead = take_ahead(id, f);
-            const Image image = ahead ? std::move(*ahead) : paint_picture(*info, f);
-            if (ahead) freed_since_trim += image_bytes(image);
-            const std::uint64_t hash = picture_hash(image);
-            hashes[static_cast<std::size_t>(f)] = hash;
-            for (std::size_t other = 0; other < slots.size() && !slot; ++other)
-                if (slots[other] && hashes[other] == hash) slot = slots[other];
-            if (!slot) {
-                slot.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, image.pixel_width(),
-                                             image.pixel_height()),
-                           TextureDeleter{});
-                if (!slot) return nullptr;
-                sprite_bytes += image_bytes(image);
-                SDL_UpdateTexture(slot.get(), nullptr, image.data(),
-                                  image.pixel_width() * static_cast<int>(sizeof(Rgba)));
-                SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
-            }
+        if (slots.size() < frames) {
+            slots.resize(frames);
+            frame_hashes[static_cast<std::size_t>(id)].resize(frames);
         }
         if (info_out) *info_out = info;
-        return slot.get();
+        return &slots;
+    }
+
+    // A frame of a sprite as a texture, painted on first use (or the rest of its strips put up,
+    // if it is on its way up in strips); null when it cannot be drawn.
+    const FrameTexture* sprite_texture(SpriteId id, int frame, const SpriteInfo** info_out = nullptr) {
+        const SpriteInfo* info = nullptr;
+        std::vector<FrameTexture>* slots = frame_slots(id, &info);
+        if (!slots) return nullptr;
+        const int frames = static_cast<int>(slots->size());
+        const int f = ((frame % frames) + frames) % frames;
+        FrameTexture& slot = (*slots)[static_cast<std::size_t>(f)];
+        if (!slot) {
+            if (strips && strips->sprite == id && strips->frame == f) {
+                while (strips) upload_strip();
+            } else {
+                std::optional<Image> ahead = take_ahead(id, f);
+                if (ahead) freed_since_trim += image_bytes(*ahead);
+                put_up(id, f, ahead ? std::move(*ahead) : paint_picture(*info, f), false);
+            }
+            if (!slot) return nullptr;
+        }
+        if (info_out) *info_out = info;
+        return &slot;
+    }
+
+    // Makes the texture of a frame from its picture: shared with a frame of the same pixels,
+    // else uploaded now or, if `in_strips` and it is large, begun as the strips upload.
+    void put_up(SpriteId id, int f, Image image, bool in_strips) {
+        std::vector<FrameTexture>& slots = sprite_textures[static_cast<std::size_t>(id)];
+        auto& hashes = frame_hashes[static_cast<std::size_t>(id)];
+        const std::uint64_t hash = picture_hash(image);
+        hashes[static_cast<std::size_t>(f)] = hash;
+        FrameTexture& slot = slots[static_cast<std::size_t>(f)];
+        for (std::size_t other = 0; other < slots.size(); ++other)
+            if (slots[other] && hashes[other] == hash) {
+                slot = slots[other];
+                return;
+            }
+        FrameTexture made;
+        made.box = whole[static_cast<std::size_t>(id)] ? SDL_Rect{0, 0, image.pixel_width(), image.pixel_height()}
+                                                       : kept_box(image);
+        made.texture.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, made.box.w, made.box.h),
+                           TextureDeleter{});
+        if (!made.texture) return;
+        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+        sprite_bytes += box_bytes(made.box);
+        if (in_strips && box_bytes(made.box) > strip_bytes) {
+            strips = StripUpload{id, f, std::move(image), std::move(made), 0};
+            return;
+        }
+        upload_rows(image, made, 0, made.box.h);
+        slot = std::move(made);
+    }
+
+    void upload_rows(const Image& image, const FrameTexture& t, int from, int to) const {
+        const SDL_Rect rows{0, from, t.box.w, to - from};
+        SDL_UpdateTexture(t.texture.get(), &rows, &image.at(t.box.x, t.box.y + from),
+                          image.pixel_width() * static_cast<int>(sizeof(Rgba)));
+    }
+
+    // The next strip of the picture going up in strips; with its last, the frame has its texture.
+    void upload_strip() {
+        StripUpload& u = *strips;
+        const std::size_t row = box_bytes(SDL_Rect{0, 0, u.made.box.w, 1});
+        const int rows = static_cast<int>(std::max<std::size_t>(1, strip_bytes / row));
+        const int to = std::min(u.made.box.h, u.rows_done + rows);
+        upload_rows(u.image, u.made, u.rows_done, to);
+        u.rows_done = to;
+        if (u.rows_done < u.made.box.h) return;
+        sprite_textures[static_cast<std::size_t>(u.sprite)][static_cast<std::size_t>(u.frame)] = std::move(u.made);
+        strips.reset();
+    }
+
+    // A frame's texture for a draw that maps each sprite pixel onto sx x sy pixels of the field,
+    // turned by `angle` degrees. A trimmed texture lands exactly where the whole one would only
+    // on whole pixels, unturned: drawn otherwise, the sprite keeps whole textures from then on.
+    const FrameTexture* drawable(SpriteId id, int frame, const SpriteInfo** info, double sx, double sy,
+                                 double angle = 0) {
+        const FrameTexture* t = sprite_texture(id, frame, info);
+        const bool exact = std::floor(sx) == sx && std::floor(sy) == sy && std::fmod(angle, 360) == 0;
+        if (!t || exact || whole_box(*t, **info)) return t;
+        keep_whole(id);
+        return sprite_texture(id, frame, info);
+    }
+    static bool whole_box(const FrameTexture& t, const SpriteInfo& info) {
+        const int d = density(info);
+        return t.box.x == 0 && t.box.y == 0 && t.box.w == info.width * d && t.box.h == info.height * d;
+    }
+
+    // From now on the sprite's frames are made into whole textures; those it has go.
+    void keep_whole(SpriteId id) {
+        const auto i = static_cast<std::size_t>(id);
+        whole[i] = 1;
+        for (FrameTexture& t : sprite_textures[i]) t = FrameTexture{};
+        if (strips && strips->sprite == id) strips.reset();
+        recount_sprites();
     }
 
     bool has_texture(SpriteId id, int frame) const {
         const auto i = static_cast<std::size_t>(id), f = static_cast<std::size_t>(frame);
-        return i < sprite_textures.size() && f < sprite_textures[i].size() && sprite_textures[i][f];
+        return (i < sprite_textures.size() && f < sprite_textures[i].size() && sprite_textures[i][f]) ||
+               (strips && strips->sprite == id && strips->frame == frame);
     }
     template <class F>
     void each_painter(F&& f) {
@@ -408,29 +539,38 @@ void RendererCanvas::begin_frame(double view_x, double view_y) {
 }
 
 // The latest list's pictures are uploaded at the end of a frame, in the list's order, as the
-// workers finish them and until the frame's budget is spent (one at least), so that the screen
-// they are for opens with them uploaded. One still being painted holds back those after it.
+// workers finish them and until the frame's budget is spent (one at least, or one strip of a
+// large one), so that the screen they are for opens with them uploaded. One still being
+// painted holds back those after it.
 void RendererCanvas::end_frame() {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration<double, std::milli>(upload_budget_ms);
     auto& next = impl_->ahead_next;
     const auto& list = impl_->ahead_list;
-    for (; next < list.size(); ++next) {
-        const SpriteId sprite = list[next].first;
-        const int frame = list[next].second;
-        if (impl_->has_texture(sprite, frame)) continue;
-        bool held = false, pending = false;
-        impl_->each_painter([&](const PicturePainter& p) {
-            held = held || p.holds(sprite, frame);
-            pending = pending || p.pending(sprite, frame);
-        });
-        if (pending) break;
-        if (!held) continue;  // nobody paints it: its first draw does
-        impl_->sprite_texture(sprite, frame);
-        if (Clock::now() >= until) {
+    while (impl_->strips || next < list.size()) {
+        if (impl_->strips) {
+            impl_->upload_strip();
+        } else {
+            const SpriteId sprite = list[next].first;
+            const int frame = list[next].second;
+            if (impl_->has_texture(sprite, frame)) {
+                ++next;
+                continue;
+            }
+            bool held = false, pending = false;
+            impl_->each_painter([&](const PicturePainter& p) {
+                held = held || p.holds(sprite, frame);
+                pending = pending || p.pending(sprite, frame);
+            });
+            if (pending) break;
             ++next;
-            break;
+            if (!held || !impl_->frame_slots(sprite)) continue;  // nobody paints it: its first draw does
+            std::optional<Image> image = impl_->take_ahead(sprite, frame);
+            if (!image) continue;
+            impl_->freed_since_trim += image_bytes(*image);
+            impl_->put_up(sprite, frame, std::move(*image), true);
         }
+        if (Clock::now() >= until) break;
     }
     if (impl_->freed_since_trim < trim_after_bytes) return;
     impl_->freed_since_trim = 0;
@@ -460,60 +600,75 @@ void RendererCanvas::draw_sprite(SpriteId sprite, int frame, double x, double y,
                                  double angle, Colour blend, double alpha) {
     if (alpha <= 0) return;
     const SpriteInfo* info = nullptr;
-    SDL_Texture* texture = impl_->sprite_texture(sprite, frame, &info);
-    if (!texture) return;
-    impl_->prepare(texture, blend, alpha);
+    const Impl::FrameTexture* t = impl_->drawable(sprite, frame, &info, std::abs(xscale), std::abs(yscale), angle);
+    if (!t) return;
+    impl_->prepare(t->texture.get(), blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
     const double d = density(*info);
-    impl_->copy(texture, nullptr, info->width * d, info->height * d, info->xorigin * d, info->yorigin * d, p.x, p.y,
-                xscale / d, yscale / d, angle);
+    impl_->copy(t->texture.get(), nullptr, t->box.w, t->box.h, info->xorigin * d - t->box.x,
+                info->yorigin * d - t->box.y, p.x, p.y, xscale / d, yscale / d, angle);
 }
 
 // The sprite's top left goes to (x, y); its origin plays no part.
 void RendererCanvas::draw_sprite_stretched(SpriteId sprite, int frame, double x, double y, double w, double h,
                                            Colour blend, double alpha) {
     if (alpha <= 0) return;
-    const SpriteInfo* info = nullptr;
-    SDL_Texture* texture = impl_->sprite_texture(sprite, frame, &info);
-    if (!texture) return;
-    impl_->prepare(texture, blend, alpha);
+    const SpriteInfo* info = impl_->assets.sprite(sprite);
+    if (!info || info->width <= 0 || info->height <= 0) return;
+    const Impl::FrameTexture* t =
+        impl_->drawable(sprite, frame, &info, std::abs(w) / info->width, std::abs(h) / info->height);
+    if (!t) return;
+    impl_->prepare(t->texture.get(), blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
     const double d = density(*info);
-    impl_->copy(texture, nullptr, info->width * d, info->height * d, 0, 0, p.x, p.y, w / (info->width * d),
-                h / (info->height * d), 0);
+    impl_->copy(t->texture.get(), nullptr, t->box.w, t->box.h, -t->box.x, -t->box.y, p.x, p.y,
+                w / (info->width * d), h / (info->height * d), 0);
 }
 
 void RendererCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h,
                                       double x, double y, double xscale, double yscale, Colour blend, double alpha) {
     if (alpha <= 0) return;
     const SpriteInfo* info = nullptr;
-    SDL_Texture* texture = impl_->sprite_texture(sprite, frame, &info);
+    const Impl::FrameTexture* texture = impl_->drawable(sprite, frame, &info, std::abs(xscale), std::abs(yscale));
     if (!texture) return;
-    // Clip the part to the sprite; the part's own top left stays the anchor at (x, y).
+    // Clip the part to the sprite, then to what its texture holds; the part's own top left
+    // stays the anchor at (x, y).
     const long l = std::lround(left), t = std::lround(top);
     const long r = std::min<long>(l + std::lround(w), info->width), b = std::min<long>(t + std::lround(h), info->height);
     const long cl = std::max<long>(l, 0), ct = std::max<long>(t, 0);
     if (r <= cl || b <= ct) return;
     const int d = density(*info);
-    const SDL_Rect src{static_cast<int>(cl) * d, static_cast<int>(ct) * d, static_cast<int>(r - cl) * d,
-                       static_cast<int>(b - ct) * d};
-    impl_->prepare(texture, blend, alpha);
+    const SDL_Rect part{static_cast<int>(cl) * d, static_cast<int>(ct) * d, static_cast<int>(r - cl) * d,
+                        static_cast<int>(b - ct) * d};
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&part, &texture->box, &src)) return;
+    impl_->prepare(texture->texture.get(), blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    impl_->copy(texture, &src, src.w, src.h, static_cast<double>((l - cl) * d), static_cast<double>((t - ct) * d), p.x,
-                p.y, xscale / d, yscale / d, 0);
+    const double px = static_cast<double>(l * d - src.x), py = static_cast<double>(t * d - src.y);
+    src.x -= texture->box.x;
+    src.y -= texture->box.y;
+    impl_->copy(texture->texture.get(), &src, src.w, src.h, px, py, p.x, p.y, xscale / d, yscale / d, 0);
 }
 
 void RendererCanvas::draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2,
                                          double x3, double y3, double x4, double y4, double alpha) {
     if (alpha <= 0) return;
-    SDL_Texture* texture = impl_->sprite_texture(sprite, frame);
-    if (!texture) return;
-    impl_->prepare(texture, c_white, 1);
+    const SpriteInfo* info = nullptr;
+    const Impl::FrameTexture* t = impl_->sprite_texture(sprite, frame, &info);
+    if (!t) return;
+    // A quad maps each of its triangles on its own, so the part a trimmed texture holds has no
+    // exact place in it: a sprite drawn by its corners keeps whole textures.
+    if (!Impl::whole_box(*t, *info)) {
+        impl_->keep_whole(sprite);
+        t = impl_->sprite_texture(sprite, frame);
+        if (!t) return;
+    }
+    impl_->prepare(t->texture.get(), c_white, 1);
     const SDL_Color c = sdl_colour(c_white, alpha);
     impl_->begin_shapes();
     impl_->quad(impl_->vertex(x1, y1, c, 0, 0), impl_->vertex(x2, y2, c, 1, 0), impl_->vertex(x3, y3, c, 1, 1),
                 impl_->vertex(x4, y4, c, 0, 1));
-    impl_->flush_shapes(texture);
+    impl_->flush_shapes(t->texture.get());
 }
 
 void RendererCanvas::draw_line(double x1, double y1, double x2, double y2, double width, Colour colour,
@@ -620,19 +775,27 @@ void RendererCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) {
 void RendererCanvas::set_circle_segments(int segments) { impl_->segments = segments; }
 
 void RendererCanvas::free_textures(std::span<const SpriteId> keep) {
-    auto& textures = impl_->sprite_textures;
-    for (std::size_t id = 0; id < textures.size(); ++id)
-        if (std::find(keep.begin(), keep.end(), static_cast<SpriteId>(id)) == keep.end()) {
-            textures[id].clear();
-            impl_->frame_hashes[id].clear();
-        }
+    free_pictures(keep);
     impl_->text_index.clear();
     impl_->text_lines.clear();
-    impl_->recount_sprites();
     impl_->text_bytes = 0;
 }
 
+void RendererCanvas::free_pictures(std::span<const SpriteId> keep) {
+    const auto kept = [&](SpriteId id) { return std::find(keep.begin(), keep.end(), id) != keep.end(); };
+    auto& textures = impl_->sprite_textures;
+    for (std::size_t id = 0; id < textures.size(); ++id)
+        if (!textures[id].empty() && !kept(static_cast<SpriteId>(id))) {
+            textures[id].clear();
+            impl_->frame_hashes[id].clear();
+        }
+    if (impl_->strips && !kept(impl_->strips->sprite)) impl_->strips.reset();
+    impl_->recount_sprites();
+}
+
 std::size_t RendererCanvas::texture_bytes() const { return impl_->sprite_bytes + impl_->text_bytes; }
+
+bool RendererCanvas::uploading() const { return impl_->strips.has_value(); }
 
 std::size_t RendererCanvas::picture_bytes() const {
     std::size_t bytes = impl_->painter ? impl_->painter->held_bytes() : 0;

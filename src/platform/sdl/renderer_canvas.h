@@ -56,11 +56,17 @@ public:
     void set_circle_segments(int segments) override;
     using Canvas::free_textures;
     void free_textures(std::span<const SpriteId> keep) override;
+    // The same for the sprites' textures alone: the lines of text stay.
+    void free_pictures(std::span<const SpriteId> keep);
     // False while a picture asked for in paint_ahead is still being painted: ask again later.
     bool warm(SpriteId sprite, int frame) override;
     bool paint_ahead(std::span<const std::pair<SpriteId, int>> frames) override;
-    // How long a frame's end may spend uploading pictures painted ahead.
+    // How long a frame's end may spend uploading pictures painted ahead. A large one goes up in
+    // strips of rows over several frames' ends, and is drawn only once all are up: a draw of it
+    // before then puts up the rest at once.
     static constexpr double upload_budget_ms = 2;
+    // Whether a picture is partway up in strips.
+    bool uploading() const;
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);

@@ -94,6 +94,9 @@ void SoftwareCanvas::set_blend(BlendMode mode) { impl_->target().set_blend(mode)
 void SoftwareCanvas::set_blend_factors(BlendFactor src, BlendFactor dest) { impl_->target().set_blend_factors(src, dest); }
 void SoftwareCanvas::set_circle_segments(int segments) { impl_->target().set_circle_segments(segments); }
 void SoftwareCanvas::free_textures(std::span<const SpriteId> keep) { impl_->target().free_textures(keep); }
+void SoftwareCanvas::free_pictures(std::span<const SpriteId> keep) {
+    if (impl_->canvas) impl_->canvas->free_pictures(keep);
+}
 std::vector<TextFault> SoftwareCanvas::take_text_faults() {
     return impl_->canvas ? impl_->canvas->take_text_faults() : std::vector<TextFault>{};
 }

@@ -49,6 +49,7 @@ public:
     void set_circle_segments(int segments) override;
     using Canvas::free_textures;
     void free_textures(std::span<const SpriteId> keep) override;
+    void free_pictures(std::span<const SpriteId> keep);  // see RendererCanvas
     std::vector<TextFault> take_text_faults();
     // The bytes its textures hold (see RendererCanvas).
     std::size_t texture_bytes() const;

@@ -33,6 +33,7 @@ struct WindowApp::Screen {
     Uint64 last = 0;
     std::optional<FrameTimes::Clock::time_point> last_present;
     std::string room;  // the room of the last pass
+    std::string pictures_room;  // the room whose pictures the canvas holds, with its followers'
 };
 
 WindowApp::WindowApp(const AssetTables& assets, World& world) : assets_(assets), world_(world) {}
@@ -116,6 +117,12 @@ bool WindowApp::tick(Screen& screen) {
                                 world_.frame() % 30 == 0 ? FrameTimes::resident_bytes() : 0});
         }
         if (world_.take_free_textures_request()) canvas.free_textures(world_.wanted_pictures());
+        // Nothing is kept of a screen that is gone but what the new one, or one that can
+        // follow it, shows as well: the loading screen's own pictures go as the mission opens.
+        if (world_.room() != screen.pictures_room) {
+            screen.pictures_room = world_.room();
+            canvas.free_pictures(world_.wanted_pictures());
+        }
         period = 1.0 / std::max(1, world_.frame_rate());
     }
     clock.end_pass(period);
