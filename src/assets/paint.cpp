@@ -25,6 +25,18 @@ double edge(const Image& image, double inside) { return clamp01(inside / pixel(i
 // Lines thinner than a stored pixel fade rather than vanish.
 double thinness(const Image& image, double width) { return std::min(width / pixel(image), 1.0); }
 
+// A layer whose alpha times coverage is below this moves no channel of an opaque pixel by
+// half a step (whatever the two colours), so the blend leaves that pixel as it is.
+constexpr double faintest = 0.499;
+bool too_faint(Rgba under, double weight) { return under.a == 255 && weight < faintest; }
+
+// The distance from a glow's centre or spine beyond which t^power (t falling from 1 there to 0
+// at `radius`) is too faint at `alpha`, with a margin far wider than any rounding; 0 for none.
+double faint_reach(double radius, int alpha, double power) {
+    if (alpha < 1 || power <= 0) return 0;
+    return radius * (1 - std::pow(faintest / alpha, 1 / power));
+}
+
 // From the segment's nearest point to (px, py).
 Point segment_offset(Point a, Point b, double px, double py) {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -143,11 +155,6 @@ Rgba fade(Rgba c, double alpha) {
     return c;
 }
 
-Rgba mix(Rgba a, Rgba b, double t) {
-    t = clamp01(t);
-    auto m = [t](int u, int v) { return to_byte(u + (v - u) * t); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
 
 void plot(Image& image, int x, int y, Rgba c, double coverage) {
     const int d = image.density();
@@ -157,11 +164,13 @@ void plot(Image& image, int x, int y, Rgba c, double coverage) {
 
 void plot_pixel(Image& image, int x, int y, Rgba c, double coverage) {
     if (!image.contains(x, y)) return;
-    const double sa = c.a * clamp01(coverage) / 255;
+    const double weight = c.a * clamp01(coverage);
+    const double sa = weight / 255;
     if (sa <= 0) return;
     // Straight-alpha "over", worked in doubles so faint layers neither overflow nor lose
     // the colour already there. Over nothing, or opaque, it gives the colour itself.
     Rgba& d = image.at(x, y);
+    if (too_faint(d, weight)) return;
     if (d.a == 0 || sa >= 1) {
         d = {c.r, c.g, c.b, to_byte(sa * 255)};
         return;
@@ -208,10 +217,10 @@ void ring(Image& image, Point p, double radius, double width, Rgba c) {
 
 void glow(Image& image, Point p, double radius, Rgba c, double power) {
     if (radius <= 0) return;
-    const Reach reach(0, radius);
-    shade(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y) {
-        const double dx = x - p.x, dy = y - p.y;
-        if (reach.beyond(dx * dx + dy * dy)) return 0.0;
+    const Reach reach(0, radius), tail(0, faint_reach(radius, c.a, power));
+    shade_over(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y, Rgba under) {
+        const double dx = x - p.x, dy = y - p.y, q = dx * dx + dy * dy;
+        if (reach.beyond(q) || (under.a == 255 && tail.beyond(q))) return 0.0;
         const double t = 1 - std::hypot(dx, dy) / radius;
         return t > 0 ? std::pow(t, power) : 0.0;
     });
@@ -233,11 +242,12 @@ void line(Image& image, Point a, Point b, double width, Rgba c) {
 
 void glow_line(Image& image, Point a, Point b, double radius, Rgba c, double power) {
     if (radius <= 0) return;
-    const Reach reach(0, radius);
-    shade(image, std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
-          std::max(a.y, b.y) + radius, c, [&](double x, double y) {
+    const Reach reach(0, radius), tail(0, faint_reach(radius, c.a, power));
+    shade_over(image, std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
+               std::max(a.y, b.y) + radius, c, [&](double x, double y, Rgba under) {
               const Point o = segment_offset(a, b, x, y);
-              if (reach.beyond(o.x * o.x + o.y * o.y)) return 0.0;
+              const double q = o.x * o.x + o.y * o.y;
+              if (reach.beyond(q) || (under.a == 255 && tail.beyond(q))) return 0.0;
               const double t = 1 - std::hypot(o.x, o.y) / radius;
               return t > 0 ? std::pow(t, power) : 0.0;
           });

@@ -26,8 +26,13 @@ constexpr Rgba rgba(int r, int g, int b, int a = 255) {
 }
 // The colour with its alpha multiplied by `alpha`.
 Rgba fade(Rgba c, double alpha);
-// Straight interpolation of all four channels, t in [0, 1].
-Rgba mix(Rgba a, Rgba b, double t);
+// Straight interpolation of all four channels, t in [0, 1]. Here, so that the many painters
+// that mix a colour for each pixel have it inline.
+inline Rgba mix(Rgba a, Rgba b, double t) {
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    auto m = [t](int u, int v) { return static_cast<std::uint8_t>(u + (v - u) * t + 0.5); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
 
 // Blends `c` with its alpha scaled by `coverage` (clamped to [0, 1]) over the logical pixel
 // (x, y), that is over all its density x density stored pixels.
@@ -36,9 +41,10 @@ void plot(Image& image, int x, int y, Rgba c, double coverage = 1);
 void plot_pixel(Image& image, int px, int py, Rgba c, double coverage = 1);
 
 // Visits every stored pixel whose centre lies in the logical box [x0, x1) x [y0, y1) (clipped
-// to the picture) and blends `c` weighted by `cover(x, y)`, given the centre in logical pixels.
+// to the picture) and blends `c` weighted by `cover(x, y, under)`, given the centre in logical
+// pixels and the stored pixel as it is before.
 template <class Cover>
-void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
+void shade_over(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
     const int d = image.density();
     const int ix0 = std::max(0, static_cast<int>(std::floor(x0 * d)));
     const int iy0 = std::max(0, static_cast<int>(std::floor(y0 * d)));
@@ -46,9 +52,14 @@ void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cov
     const int iy1 = std::min(image.pixel_height(), static_cast<int>(std::ceil(y1 * d)));
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) {
-            const double a = cover((x + 0.5) / d, (y + 0.5) / d);
+            const double a = cover((x + 0.5) / d, (y + 0.5) / d, image.at(x, y));
             if (a > 0) plot_pixel(image, x, y, c, a);
         }
+}
+// The same, weighted by `cover(x, y)`.
+template <class Cover>
+void shade(Image& image, double x0, double y0, double x1, double y1, Rgba c, Cover cover) {
+    shade_over(image, x0, y0, x1, y1, c, [&](double x, double y, Rgba) { return cover(x, y); });
 }
 // Visits every stored pixel with the centre of it in logical pixels; `colour(x, y)` gives the
 // colour to blend there (alpha 0 for none).

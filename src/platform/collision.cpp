@@ -300,9 +300,13 @@ void CollisionGrid::put_in_order(int* hits, int count) const {
 }
 
 void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const {
-    out.clear();
+    const std::span<const int> hits = found(q, after);
+    out.assign(hits.begin(), hits.end());
+}
+
+std::span<int> CollisionGrid::found(const Aabb& q, int after) const {
     // An inverted or NaN query is not a box; Aabb::overlaps would give it odd answers.
-    if (!(q.left <= q.right && q.top <= q.bottom)) return;
+    if (!(q.left <= q.right && q.top <= q.bottom)) return {};
     int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
     std::size_t most = large_.size();
     if (cols_ > 0) {
@@ -313,10 +317,10 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const
         c0 = cell_x(back_x), c1 = cell_x(q.right), r0 = cell_y(back_y), r1 = cell_y(q.bottom);
         for (int r = r0; r <= r1; ++r) most += static_cast<std::size_t>(start_[r * cols_ + c1 + 1] - start_[r * cols_ + c0]);
     }
-    if (most == 0) return;
+    if (most == 0) return {};
     // Every candidate is written; only a hit moves the end on.
-    out.resize(most);
-    int* const o = out.data();
+    if (found_.size() < most) found_.resize(std::max(most, 2 * found_.size()));
+    int* const o = found_.data();
     const Reach reach(q);
     int count = 0;
     int runs = 0;  // rows that gave a hit: each is ascending only if it spans one cell
@@ -344,7 +348,7 @@ void CollisionGrid::query(const Aabb& q, std::vector<int>& out, int after) const
     }
     // One row within one cell, and no large box, is already in order.
     if (count > 1 && (runs > 1 || c1 > c0 || (count > from_cells && from_cells > 0))) put_in_order(o, count);
-    out.resize(static_cast<std::size_t>(count));
+    return {o, static_cast<std::size_t>(count)};
 }
 
 void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint8_t> asks,

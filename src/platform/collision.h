@@ -61,6 +61,10 @@ struct OverlapPairs {
         const auto b = static_cast<std::size_t>(box);
         return {partners.data() + start[b], partners.data() + start[b + 1]};
     }
+    std::span<int> of(int box) {
+        const auto b = static_cast<std::size_t>(box);
+        return {partners.data() + start[b], partners.data() + start[b + 1]};
+    }
 };
 
 // A uniform grid over a frame's boxes, rebuilt each frame, for the broad phase. Each box sits
@@ -76,6 +80,8 @@ public:
     // Indices (into the boxes given to build) above `after` whose boxes meet `query`, each
     // once, ascending.
     void query(const Aabb& query, std::vector<int>& out, int after = -1) const;
+    // The same in the grid's own list, good until the next query.
+    std::span<int> found(const Aabb& query, int after = -1) const;
     // Every pair of boxes i < j with `asks[i]` set whose boxes meet and whose shapes (one for
     // each box given to build) overlap, found in one pass over each cell and the cells after
     // it, so that a pair is tried once instead of once from either side. The same pairs as a
@@ -107,6 +113,7 @@ private:
     mutable std::vector<int> pair_a_, pair_b_, sort_lo_, sort_hi_, counts_;
     // Bits by box index, all clear between queries: the hits of several cells put in order.
     mutable std::vector<std::uint64_t> seen_;
+    mutable std::vector<int> found_;  // what found() answers, and room for every candidate
     int cell_x(double x) const;
     int cell_y(double y) const;
     void put_in_order(int* hits, int count) const;

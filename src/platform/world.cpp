@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "platform/file_writer.h"
 
@@ -496,6 +497,7 @@ void World::run_collisions() {
     const std::size_t n = instances_.size();
     wanted.clear();
     listeners.clear();
+    bool any_later_only = false;
     for (std::size_t k = 0; k < n; ++k) {
         Instance& inst = *instances_[k];
         inst.frame_slot_ = k;
@@ -503,6 +505,7 @@ void World::run_collisions() {
         const auto types = inst.collision_types();
         if (types.empty()) continue;
         listeners.push_back({k, types, 0, 0, -1, -1, (inst.events_ & later_collisions_only) != 0, false, false});
+        any_later_only |= listeners.back().later_only;
         for (const ObjectType* t : types)
             if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) wanted.push_back(t);
     }
@@ -526,8 +529,6 @@ void World::run_collisions() {
     std::vector<BoxTarget>& targets = frame_box_targets_;
     std::vector<std::size_t>& instance_of_shape = frame_shape_instances_;
     std::vector<Aabb>& shape_bounds = frame_shape_bounds_;
-    std::vector<Shape>& box_shapes = frame_box_shapes_;
-    box_shapes.clear();
     shapes.clear();
     shape_bounds.clear();
     boxes.clear();
@@ -554,7 +555,6 @@ void World::run_collisions() {
         instance_of_shape.push_back(k);
         if (target) {
             boxes.push_back(shape_bounds.back());
-            box_shapes.push_back(shape);
             // A circle that holds nothing gets a NaN radius, which meets nothing.
             const std::uint64_t own = by_bits ? kinds[k] : ~std::uint64_t{0};
             targets.push_back({shape.cx, shape.cy,
@@ -578,15 +578,22 @@ void World::run_collisions() {
 
     // A listener that collides only with later instances and is a target itself takes what
     // it meets from one pass over the grid's pairs, which tries each pair once.
-    std::vector<std::uint8_t>& paired = frame_box_paired_;
-    paired.assign(boxes.size(), 0);
-    bool any_paired = false;
-    for (Listener& l : listeners) {
-        l.paired = l.later_only && l.box >= 0 && grid_.in_pairs(l.box);
-        if (l.paired) paired[static_cast<std::size_t>(l.box)] = 1;
-        any_paired |= l.paired;
+    if (any_later_only) {
+        std::vector<std::uint8_t>& paired = frame_box_paired_;
+        paired.assign(boxes.size(), 0);
+        bool any_paired = false;
+        for (Listener& l : listeners) {
+            l.paired = l.later_only && l.box >= 0 && grid_.in_pairs(l.box);
+            if (l.paired) paired[static_cast<std::size_t>(l.box)] = 1;
+            any_paired |= l.paired;
+        }
+        if (any_paired) {
+            std::vector<Shape>& box_shapes = frame_box_shapes_;
+            box_shapes.clear();
+            for (const BoxTarget& t : targets) box_shapes.push_back(shapes[t.shape]);
+            grid_.overlapping_pairs(box_shapes, paired, frame_pairs_);
+        }
     }
-    if (any_paired) grid_.overlapping_pairs(box_shapes, paired, frame_pairs_);
 
     // Two listeners that are each other's targets meet both ways or neither (every test is
     // the same from either side), so the earlier one's query settles the pair for both. A
@@ -615,7 +622,6 @@ void World::run_collisions() {
         met_from.clear();
     }
 
-    std::vector<int>& hits = frame_hits_;
     std::vector<int>& told = frame_told_;
     for (const Listener& l : listeners) {
         Instance& a = *instances_[l.instance];
@@ -624,12 +630,7 @@ void World::run_collisions() {
         const bool tells = any_mirrored && l.box >= 0;
         if (!live(a) && !tells) continue;
         const Shape& sa = shapes[l.shape];
-        if (l.paired) {
-            const std::span<const int> later = frame_pairs_.of(l.box);
-            hits.assign(later.begin(), later.end());
-        } else {
-            grid_.query(shape_bounds[l.shape], hits, l.after);
-        }
+        const std::span<int> hits = l.paired ? frame_pairs_.of(l.box) : grid_.found(shape_bounds[l.shape], l.after);
         // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
         // candidate first, keeping the pairs without a branch on each answer; only calling the
         // handlers depends on what earlier handlers did.
@@ -640,28 +641,35 @@ void World::run_collisions() {
         if (tells && told.size() < found) told.resize(found);
         const std::uint64_t own_kinds = l.box >= 0 ? targets[static_cast<std::size_t>(l.box)].kinds : 0;
         const bool round = sa.kind == ShapeKind::circle && sa.radius >= 0;
-        for (std::size_t j = 0; j < found; ++j) {
-            const int h = hit[j];
-            const BoxTarget& t = targets[static_cast<std::size_t>(h)];
-            const bool wanted_here = (t.shape != l.shape) & ((t.kinds & l.bits) != 0);
-            bool overlap = true;  // a pair from the pair pass: its shapes were tried
-            if (!l.paired) {
-                if (round && t.plain_circle) {
-                    // shapes_overlap's circle test, term for term, so the answer is the same.
-                    const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
-                    const double r = sa.radius + t.radius;
-                    overlap = dx * dx + dy * dy <= r * r;
-                } else {
-                    overlap = (wanted_here || tells) && shapes_overlap(sa, shapes[t.shape]);
+        // Two loops, so that the grid's queries pay nothing for the pairs the pair pass tried.
+        const auto sift = [&](auto tried) {
+            for (std::size_t j = 0; j < found; ++j) {
+                const int h = hit[j];
+                const BoxTarget& t = targets[static_cast<std::size_t>(h)];
+                const bool wanted_here = (t.shape != l.shape) & ((t.kinds & l.bits) != 0);
+                bool overlap = true;
+                if constexpr (!decltype(tried)::value) {
+                    if (round && t.plain_circle) {
+                        // shapes_overlap's circle test, term for term, so the answer is the same.
+                        const double dx = t.cx - sa.cx, dy = t.cy - sa.cy;
+                        const double r = sa.radius + t.radius;
+                        overlap = dx * dx + dy * dy <= r * r;
+                    } else {
+                        overlap = (wanted_here || tells) && shapes_overlap(sa, shapes[t.shape]);
+                    }
+                }
+                hit[kept] = h;
+                kept += wanted_here & overlap;
+                if (tells) {
+                    told[telling] = h;
+                    telling += (h > l.box) & ((own_kinds & t.mirror_bits) != 0) & overlap;
                 }
             }
-            hit[kept] = h;
-            kept += wanted_here & overlap;
-            if (tells) {
-                told[telling] = h;
-                telling += (h > l.box) & ((own_kinds & t.mirror_bits) != 0) & overlap;
-            }
-        }
+        };
+        if (l.paired)
+            sift(std::true_type{});
+        else
+            sift(std::false_type{});
         for (std::size_t j = 0; j < telling; ++j) {
             const std::size_t b = static_cast<std::size_t>(told[j]);
             const int entry = box_count + static_cast<int>(met_from.size());

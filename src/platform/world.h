@@ -376,7 +376,6 @@ private:
     // they were found. met_next_ holds each box's first entry, then each entry's next.
     std::vector<int> frame_met_next_, frame_met_from_, frame_met_last_, frame_met_count_;
     std::vector<int> frame_told_;
-    std::vector<int> frame_hits_;
     std::vector<const ObjectType*> frame_targets_;
     std::vector<std::uint64_t> frame_kinds_;
     mutable std::vector<std::unique_ptr<Roster>> rosters_;

@@ -385,7 +385,8 @@ TEST(PaintShortCuts, RoundShapesGlowsGradientsAndFillsMatchTheFullFormulas) {
     const std::array<std::function<Rgba(int, int)>, 3> unders = {
         [](int, int) { return Rgba{}; }, [](int x, int y) { return rgba(x % 256, y % 256, 40, 255); },
         [](int x, int y) { return rgba((x * 7) % 256, (y * 5) % 256, (x + y) % 256, (x * 3 + y * 11) % 256); }};
-    const Rgba c = rgba(90, 230, 140, 170), opaque = rgba(250, 120, 30, 255);
+    // A faint layer leaves opaque pixels as they are over much of its reach.
+    const Rgba c = rgba(90, 230, 140, 170), opaque = rgba(250, 120, 30, 255), faint = rgba(40, 80, 160, 40);
     struct Case {
         const char* what;
         std::function<void(Image&)> fast, slow;
@@ -406,6 +407,10 @@ TEST(PaintShortCuts, RoundShapesGlowsGradientsAndFillsMatchTheFullFormulas) {
         {"glow", [&](Image& i) { glow(i, {50, 35}, 40, c, 2.5); }, [&](Image& i) { reference::glow(i, {50, 35}, 40, c, 2.5); }},
         {"small glow", [&](Image& i) { glow(i, {20.25, 20.75}, 1.5, opaque, 2); },
          [&](Image& i) { reference::glow(i, {20.25, 20.75}, 1.5, opaque, 2); }},
+        {"faint glow", [&](Image& i) { glow(i, {60, 40}, 55, faint, 2); },
+         [&](Image& i) { reference::glow(i, {60, 40}, 55, faint, 2); }},
+        {"faint glow line", [&](Image& i) { glow_line(i, {10, 20}, {90, 60}, 14, faint, 2.5); },
+         [&](Image& i) { reference::glow_line(i, {10, 20}, {90, 60}, 14, faint, 2.5); }},
         {"line", [&](Image& i) { line(i, {5, 70}, {110, 12.5}, 5, c); },
          [&](Image& i) { reference::line(i, {5, 70}, {110, 12.5}, 5, c); }},
         {"hairline", [&](Image& i) { line(i, {5.5, 5}, {100, 60}, 0.6, opaque); },
