@@ -266,7 +266,8 @@ void paint_flame(Image& image, int frame) {
 
 constexpr int revive_frames = 110;
 // obj_revive shows frames 0..35 (143 frames at a quarter of a frame each) and obj_revive2
-// starts at 80: the rest of the spin is never on screen.
+// starts at 80: the rest of the spin is never on screen. Both draw it unturned at scale 2, so
+// its textures can hold only the flash.
 constexpr int revive_unshown_first = 36, revive_unshown_count = 80 - revive_unshown_first;
 
 // Frames 0..79: energy spinning in toward the creature, brightest at first; 80..109: a burst.
@@ -719,7 +720,7 @@ constexpr SpriteInfo sprite_rows[] = {
     {"spr_bug_death", 32, 32, 16, 16, bug_death_frames, bug_mask, paint_bug_death, 2},
     {"sprite116", 96, 96, 48, 48, 1, {}, paint_death_glow},
     {"sprite171", 80, 80, 50, 40, flame_frames, {}, paint_flame},
-    {"spr_revive", 64, 64, 32, 32, revive_frames, {}, paint_revive, 2, revive_unshown_first, revive_unshown_count},
+    {"spr_revive", 64, 64, 32, 32, revive_frames, {}, paint_revive, 2, revive_unshown_first, revive_unshown_count, true},
     {"spr_bug_shd", 48, 56, 24, 28, 1, {}, paint_bug_shd, 2},
     {"spr_castle_shd", 100, 84, 50, 0, 1, {}, paint_castle_shd, 2},
     {"spr_melee_at", 64, 40, 32, 20, melee_frames, {}, paint_melee_at},

@@ -47,6 +47,10 @@ struct SpriteInfo {
     // animation always cut short before them): nothing paints them ahead. Drawn anyway, such a
     // frame is painted on its first use like any other.
     int unshown_first = 0, unshown_count = 0;
+    // Its textures hold only the part of each picture that is not transparent black: for a
+    // sprite the game draws unturned and at whole scales alone, where that part lands exactly
+    // (a backend keeps whole textures for a sprite once it is drawn otherwise).
+    bool trimmed = false;
     bool shown(int frame) const { return frame < unshown_first || frame >= unshown_first + unshown_count; }
 };
 

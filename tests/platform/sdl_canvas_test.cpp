@@ -66,9 +66,10 @@ enum : SpriteId {
     black_sprite,
     alternating_sprite,
     spot_sprite,
-    whole_spot_sprite
+    whole_spot_sprite,
+    untrimmed_spot_sprite
 };
-constexpr std::array<SpriteInfo, 10> sprites = {{
+constexpr std::array<SpriteInfo, 11> sprites = {{
     {"red", 4, 4, 2, 2, 1, {}, paint_red},
     {"bar", 8, 2, 0, 1, 1, {}, paint_white},
     {"frames", 2, 2, 0, 0, 2, {}, paint_by_frame},
@@ -77,8 +78,9 @@ constexpr std::array<SpriteInfo, 10> sprites = {{
     {"dense", 4, 4, 2, 2, 1, {}, paint_dense_halves, 4},
     {"black", 4, 4, 0, 0, 1, {}, paint_black},
     {"alternating", 4, 4, 0, 0, 3, {}, paint_alternating, 2},
-    {"spot", 16, 12, 5, 4, 1, {}, paint_spot, 2},
-    {"whole_spot", 16, 12, 5, 4, 1, {}, paint_spot, 2},
+    {"spot", 16, 12, 5, 4, 1, {}, paint_spot, 2, 0, 0, true},
+    {"whole_spot", 16, 12, 5, 4, 1, {}, paint_spot, 2, 0, 0, true},
+    {"untrimmed_spot", 16, 12, 5, 4, 1, {}, paint_spot, 2},
 }};
 
 enum : FontId { sans_font, missing_font };
@@ -508,8 +510,8 @@ TEST_F(SdlCanvasTest, FreeingPicturesKeepsTheNamedOnesAndTheText) {
     EXPECT_EQ(canvas.texture_bytes(), pictures + text);
 }
 
-// A texture holds only the part of its picture that is not transparent black, and the picture
-// shows exactly as a whole texture of it does: placed by its origin, scaled, mirrored, tinted,
+// A texture of a sprite marked for it holds only the part of its picture that is not
+// transparent black, and the picture shows exactly as a whole texture of it does: placed by its origin, scaled, mirrored, tinted,
 // stretched, in parts, at whole and fractional places. A sprite drawn by its corners keeps
 // whole textures, which makes the other spot the measure; so does one drawn turned, or at a
 // scale that does not put its pixels on whole pixels of the field, where a part could not land
@@ -518,6 +520,10 @@ TEST_F(SdlCanvasTest, ATrimmedPictureDrawsTheSamePixelsInTheSamePlace) {
     canvas.draw_sprite_corners(whole_spot_sprite, 0, 0, 0, 16, 0, 16, 12, 0, 12, 1);
     const std::size_t whole = canvas.texture_bytes();
     EXPECT_EQ(whole, 32u * 24 * 4);
+    canvas.draw_sprite(untrimmed_spot_sprite, 0, 0, 0, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas.texture_bytes(), 2 * whole);  // only a sprite marked for it is trimmed
+    canvas.free_textures();
+    canvas.draw_sprite_corners(whole_spot_sprite, 0, 0, 0, 16, 0, 16, 12, 0, 12, 1);
     canvas.draw_sprite(spot_sprite, 0, 0, 0, 1, 1, 0, c_white, 1);
     // The spot and its bled edge cover x 12..25, y 6..19 of the 32 x 24 pixels; with a ring of
     // one, in whole sprite pixels: x 10..27, y 4..21.

@@ -338,8 +338,9 @@ struct RendererCanvas::Impl {
                 return;
             }
         FrameTexture made;
-        made.box = whole[static_cast<std::size_t>(id)] ? SDL_Rect{0, 0, image.pixel_width(), image.pixel_height()}
-                                                       : kept_box(image);
+        const SpriteInfo& info = assets.sprites[static_cast<std::size_t>(id)];
+        made.box = info.trimmed && !whole[static_cast<std::size_t>(id)] ? kept_box(image)
+                                                                        : SDL_Rect{0, 0, image.pixel_width(), image.pixel_height()};
         made.texture.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, made.box.w, made.box.h),
                            TextureDeleter{});
         if (!made.texture) return;
