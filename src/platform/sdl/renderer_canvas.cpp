@@ -14,6 +14,7 @@
 #include <optional>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -218,6 +219,12 @@ struct RendererCanvas::Impl {
     std::vector<std::pair<SpriteId, int>> ahead_list;
     std::size_t ahead_next = 0;
     std::vector<FontSlot> fonts;
+    // Each font's file and its fallback's. Fontconfig's first lookup loads its whole configuration,
+    // several milliseconds, so the files are looked up on a thread of their own from the start
+    // rather than on the first frame that draws text.
+    using FontFiles = std::vector<std::array<std::optional<FontFile>, 2>>;
+    std::future<FontFiles> font_files_ahead;
+    FontFiles font_files;
     std::list<TextLine> text_lines;  // most recently used first
     std::unordered_map<std::string, std::list<TextLine>::iterator> text_index;
     // Whether the renderer takes a composed factor pair: 0 untried, 1 yes, -1 no.
@@ -234,6 +241,7 @@ struct RendererCanvas::Impl {
     Impl(const AssetTables& a, SDL_Renderer* r) : assets(a), renderer(r) {
         ttf_ready = TTF_Init() == 0;
         fonts.resize(assets.fonts.size());
+        if (ttf_ready) font_files_ahead = std::async(std::launch::async, look_up_font_files, assets);
     }
     ~Impl() {
         text_index.clear();
@@ -242,6 +250,15 @@ struct RendererCanvas::Impl {
         strips.reset();
         sprite_textures.clear();
         if (ttf_ready) TTF_Quit();
+    }
+
+    static FontFiles look_up_font_files(const AssetTables& tables) {
+        FontFiles files;
+        files.reserve(tables.fonts.size());
+        for (const FontInfo& info : tables.fonts)
+            files.push_back({find_font_file(info.family, info.bold, true),
+                             find_font_file(fallback_family, info.bold, false)});
+        return files;
     }
 
     static std::size_t line_bytes(const TextLine& line) {
@@ -483,13 +500,10 @@ struct RendererCanvas::Impl {
         FontSlot& slot = fonts[static_cast<std::size_t>(id)];
         if (!slot.tried) {
             slot.tried = true;
+            if (font_files_ahead.valid()) font_files = font_files_ahead.get();
             const FontInfo& info = assets.fonts[static_cast<std::size_t>(id)];
             const int size = std::max(1, info.size);
-            const std::optional<FontFile> candidates[] = {
-                find_font_file(info.family, info.bold, true),
-                find_font_file(fallback_family, info.bold, false),
-            };
-            for (const auto& file : candidates) {
+            for (const auto& file : font_files[static_cast<std::size_t>(id)]) {
                 if (!file) continue;
                 slot.font.reset(TTF_OpenFont(file->path.c_str(), size));
                 if (!slot.font) continue;
