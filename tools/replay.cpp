@@ -291,15 +291,22 @@ private:
 
     static std::optional<Aim> target(platform::World& world, const mission::main& m) {
         const enemies::cr_par *lowest = nullptr, *egg = nullptr, *castle = nullptr;
+        // One call for the type: over a crowd of many kinds each such call is a jump the
+        // processor guesses wrong.
         for (int id : m.lst_cre_alive) {
-            const auto* e = world.get<enemies::cr_par>(id);
-            if (!e || e->alive != 1 || e->hp <= 0) continue;
-            if (e->is<enemies::cre_egg>()) {
+            const platform::Instance* i = world.get(id);
+            if (!i) continue;
+            const platform::ObjectType& type = i->object();
+            if (!type.is_a(enemies::cr_par::object_type())) continue;
+            const auto* e = static_cast<const enemies::cr_par*>(i);
+            if (e->alive != 1 || e->hp <= 0) continue;
+            if (type.is_a(enemies::cre_egg::object_type())) {
                 if (!egg || e->y > egg->y) egg = e;
-            } else if (e->is<enemies::cre_castle>()) {
+            } else if (type.is_a(enemies::cre_castle::object_type())) {
                 castle = e;
-            } else if (e->y > 50 && (!lowest || e->y > lowest->y)) {
-                lowest = e;
+            } else {
+                const bool lower = e->y > 50 && (lowest == nullptr || e->y > lowest->y);
+                lowest = lower ? e : lowest;
             }
         }
         const bool egg_hit = egg && egg->hp < egg->hp_max;

@@ -175,8 +175,15 @@ void plot_pixel(Image& image, int x, int y, Rgba c, double coverage) {
         d = {c.r, c.g, c.b, to_byte(sa * 255)};
         return;
     }
-    const double da = d.a / 255.0 * (1 - sa);
+    // Over an opaque pixel its weight is 1 - sa, and the total often exactly 1, which a
+    // division would leave as it is.
+    const double da = d.a == 255 ? 1 - sa : d.a / 255.0 * (1 - sa);
     const double out = sa + da;
+    if (out == 1) {
+        auto channel = [&](int s, int dc) { return to_byte(s * sa + dc * da); };
+        d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), 255};
+        return;
+    }
     auto channel = [&](int s, int dc) { return to_byte((s * sa + dc * da) / out); };
     d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), to_byte(out * 255)};
 }
@@ -215,15 +222,41 @@ void ring(Image& image, Point p, double radius, double width, Rgba c) {
     });
 }
 
+// shade() over the glow's box, but for the pixels it is too faint for.
 void glow(Image& image, Point p, double radius, Rgba c, double power) {
     if (radius <= 0) return;
     const Reach reach(0, radius), tail(0, faint_reach(radius, c.a, power));
-    shade_over(image, p.x - radius, p.y - radius, p.x + radius, p.y + radius, c, [&](double x, double y, Rgba under) {
-        const double dx = x - p.x, dy = y - p.y, q = dx * dx + dy * dy;
-        if (reach.beyond(q) || (under.a == 255 && tail.beyond(q))) return 0.0;
-        const double t = 1 - std::hypot(dx, dy) / radius;
-        return t > 0 ? std::pow(t, power) : 0.0;
-    });
+    const int d = image.density();
+    const int ix0 = std::max(0, static_cast<int>(std::floor((p.x - radius) * d)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor((p.y - radius) * d)));
+    const int ix1 = std::min(image.pixel_width(), static_cast<int>(std::ceil((p.x + radius) * d)));
+    const int iy1 = std::min(image.pixel_height(), static_cast<int>(std::ceil((p.y + radius) * d)));
+    if (ix0 >= ix1) return;
+    // Across a row a glow is the same each side of its centre: a column whose offset is exactly
+    // another's turned round takes that one's cover. Column x faces column `facing` - x when
+    // the centre lies on a column's middle or edge.
+    const double facing = 2 * p.x * d - 1;
+    const bool faces = facing == std::floor(facing) && facing > 0 && facing < 2.0 * ix1;
+    const int across = faces ? static_cast<int>(facing) : 0;
+    constexpr double unknown = -1;
+    std::vector<double> covers(static_cast<std::size_t>(ix1 - ix0), unknown);
+    for (int y = iy0; y < iy1; ++y) {
+        const double dy = (y + 0.5) / d - p.y;
+        for (int x = ix0; x < ix1; ++x) {
+            double& a = covers[static_cast<std::size_t>(x - ix0)];
+            const double dx = (x + 0.5) / d - p.x, q = dx * dx + dy * dy;
+            a = unknown;
+            if (reach.beyond(q)) continue;
+            if (image.at(x, y).a == 255 && tail.beyond(q)) continue;
+            if (const int m = across - x; faces && m >= ix0 && m < x && (m + 0.5) / d - p.x == -dx)
+                a = covers[static_cast<std::size_t>(m - ix0)];
+            if (a == unknown) {
+                const double t = 1 - std::hypot(dx, dy) / radius;
+                a = t > 0 ? std::pow(t, power) : 0.0;
+            }
+            if (a > 0) plot_pixel(image, x, y, c, a);
+        }
+    }
 }
 
 void line(Image& image, Point a, Point b, double width, Rgba c) {
@@ -401,12 +434,39 @@ void vignette(Image& image, Rgba c, double inner, double outer) {
     const double hw = image.width() / 2.0, hh = image.height() / 2.0;
     // Inside `inner` the vignette is nothing, beyond `outer` whole.
     const Reach reach(inner, outer);
-    shade(image, 0, 0, image.width(), image.height(), c, [&](double x, double y) {
-        const double nx = (x - hw) / hw, ny = (y - hh) / hh, q = nx * nx + ny * ny;
+    const auto cover = [&](double nx, double ny) {
+        const double q = nx * nx + ny * ny;
         if (outer > inner && reach.within(q)) return 0.0;
         if (outer > inner && reach.beyond(q)) return 1.0;
         return smoothstep(inner, outer, std::hypot(nx, ny));
-    });
+    };
+    // It is the same in each quadrant: a column or row whose offset from the middle is exactly
+    // another's turned round takes its cover from that one.
+    const int d = image.density(), pw = image.pixel_width(), ph = image.pixel_height();
+    const auto offset = [d](int i, double half) { return ((i + 0.5) / d - half) / half; };
+    std::vector<double> nx(static_cast<std::size_t>(pw)), covers(nx.size());
+    for (int x = 0; x < pw; ++x) nx[static_cast<std::size_t>(x)] = offset(x, hw);
+    const auto work_out = [&](double ny) {
+        for (std::size_t x = 0; x < covers.size(); ++x) {
+            const std::size_t m = covers.size() - 1 - x;
+            covers[x] = m < x && nx[m] == -nx[x] ? covers[m] : cover(nx[x], ny);
+        }
+    };
+    const auto paint = [&](int y) {
+        for (int x = 0; x < pw; ++x)
+            if (const double a = covers[static_cast<std::size_t>(x)]; a > 0) plot_pixel(image, x, y, c, a);
+    };
+    for (int y = 0; y < ph - 1 - y; ++y) {
+        const double ny = offset(y, hh), mirrored = offset(ph - 1 - y, hh);
+        work_out(ny);
+        paint(y);
+        if (mirrored != -ny) work_out(mirrored);
+        paint(ph - 1 - y);
+    }
+    if (ph % 2 == 1) {
+        work_out(offset(ph / 2, hh));
+        paint(ph / 2);
+    }
 }
 
 std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "assets/asset_parts.h"
@@ -89,10 +90,25 @@ void player_line(Image& image, double y) {
 
 // --- the game's own pictures ---
 
+// The game's pictures a scene has placed, painted once each for the scene.
+class Sources {
+public:
+    const Image& of(const SpriteInfo& s, int frame) {
+        for (const auto& [info, f, image] : painted_)
+            if (info == &s && f == frame) return image;
+        Image image(s.width, s.height, std::max(1, s.density));
+        s.paint(image, frame);
+        return std::get<2>(painted_.emplace_back(&s, frame, std::move(image)));
+    }
+
+private:
+    std::vector<std::tuple<const SpriteInfo*, int, Image>> painted_;
+};
+
 // Places frame `frame` of a sprite found by name with its origin at `at`, scaled and turned
 // (degrees, counter-clockwise) as the game draws it. A picture not in the game draws a ring
 // in its place, so a missing one shows at once.
-void stamp(Image& image, std::string_view name, int frame, Point at, double scale, double angle = 0,
+void stamp(Image& image, Sources& sources, std::string_view name, int frame, Point at, double scale, double angle = 0,
            double alpha = 1) {
     const platform::AssetTables& t = tables();
     const SpriteInfo* s = t.sprite(t.sprite_by_name(name));
@@ -101,8 +117,7 @@ void stamp(Image& image, std::string_view name, int frame, Point at, double scal
         return;
     }
     const int sd = std::max(1, s->density);
-    Image src(s->width, s->height, sd);
-    s->paint(src, std::clamp(frame, 0, std::max(0, s->frames - 1)));
+    const Image& src = sources.of(*s, std::clamp(frame, 0, std::max(0, s->frames - 1)));
     const double a = angle * pi / 180, ca = std::cos(a), sa = std::sin(a);
     const double reach = std::hypot(std::max(s->xorigin, s->width - s->xorigin), std::max(s->yorigin, s->height - s->yorigin)) * scale + 2;
     const int d = image.density();
@@ -133,9 +148,9 @@ void stamp(Image& image, std::string_view name, int frame, Point at, double scal
 }
 
 // A creature as the field shows it: facing down, twice its size and a little more.
-void creature(Image& image, std::string_view kind, Point at, double scale = 2.6, std::string_view pose = "walk",
-              int frame = 3) {
-    stamp(image, "spr_" + std::string(kind) + "_" + std::string(pose), frame, at, scale, 270);
+void creature(Image& image, Sources& sources, std::string_view kind, Point at, double scale = 2.6,
+              std::string_view pose = "walk", int frame = 3) {
+    stamp(image, sources, "spr_" + std::string(kind) + "_" + std::string(pose), frame, at, scale, 270);
 }
 
 void health_bar(Image& image, Point centre, double share, Rgba c) {
@@ -163,8 +178,8 @@ void panel(Image& image, std::uint32_t seed) {
 
 // --- the scenes ---
 
-void tip_accuracy(Image& image) {  // tt1
-    stamp(image, "spr_wep_chaingun", 0, {90, 125}, 3);
+void tip_accuracy(Image& image, Sources& sources) {  // tt1
+    stamp(image, sources, "spr_wep_chaingun", 0, {90, 125}, 3);
     for (int i = -4; i <= 4; ++i) {
         const double a = i * 0.11;
         neon_line(image, {150, 125}, {150 + 330 * std::cos(a), 125 + 330 * std::sin(a)}, fade(orange, 0.45), 1);
@@ -172,14 +187,14 @@ void tip_accuracy(Image& image) {  // tt1
     for (int i = 0; i < 14; ++i) {
         const double a = (hash01(static_cast<std::uint32_t>(i), 1, 7) - 0.5) * 0.9;
         const double r = 200 + 220 * hash01(static_cast<std::uint32_t>(i), 2, 7);
-        stamp(image, "spr_prj_pistol", 0, {150 + r * std::cos(a), 125 + r * std::sin(a)}, 1.6, -a * 180 / pi);
+        stamp(image, sources, "spr_prj_pistol", 0, {150 + r * std::cos(a), 125 + r * std::sin(a)}, 1.6, -a * 180 / pi);
     }
     neon_ring(image, {440, 125}, 30, red, 1.5);
     neon_line(image, {440, 85}, {440, 165}, fade(red, 0.6), 1);
     neon_line(image, {400, 125}, {480, 125}, fade(red, 0.6), 1);
 }
 
-void tip_shield(Image& image) {  // tt2
+void tip_shield(Image& image, Sources& sources) {  // tt2
     for (int i = 0; i < 5; ++i) {
         const double a0 = pi * (1.15 + 0.14 * i);
         neon_line(image, {250 + 170 * std::cos(a0), 230 + 170 * std::sin(a0)},
@@ -189,95 +204,95 @@ void tip_shield(Image& image) {  // tt2
     meter(image, {60, 190}, 150, 18, 0.35, rgba(255, 215, 60));
     meter(image, {290, 190}, 150, 18, 0.8, rgba(80, 200, 255));
     arrow(image, {215, 199}, {282, 199}, yellow);
-    stamp(image, "spr_wep_pistol", 0, {250, 140}, 2.4, 90);
+    stamp(image, sources, "spr_wep_pistol", 0, {250, 140}, 2.4, 90);
 }
 
-void tip_exploder(Image& image) {  // tt3
+void tip_exploder(Image& image, Sources& sources) {  // tt3
     player_line(image, 200);
-    creature(image, "exploder", {170, 95});
-    stamp(image, "spr_exploder_blast", 6, {340, 175}, 1.4);
-    creature(image, "exploder", {340, 150}, 2.6, "at", 20);
+    creature(image, sources, "exploder", {170, 95});
+    stamp(image, sources, "spr_exploder_blast", 6, {340, 175}, 1.4);
+    creature(image, sources, "exploder", {340, 150}, 2.6, "at", 20);
     arrow(image, {170, 140}, {170, 185}, orange);
 }
 
-void tip_mechflyer(Image& image) {  // tt4
-    creature(image, "mechflyer", {140, 110});
-    stamp(image, "spr_blink", 6, {140, 110}, 2, 0, 0.8);
-    creature(image, "mechflyer", {370, 110});
-    stamp(image, "spr_blink", 12, {370, 110}, 2, 0, 0.8);
+void tip_mechflyer(Image& image, Sources& sources) {  // tt4
+    creature(image, sources, "mechflyer", {140, 110});
+    stamp(image, sources, "spr_blink", 6, {140, 110}, 2, 0, 0.8);
+    creature(image, sources, "mechflyer", {370, 110});
+    stamp(image, sources, "spr_blink", 12, {370, 110}, 2, 0, 0.8);
     dashed(image, {185, 80}, {325, 80}, violet);
     arrow(image, {315, 80}, {330, 80}, violet);
     health_bar(image, {370, 175}, 0.7, green);
     meter(image, {344, 187}, 52, 5, 0.4, violet);
-    stamp(image, "spr_prj_pistol", 0, {140, 200}, 2, 90);
+    stamp(image, sources, "spr_prj_pistol", 0, {140, 200}, 2, 90);
 }
 
-void tip_ooze(Image& image) {  // tt5
-    creature(image, "ooze", {330, 110}, 3);
+void tip_ooze(Image& image, Sources& sources) {  // tt5
+    creature(image, sources, "ooze", {330, 110}, 3);
     glow(image, {330, 110}, 70, fade(green, 0.25));
-    for (int i = 0; i < 4; ++i) stamp(image, "spr_prj_pistol", 0, {120.0 + 45 * i, 200.0 - 20 * i}, 2, 25);
+    for (int i = 0; i < 4; ++i) stamp(image, sources, "spr_prj_pistol", 0, {120.0 + 45 * i, 200.0 - 20 * i}, 2, 25);
     arrow(image, {110, 215}, {270, 135}, fade(green, 0.8));
-    stamp(image, "spr_ooze_spit", 2, {430, 190}, 2, 270);
+    stamp(image, sources, "spr_ooze_spit", 2, {430, 190}, 2, 270);
 }
 
-void tip_lobster(Image& image) {  // tt6
-    creature(image, "lobster", {300, 100}, 3.2);
+void tip_lobster(Image& image, Sources& sources) {  // tt6
+    creature(image, sources, "lobster", {300, 100}, 3.2);
     for (int i = 0; i < 4; ++i) {
         const Point hit{255.0 + 30 * i, 160};
-        stamp(image, "spr_prj_shotgun", 0, {hit.x - 10, hit.y + 50}, 2, 90);
+        stamp(image, sources, "spr_prj_shotgun", 0, {hit.x - 10, hit.y + 50}, 2, 90);
         neon_line(image, {hit.x, hit.y + 30}, {hit.x - 20 + 10 * i, hit.y + 5}, fade(silver, 0.7), 1.2);
         neon_line(image, hit, {hit.x + (i - 1.5) * 18, hit.y + 30}, fade(cyan, 0.5), 1);
     }
-    stamp(image, "spr_wep_shotgun", 0, {110, 200}, 2.4, 60);
+    stamp(image, sources, "spr_wep_shotgun", 0, {110, 200}, 2.4, 60);
 }
 
-void tip_beast(Image& image) {  // tt7
-    creature(image, "beast", {250, 110}, 3.4);
-    stamp(image, "spr_melee_at", 6, {250, 190}, 1.6);
-    stamp(image, "spr_blind", 2, {420, 90}, 2.4);
+void tip_beast(Image& image, Sources& sources) {  // tt7
+    creature(image, sources, "beast", {250, 110}, 3.4);
+    stamp(image, sources, "spr_melee_at", 6, {250, 190}, 1.6);
+    stamp(image, sources, "spr_blind", 2, {420, 90}, 2.4);
     cross_out(image, {420, 90}, 30);
     player_line(image, 225);
 }
 
-void tip_horny(Image& image) {  // tt8
-    creature(image, "horny", {260, 100}, 3);
+void tip_horny(Image& image, Sources& sources) {  // tt8
+    creature(image, sources, "horny", {260, 100}, 3);
     for (int i = 0; i < 5; ++i) neon_line(image, {230.0 + 15 * i, 20}, {230.0 + 15 * i, 55}, fade(cyan, 0.6), 1.2);
-    stamp(image, "spr_melee_at", 8, {210, 185}, 1.4);
-    stamp(image, "spr_melee_at", 8, {310, 185}, 1.4);
+    stamp(image, sources, "spr_melee_at", 8, {210, 185}, 1.4);
+    stamp(image, sources, "spr_melee_at", 8, {310, 185}, 1.4);
     neon_ring(image, {420, 180}, 26, red, 2);
     neon_line(image, {406, 170}, {434, 190}, red, 2);
     neon_line(image, {406, 190}, {434, 170}, red, 2);
 }
 
-void tip_catapult(Image& image) {  // tt9
-    creature(image, "catapult", {90, 70}, 2.4);
+void tip_catapult(Image& image, Sources& sources) {  // tt9
+    creature(image, sources, "catapult", {90, 70}, 2.4);
     std::array<Point, 24> arc{};
     for (std::size_t i = 0; i < arc.size(); ++i) {
         const double t = static_cast<double>(i) / (arc.size() - 1);
         arc[i] = {110 + 330 * t, 90 + 120 * t - 150 * t * (1 - t)};
     }
     for (std::size_t i = 0; i + 1 < arc.size(); i += 2) neon_line(image, arc[i], arc[i + 1], fade(orange, 0.7), 1.5);
-    stamp(image, "spr_catapult_stone", 0, arc[14], 2);
-    stamp(image, "spr_catapult_splash", 4, {440, 210}, 2);
+    stamp(image, sources, "spr_catapult_stone", 0, arc[14], 2);
+    stamp(image, sources, "spr_catapult_splash", 4, {440, 210}, 2);
     player_line(image, 228);
 }
 
-void tip_eggs(Image& image) {  // tt10
-    for (int i = 0; i < 4; ++i) stamp(image, i == 2 ? "spr_egg_death" : "spr_egg", i == 2 ? 8 : 0, {90.0 + 105 * i, 120}, 2.2);
+void tip_eggs(Image& image, Sources& sources) {  // tt10
+    for (int i = 0; i < 4; ++i) stamp(image, sources, i == 2 ? "spr_egg_death" : "spr_egg", i == 2 ? 8 : 0, {90.0 + 105 * i, 120}, 2.2);
     cross_out(image, {90, 120}, 28);
     cross_out(image, {195, 120}, 28);
-    creature(image, "bug", {300, 200}, 2);
+    creature(image, sources, "bug", {300, 200}, 2);
     meter(image, {150, 210}, 100, 12, 0.5, orange);
 }
 
-void tip_half_pay(Image& image) {  // tt11
+void tip_half_pay(Image& image, Sources&) {  // tt11
     for (int i = 0; i < 5; ++i) coin(image, {130, 190.0 - 22 * i}, 30);
     for (int i = 0; i < 2; ++i) coin(image, {370, 190.0 - 22 * i}, 30);
     dashed(image, {320, 80}, {420, 80}, fade(yellow, 0.6));
     arrow(image, {190, 120}, {310, 150}, orange);
 }
 
-void tip_restocks(Image& image) {  // tt12
+void tip_restocks(Image& image, Sources&) {  // tt12
     for (int i = 0; i < 5; ++i) {
         const Point c{70.0 + 90 * i, 125};
         const Rgba col = i < 3 ? green : fade(silver, 0.4);
@@ -293,27 +308,27 @@ void tip_restocks(Image& image) {  // tt12
     for (int i = 0; i < 3; ++i) arrow(image, {70.0 + 90 * i, 215}, {70.0 + 90 * i, 170}, fade(green, 0.8));
 }
 
-void tip_assist(Image& image) {  // tt13
-    stamp(image, "spr_wep_laser", 0, {80, 200}, 3, 80);
-    stamp(image, "sprite293", 0, {80, 238}, 2.4);  // its lamp off
-    stamp(image, "spr_wep_pistol", 0, {200, 200}, 3, 60);
-    stamp(image, "sprite316", 0, {200, 238}, 2.4);  // assist on
-    creature(image, "bug", {400, 70}, 2.4);
+void tip_assist(Image& image, Sources& sources) {  // tt13
+    stamp(image, sources, "spr_wep_laser", 0, {80, 200}, 3, 80);
+    stamp(image, sources, "sprite293", 0, {80, 238}, 2.4);  // its lamp off
+    stamp(image, sources, "spr_wep_pistol", 0, {200, 200}, 3, 60);
+    stamp(image, sources, "sprite316", 0, {200, 238}, 2.4);  // assist on
+    creature(image, sources, "bug", {400, 70}, 2.4);
     neon_line(image, {222, 165}, {392, 78}, red, 1.2);
     neon_ring(image, {400, 70}, 34, fade(red, 0.8), 1.2);
 }
 
-void tip_reinforcement(Image& image) {  // tt15
-    stamp(image, "spr_ibre", 0, {130, 125}, 4);
-    stamp(image, "spr_ibre_needle", 0, {130, 125}, 4, 30);
+void tip_reinforcement(Image& image, Sources& sources) {  // tt15
+    stamp(image, sources, "spr_ibre", 0, {130, 125}, 4);
+    stamp(image, sources, "spr_ibre_needle", 0, {130, 125}, 4, 30);
     arrow(image, {210, 125}, {290, 125}, green);
-    for (int i = 0; i < 6; ++i) stamp(image, "kovan1", 0, {330.0 + 22 * i, 125.0 + (i % 2) * 8}, 2.6, 90);
+    for (int i = 0; i < 6; ++i) stamp(image, sources, "kovan1", 0, {330.0 + 22 * i, 125.0 + (i % 2) * 8}, 2.6, 90);
     neon_ring(image, {130, 125}, 80, fade(cyan, 0.5), 1);
 }
 
-void tip_rage(Image& image) {  // tt16
+void tip_rage(Image& image, Sources& sources) {  // tt16
     glow(image, {140, 125}, 110, fade(red, 0.35));
-    stamp(image, "spr_rage", 0, {140, 125}, 2.4);
+    stamp(image, sources, "spr_rage", 0, {140, 125}, 2.4);
     for (int i = 0; i < 3; ++i) {
         const double y = 65.0 + 60 * i;
         arrow(image, {270, y + 14}, {270, y - 14}, orange);
@@ -321,129 +336,130 @@ void tip_rage(Image& image) {  // tt16
     }
 }
 
-void tip_bugger(Image& image) {  // tt17
-    creature(image, "bugger", {160, 90}, 3);
-    for (int i = 0; i < 4; ++i) creature(image, "ant", {300.0 + 45 * (i % 2), 60.0 + 50 * i}, 1.8);
+void tip_bugger(Image& image, Sources& sources) {  // tt17
+    creature(image, sources, "bugger", {160, 90}, 3);
+    for (int i = 0; i < 4; ++i) creature(image, sources, "ant", {300.0 + 45 * (i % 2), 60.0 + 50 * i}, 1.8);
     arrow(image, {205, 100}, {280, 110}, fade(violet, 0.9));
     neon_ring(image, {160, 90}, 55, fade(red, 0.6), 1.2);
 }
 
-void tip_defiler(Image& image) {  // tt18
-    stamp(image, "spr_defiler_aura", 3, {250, 110}, 1.3);
-    creature(image, "defiler", {250, 110}, 2.8);
+void tip_defiler(Image& image, Sources& sources) {  // tt18
+    stamp(image, sources, "spr_defiler_aura", 3, {250, 110}, 1.3);
+    creature(image, sources, "defiler", {250, 110}, 2.8);
     for (int i = 0; i < 2; ++i) {
         const double x = i == 0 ? 120 : 380;
-        creature(image, "bug", {x, 120}, 2.2);
+        creature(image, sources, "bug", {x, 120}, 2.2);
         for (int k = 0; k < 3; ++k) neon_line(image, {x - 12 + 12 * k, 50}, {x - 12 + 12 * k, 80}, fade(cyan, 0.6), 1.2);
     }
 }
 
-void tip_bonerod(Image& image) {  // tt19
-    creature(image, "bonerod", {150, 100}, 3);
-    stamp(image, "spr_bonerod_flash", 4, {150, 190}, 1.4);
+void tip_bonerod(Image& image, Sources& sources) {  // tt19
+    creature(image, sources, "bonerod", {150, 100}, 3);
+    stamp(image, sources, "spr_bonerod_flash", 4, {150, 190}, 1.4);
     meter(image, {280, 150}, 170, 20, 0.25, rgba(255, 215, 60));
     arrow(image, {440, 130}, {300, 130}, fade(yellow, 0.8));
 }
 
-void tip_beholder(Image& image) {  // tt20
-    creature(image, "beholder", {110, 70}, 2.8);
-    stamp(image, "spr_beholder_beam", 3, {130, 90}, 1.6, -18);
+void tip_beholder(Image& image, Sources& sources) {  // tt20
+    creature(image, sources, "beholder", {110, 70}, 2.8);
+    stamp(image, sources, "spr_beholder_beam", 3, {130, 90}, 1.6, -18);
     neon_ring(image, {440, 190}, 22, red, 2);
     glow(image, {440, 190}, 50, fade(red, 0.4));
     player_line(image, 228);
 }
 
-void tip_slither(Image& image) {  // tt21
-    stamp(image, "spr_slither_aura", 3, {250, 110}, 1.5);
-    creature(image, "slither", {250, 110}, 2.8);
+void tip_slither(Image& image, Sources& sources) {  // tt21
+    stamp(image, sources, "spr_slither_aura", 3, {250, 110}, 1.5);
+    creature(image, sources, "slither", {250, 110}, 2.8);
     for (const double x : {110.0, 390.0}) {
-        creature(image, "bug", {x, 125}, 2.2);
+        creature(image, sources, "bug", {x, 125}, 2.2);
         glow(image, {x, 125}, 40, fade(red, 0.35));
         arrow(image, {x + 40, 150}, {x + 40, 110}, red);
     }
 }
 
-void tip_spider(Image& image) {  // tt22
-    creature(image, "spider", {110, 80}, 2.8);
+void tip_spider(Image& image, Sources& sources) {  // tt22
+    creature(image, sources, "spider", {110, 80}, 2.8);
     dashed(image, {150, 100}, {330, 175}, fade(silver, 0.6));
-    stamp(image, "spr_spider_shot", 0, {240, 138}, 0.9, -30);
-    stamp(image, "spr_wep_smg", 0, {380, 200}, 3, 30);
-    stamp(image, "spr_web", 0, {385, 195}, 0.9, 0, 0.85);
+    stamp(image, sources, "spr_spider_shot", 0, {240, 138}, 0.9, -30);
+    stamp(image, sources, "spr_wep_smg", 0, {380, 200}, 3, 30);
+    stamp(image, sources, "spr_web", 0, {385, 195}, 0.9, 0, 0.85);
 }
 
-void tip_mix(Image& image) {  // tt23
+void tip_mix(Image& image, Sources& sources) {  // tt23
     constexpr std::array<std::string_view, 3> guns = {"spr_wep_smg", "spr_wep_shotgun", "spr_wep_laser"};
     constexpr std::array<Rgba, 3> tints = {orange, yellow, cyan};
     for (std::size_t i = 0; i < guns.size(); ++i) {
         const double x = 110 + 140 * static_cast<double>(i);
-        stamp(image, guns[i], 0, {x, 110}, 3, 90);
+        stamp(image, sources, guns[i], 0, {x, 110}, 3, 90);
         meter(image, {x - 40, 190}, 80, 12, 0.3 + 0.3 * static_cast<double>(i), tints[i]);
     }
 }
 
-void tip_ammo(Image& image) {  // tt24
+void tip_ammo(Image& image, Sources& sources) {  // tt24
     for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 8; ++i) stamp(image, "kovan1", 0, {90.0 + 22 * i + 11 * (row % 2), 80.0 + 40 * row}, 2.6, 90);
+        for (int i = 0; i < 8; ++i) stamp(image, sources, "kovan1", 0, {90.0 + 22 * i + 11 * (row % 2), 80.0 + 40 * row}, 2.6, 90);
     coin(image, {380, 100}, 32);
     arrow(image, {350, 160}, {290, 160}, green);
-    stamp(image, "spr_wep_electrogun", 0, {400, 200}, 2.4);
+    stamp(image, sources, "spr_wep_electrogun", 0, {400, 200}, 2.4);
 }
 
-void tip_grenades(Image& image) {  // tt25
-    for (int i = 0; i < 3; ++i) stamp(image, "spr_grenade_shell", 0, {90.0 + 45 * i, 180}, 3);
-    stamp(image, "spr_gre_exp", 5, {350, 100}, 1.3);
+void tip_grenades(Image& image, Sources& sources) {  // tt25
+    for (int i = 0; i < 3; ++i) stamp(image, sources, "spr_grenade_shell", 0, {90.0 + 45 * i, 180}, 3);
+    stamp(image, sources, "spr_gre_exp", 5, {350, 100}, 1.3);
     dashed(image, {150, 160}, {320, 110}, fade(orange, 0.7));
 }
 
-void tip_shop(Image& image) {  // tt26
+void tip_shop(Image& image, Sources& sources) {  // tt26
     constexpr std::array<Rgba, 5> rarity = {silver, yellow, red, orange, magenta};
     for (std::size_t i = 0; i < rarity.size(); ++i) {
         const double x = 60 + 95 * static_cast<double>(i);
         fill_round_rect(image, {x - 38, 60}, {x + 38, 160}, 8, rgba(6, 12, 26, 230));
         round_rect_outline(image, {x - 38, 60}, {x + 38, 160}, 8, 2, rarity[i]);
         // The guns' origin sits at their grip, 8 px left of their middle.
-    stamp(image, i < 3 ? "spr_wep_pistol" : "spr_wep_rail", 0, {x - 8 * 1.4, 110}, 1.4);
+    stamp(image, sources, i < 3 ? "spr_wep_pistol" : "spr_wep_rail", 0, {x - 8 * 1.4, 110}, 1.4);
     }
     arrow(image, {60, 205}, {440, 205}, fade(green, 0.8));
 }
 
-void tip_power(Image& image) {  // tt27
-    stamp(image, "spr_wep_laser", 0, {110, 110}, 3.4, 90);
+void tip_power(Image& image, Sources& sources) {  // tt27
+    stamp(image, sources, "spr_wep_laser", 0, {110, 110}, 3.4, 90);
     std::array<Point, 7> plate{{{300, 40}, {390, 40}, {420, 90}, {400, 190}, {345, 215}, {290, 190}, {270, 90}}};
     fill_polygon(image, plate, rgba(8, 16, 34, 230));
     polyline(image, plate, 2.5, cyan, true);
     meter(image, {60, 200}, 150, 16, 0.2, rgba(255, 215, 60));
-    stamp(image, "spr_hit", 1, {345, 120}, 1.6);
+    stamp(image, sources, "spr_hit", 1, {345, 120}, 1.6);
     arrow(image, {230, 208}, {230, 230}, red);
 }
 
-void tip_rarity(Image& image) {  // tt28
+void tip_rarity(Image& image, Sources& sources) {  // tt28
     constexpr std::array<Rgba, 5> bars = {rgba(60, 255, 60), rgba(255, 255, 60), rgba(255, 60, 60), rgba(60, 255, 255),
                                           rgba(255, 150, 60)};
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const double x = 70 + 90 * static_cast<double>(i);
-        creature(image, "bug", {x, 140}, 2.4);
+        creature(image, sources, "bug", {x, 140}, 2.4);
         health_bar(image, {x, 78}, 0.85, bars[i]);
     }
 }
 
-void tip_intro(Image& image) {  // tt29
+void tip_intro(Image& image, Sources& sources) {  // tt29
     for (int i = 0; i < 4; ++i) {
         const double x = 70 + 120 * i, hgt = 40 + 30 * i;
         fill_round_rect(image, {x - 42, 200 - hgt}, {x + 42, 200}, 8, rgba(6, 14, 30, 230));
         round_rect_outline(image, {x - 42, 200 - hgt}, {x + 42, 200}, 8, 2, i == 3 ? red : green);
         for (int c = 0; c <= i; ++c) coin(image, {x - 24 + 16.0 * c, 200 - hgt - 22}, 10);
-        creature(image, "bug", {x, 200 - hgt / 2}, 1 + 0.3 * i);
+        creature(image, sources, "bug", {x, 200 - hgt / 2}, 1 + 0.3 * i);
     }
     arrow(image, {400, 230}, {100, 230}, yellow);
 }
 
-using Scene = void (*)(Image&);
+using Scene = void (*)(Image&, Sources&);
 
 template <Scene S, std::uint32_t Seed>
 void paint_tip(Image& image, int) {
     panel(image, Seed);
-    S(image);
+    Sources sources;
+    S(image, sources);
 }
 
 constexpr int w = loading_layout::tip_width, h = loading_layout::tip_height;

@@ -5,8 +5,6 @@
 #include <limits>
 #include <type_traits>
 
-#include "platform/file_writer.h"
-
 namespace platform {
 
 namespace {
@@ -340,8 +338,8 @@ void World::step(Canvas& canvas) {
         pending_room_.clear();
         pending_restart_ = false;
         if (const RoomDef* def = room_def(next)) {
-            // What the room wrote is on disk before the next one starts.
-            if (file_writer_) file_writer_->flush();
+            // What the room wrote may still be on its way to the disk: the next room reads it
+            // from the writer, so a tap that changes room never waits for a sync.
             leave_room();
             enter_room(*def, false);
         }

@@ -442,6 +442,18 @@ TEST(PaintShortCuts, RoundShapesGlowsGradientsAndFillsMatchTheFullFormulas) {
                 EXPECT_EQ(largest_difference(a, b), 0) << k.what << " over field " << u << " at density " << density;
             }
         }
+    // Odd sizes, where the middle row and column face themselves, and a density whose pixel
+    // centres are not exact, where facing columns and rows are only near each other's offsets.
+    for (const int density : {1, 3}) {
+        Image a(41, 37, density), b(41, 37, density);
+        fill(a, opaque);
+        fill(b, opaque);
+        vignette(a, c, 0.3, 1.1);
+        reference::vignette(b, c, 0.3, 1.1);
+        glow(a, {20.5, 18}, 15, c, 2);
+        reference::glow(b, {20.5, 18}, 15, c, 2);
+        EXPECT_EQ(largest_difference(a, b), 0) << "odd sizes at density " << density;
+    }
 }
 
 }  // namespace

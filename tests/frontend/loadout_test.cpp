@@ -4,7 +4,9 @@
 
 #include "assets/assets.h"
 #include "frontend/loadout.h"
+#include "platform/file_writer.h"
 #include "platform/ini.h"
+#include "shared/hand_over.h"
 #include "support/mission_fixture.h"
 
 namespace {
@@ -98,6 +100,28 @@ TEST_F(LoadoutTest, WeaponsTakeTheLowestFreePositionAndKeepTheirsWhenOthersLeave
     EXPECT_EQ(tmp("it", "gre"), 1);
     // Nothing of the earlier hand-over survives, its mission included.
     EXPECT_EQ(tmp("gen", "chp"), -1);
+}
+
+// As the game runs it, through the background writer: GO changes room without waiting for
+// the hand-over to reach the disk, and mission select reads it while it is on its way.
+TEST_F(LoadoutTest, GoThroughTheWriterLeavesAtOnceAndTheNextRoomReadsTheHandOver) {
+    write_tmp("[it]\nw1=5\n[gen]\nchp=9\n");
+    platform::FileWriter writer;
+    open();
+    world().set_file_writer(&writer);
+    tap_tile(1, 2);
+    writer.set_paused_for_testing(true);  // a disk that takes its time
+    finish_from_armour();
+    EXPECT_EQ(world().room(), "room7");
+    EXPECT_EQ(tmp("gen", "chp"), 9);  // the old file, still whole
+    const shared::HandOver h = shared::read_hand_over(world());
+    EXPECT_EQ(h.weapon_slots, (std::array<int, 3>{2, 0, 0}));
+    EXPECT_EQ(h.chp, 1);  // none chosen yet
+    writer.set_paused_for_testing(false);
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(tmp("it", "w1"), 2);
+    EXPECT_EQ(tmp("gen", "chp"), -1);
+    world().set_file_writer(nullptr);
 }
 
 TEST_F(LoadoutTest, UnpickingTheFirstOfTwoLeavesItsPositionEmpty) {

@@ -448,19 +448,20 @@ public:
 // in which pairs were met. One kind hears every pair and lets the earlier one pass; the other
 // says it collides only with later instances, which the collision phase then settles in a
 // pass over the grid's pairs.
-std::vector<std::pair<int, int>> crowd_journal;
+std::vector<std::pair<int, int>> crowd_journal;  // every call, an earlier partner's too
+int crowd_pushes = 0;
 
 class crowd_member : public Instance {
     LH_OBJECT(crowd_member, Instance)
 };
 
 void crowd_meet(Instance& self, Instance& other) {
-    if (other.id() < self.id()) return;
     crowd_journal.emplace_back(self.id(), other.id());
+    if (other.id() < self.id()) return;
     self.x += 0.3;
     other.x -= 0.3;
     other.y += 0.1;
-    if (other.id() % 29 == 0 && crowd_journal.size() > 40) other.destroy();
+    if (other.id() % 29 == 0 && ++crowd_pushes > 40) other.destroy();
 }
 
 class crowd_hearing_all : public crowd_member {
@@ -488,9 +489,11 @@ public:
 };
 
 // Circles packed closely, a few boxes turned by odd angles and a few rings larger than a grid
-// cell; with `loose`, some members that listen for nothing.
+// cell; with `loose`, some members that listen for nothing; with `mixed`, every third member
+// hears every pair instead.
 template <class Listener>
-std::vector<std::pair<double, double>> run_crowd(bool loose, std::vector<std::pair<int, int>>& journal) {
+std::vector<std::pair<double, double>> run_crowd(bool loose, bool mixed, std::vector<std::pair<int, int>>& journal,
+                                                 std::vector<int>& hearing_all) {
     World world{tables(), "."};
     platform::NullCanvas canvas;
     world.add_room({"a", 720, 1280, "", platform::c_black, {}, {}});
@@ -500,19 +503,20 @@ std::vector<std::pair<double, double>> run_crowd(bool loose, std::vector<std::pa
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
     };
-    std::vector<Instance*> made;
     for (int i = 0; i < 300; ++i) {
         Instance& m = loose && i % 9 == 4 ? static_cast<Instance&>(world.create<crowd_member>(0, 0))
-                                          : world.create<Listener>(0, 0);
+                      : mixed && i % 3 == 1   ? static_cast<Instance&>(world.create<crowd_hearing_all>(0, 0))
+                                              : world.create<Listener>(0, 0);
         m.x = 100 + below(300) + below(8) / 8.0;
         m.y = 100 + below(400);
         const int kind = below(20);
         m.sprite_index = kind == 0 ? 0 : kind == 1 ? 4 : 3;
         m.image_angle = kind == 0 ? below(360) : 0;
         m.image_speed = 0;
-        made.push_back(&m);
+        if (m.is<crowd_hearing_all>()) hearing_all.push_back(m.id());
     }
     crowd_journal.clear();
+    crowd_pushes = 0;
     for (int f = 0; f < 4; ++f) world.step(canvas);
     journal = crowd_journal;
     std::vector<std::pair<double, double>> where;
@@ -521,13 +525,21 @@ std::vector<std::pair<double, double>> run_crowd(bool loose, std::vector<std::pa
 }
 
 TEST_F(WorldTest, LaterOnlyListenersMeetThePairsTheOthersWould) {
-    for (const bool loose : {false, true}) {
+    // Mixed, the members that hear every pair learn of the earlier ones from what the others met.
+    for (const auto& [loose, mixed] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
         std::vector<std::pair<int, int>> all, later;
-        const auto where_all = run_crowd<crowd_hearing_all>(loose, all);
-        const auto where_later = run_crowd<crowd_hearing_later>(loose, later);
-        EXPECT_GT(all.size(), 1000u) << "a crowd too thin to tell anything";
-        EXPECT_EQ(later, all) << (loose ? "with members that listen for nothing" : "listeners only");
-        EXPECT_EQ(where_later, where_all);
+        std::vector<int> everyone, hearing_all;
+        const auto where_all = run_crowd<crowd_hearing_all>(loose, false, all, everyone);
+        const auto where_later = run_crowd<crowd_hearing_later>(loose, mixed, later, hearing_all);
+        const char* label = loose ? "with members that listen for nothing" : mixed ? "mixed" : "listeners only";
+        // What the others heard, but for the earlier partners of those that collide only with later ones.
+        std::vector<std::pair<int, int>> heard;
+        for (const auto& [self, other] : all)
+            if (other > self || std::find(hearing_all.begin(), hearing_all.end(), self) != hearing_all.end())
+                heard.emplace_back(self, other);
+        EXPECT_GT(heard.size(), 1000u) << "a crowd too thin to tell anything";
+        EXPECT_EQ(later, heard) << label;
+        EXPECT_EQ(where_later, where_all) << label;
         EXPECT_LT(where_all.size(), 300u) << "nobody was destroyed";
     }
 }
