@@ -156,6 +156,7 @@ int WindowApp::run() {
     // Touch comes from finger events alone: the mouse events SDL makes from touches are marked
     // and skipped, and the mouse must not make finger events in turn.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    map_large_blocks_apart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SDL_Log("Linehold: cannot start video: %s", SDL_GetError());
         return 1;
