@@ -71,6 +71,12 @@ protected:
         }
         return world().room() == room;
     }
+    // A won tally run through the background writer, as the game runs it, ready for "continue".
+    void enter_tally_through(platform::FileWriter& writer) {
+        enter_tally({1, 1, 300, 70, 20});
+        world().set_file_writer(&writer);
+        run_until_ready();
+    }
     void press_continue() {
         press(but_x, but_y);
         step();
@@ -224,10 +230,8 @@ TEST_F(TallyTest, ContinueOnAFullDiskReportsKeepsTheResultsAndLeavesAfterTheNoti
 // within a step; the tally stays on screen, asking each step, and leaves on the step after the
 // write has landed.
 TEST_F(TallyTest, ContinueThroughTheWriterStaysUntilTheWriteHasLandedWithoutWaitingInAStep) {
-    enter_tally({1, 1, 300, 70, 20});
     platform::FileWriter writer;
-    world().set_file_writer(&writer);
-    run_until_ready();
+    enter_tally_through(writer);
     const auto path = world().data_file(shared::save_file);
     const std::string before = test_support::file_text(path);
     writer.set_paused_for_testing(true);  // a disk that takes its time
@@ -247,10 +251,8 @@ TEST_F(TallyTest, ContinueThroughTheWriterStaysUntilTheWriteHasLandedWithoutWait
 // the bank stays pending through a later refused change (a purchase) and reaches the file
 // once the disk takes writes again.
 TEST_F(TallyTest, ContinueThroughTheWriterOnAFailingDiskReportsBeforeLeavingAndTheBankIsRetried) {
-    enter_tally({1, 1, 300, 70, 20});
     platform::FileWriter writer;
-    world().set_file_writer(&writer);
-    run_until_ready();
+    enter_tally_through(writer);
     const auto path = world().data_file(shared::save_file);
     const std::string before = test_support::file_text(path);
     platform::IniFile::set_fail_before_rename_for_testing(true);
