@@ -143,6 +143,21 @@ std::uint32_t mix32(std::uint32_t x) {
     return x;
 }
 
+// The smallest upright box that holds every point.
+struct Extent {
+    double x0, y0, x1, y1;
+};
+Extent extent(std::span<const Point> points) {
+    Extent e{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        e.x0 = std::min(e.x0, p.x);
+        e.y0 = std::min(e.y0, p.y);
+        e.x1 = std::max(e.x1, p.x);
+        e.y1 = std::max(e.y1, p.y);
+    }
+    return e;
+}
+
 }  // namespace
 
 Rgba fade(Rgba c, double alpha) {
@@ -284,13 +299,8 @@ void glow_line(Image& image, Point a, Point b, double radius, Rgba c, double pow
 void polyline(Image& image, std::span<const Point> points, double width, Rgba c, bool closed) {
     if (points.size() < 2) return;
     // One pass over the union of the segments, so joints are not blended twice.
-    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Point& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    const Extent box = extent(points);
+    const double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     const double e = width / 2 + 1;
     const double thin = thinness(image, width);
     const std::size_t n = points.size();
@@ -352,13 +362,8 @@ void polyline(Image& image, std::span<const Point> points, double width, Rgba c,
 // sample is inside when an odd number of crossings lie to its right.
 void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
     if (points.size() < 3) return;
-    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Point& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    const Extent box = extent(points);
+    const double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     const std::size_t n = points.size();
     const int d = image.density();
     const int px0 = std::max(static_cast<int>(std::floor(x0)) * d, 0);

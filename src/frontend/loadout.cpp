@@ -45,28 +45,27 @@ sel_tile& make_tile(platform::World& w, double x, double y) {
     return w.create<Tile>(x, y);
 }
 
+// What a tile of a family with rarities shows of its record; the class is held to the family's range.
+void show_rarity(sel_tile& t, int cls, int first_class, int last_class, int rare, int lvl) {
+    t.it_class = std::clamp(cls, first_class, last_class);
+    t.it_rare = rare;
+    t.it_lvl = lvl;
+    t.it_color = shared::rarity_colour(rare);
+}
+
 void load_weapon(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
     const auto r = save.weapon(section);
-    t.it_class = std::clamp(r.cls, 1, 13);
-    t.it_rare = r.rare;
-    t.it_lvl = r.lvl;
-    t.it_color = shared::rarity_colour(r.rare);
+    show_rarity(t, r.cls, 1, 13, r.rare, r.lvl);
 }
 
 void load_armour(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
     const auto r = save.armor(section);
-    t.it_class = std::clamp(r.cls, 1, 4);
-    t.it_rare = r.rare;
-    t.it_lvl = r.lvl;
-    t.it_color = shared::rarity_colour(r.rare);
+    show_rarity(t, r.cls, 1, 4, r.rare, r.lvl);
 }
 
 void load_module(sel_tile& t, const shared::SaveFile& save, const std::string& section) {
     const auto r = save.chip(section);
-    t.it_class = std::clamp(r.cls, 0, 13);
-    t.it_rare = r.rare;
-    t.it_lvl = 0;
-    t.it_color = shared::rarity_colour(r.rare);
+    show_rarity(t, r.cls, 0, 13, r.rare, 0);
     t.icon_color = module_icon_tint(r.rare);
 }
 

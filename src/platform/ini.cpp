@@ -876,6 +876,20 @@ IniFile& IniFile::operator=(IniFile&& other) noexcept {
 
 IniFile::~IniFile() { close(); }
 
+// An opening that ran out of memory: what could not be read in full must not be replaced by
+// the part that was, so the document holds nothing and refuses to be written.
+template <class State>
+void refuse_partly_read(std::unique_ptr<State>& state) {
+    if (state && state->doc) {
+        state->doc->ini.Reset();
+        state->doc->deferred.clear();
+        state->doc->rendered.clear();
+        state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
+    } else {
+        state.reset();
+    }
+}
+
 IniFile IniFile::open(const std::filesystem::path& path) {
     std::unique_ptr<State> state;
     try {
@@ -894,15 +908,7 @@ IniFile IniFile::open(const std::filesystem::path& path) {
         doc.refusal = std::move(loaded.refusal);
         doc.take(std::make_shared<const std::string>(std::move(loaded.data)));
     } catch (...) {
-        if (state && state->doc) {
-            state->doc->ini.Reset();
-            state->doc->deferred.clear();
-            state->doc->rendered.clear();
-            // What could not be read in full must not be replaced by the part that was.
-            state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
-        } else {
-            state.reset();
-        }
+        refuse_partly_read(state);
     }
     return IniFile(std::move(state));
 }
@@ -926,14 +932,7 @@ IniFile IniFile::open_source(const std::filesystem::path& path, std::shared_ptr<
         if (!text) throw std::bad_alloc();
         state->doc->take(std::move(text));
     } catch (...) {
-        if (state && state->doc) {
-            state->doc->ini.Reset();
-            state->doc->deferred.clear();
-            state->doc->rendered.clear();
-            state->doc->refusal = describe(state->doc->target, "cannot be read (out of memory)");
-        } else {
-            state.reset();
-        }
+        refuse_partly_read(state);
     }
     return IniFile(std::move(state));
 }

@@ -192,14 +192,24 @@ void round_rect_outline(Image& image, Point min, Point max, double radius, doubl
     });
 }
 
-void polyline(Image& image, std::span<const Point> points, double width, Rgba c, bool closed) {
-    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+// The smallest upright box that holds every point.
+struct Extent {
+    double x0, y0, x1, y1;
+};
+Extent extent(std::span<const Point> points) {
+    Extent e{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const Point& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
+        e.x0 = std::min(e.x0, p.x);
+        e.y0 = std::min(e.y0, p.y);
+        e.x1 = std::max(e.x1, p.x);
+        e.y1 = std::max(e.y1, p.y);
     }
+    return e;
+}
+
+void polyline(Image& image, std::span<const Point> points, double width, Rgba c, bool closed) {
+    const Extent box = extent(points);
+    const double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     const double e = width / 2 + 1;
     const std::size_t n = points.size(), segments = closed ? n : n - 1;
     shade(image, x0 - e, y0 - e, x1 + e, y1 + e, c, [&](double x, double y) {
@@ -210,13 +220,8 @@ void polyline(Image& image, std::span<const Point> points, double width, Rgba c,
 }
 
 void fill_polygon(Image& image, std::span<const Point> points, Rgba c) {
-    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Point& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    const Extent box = extent(points);
+    const double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     const std::size_t n = points.size();
     fill_where(image, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1)), c, [&](double x, double y) {
