@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -623,6 +624,121 @@ TEST(RendererCanvasUpload, ALargePictureGoesUpInStripsAndIsWholeWhenDrawn) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// A RendererCanvas straight over SDL's software renderer, for what the SoftwareCanvas does not
+// offer: the texture scale of a window that shows the field smaller.
+class ShrunkTexturesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, field_width, field_height, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        canvas = std::make_unique<RendererCanvas>(assets, renderer);
+        clear();
+    }
+    void TearDown() override {
+        canvas.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    void clear() {
+        canvas->begin_frame(0, 0);
+        canvas->clear(c_black);
+    }
+    Rgba pixel(int x, int y) {
+        SDL_RenderFlush(renderer);
+        Uint32 v = 0;
+        std::memcpy(&v, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, sizeof v);
+        Rgba p{};
+        SDL_GetRGBA(v, surface->format, &p.r, &p.g, &p.b, &p.a);
+        return p;
+    }
+    int ink(int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += lit(pixel(x, y));
+        return n;
+    }
+
+    AssetTables assets = tables();
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RendererCanvas> canvas;
+};
+
+// Shrunk to half, a dense sprite holds a quarter of the texture pixels and still lands where
+// and as large as it did, whole, stretched and in parts, with its own colours.
+TEST_F(ShrunkTexturesTest, AShrunkSpriteKeepsItsPlaceSizeAndParts) {
+    canvas->set_texture_scale(0.5);
+    canvas->draw_sprite(dense_sprite, 0, 100, 100, 2, 2, 0, c_white, 1);
+    EXPECT_EQ(canvas->texture_bytes(), 8u * 8 * 4);  // 4 x 4 at density 4, halved a side
+    EXPECT_EQ(ink(90, 90, 110, 110), 64);
+    EXPECT_TRUE(is_red(pixel(96, 96)));
+    EXPECT_TRUE(lit(pixel(103, 103)) && !is_red(pixel(103, 103)));
+    clear();
+    canvas->draw_sprite_stretched(dense_sprite, 0, 10, 10, 20, 10, c_white, 1);
+    EXPECT_EQ(ink(0, 0, 50, 50), 200);
+    clear();
+    canvas->draw_sprite_part(dense_sprite, 0, 2, 0, 2, 4, 50, 50, 3, 3, c_white, 1);
+    EXPECT_EQ(ink(40, 40, 70, 70), 72);
+    EXPECT_FALSE(is_red(pixel(52, 52)));
+    clear();
+    // An odd size rounds: the bar's 8 x 2 pixels become 3 x 1 at 3/8, and it still spans 8 x 2.
+    canvas->free_textures();
+    canvas->set_texture_scale(0.375);
+    canvas->draw_sprite(bar_sprite, 0, 200, 200, 1, 1, 0, c_white, 1);
+    EXPECT_EQ(canvas->texture_bytes(), 3u * 1 * 4);
+    EXPECT_EQ(ink(190, 190, 220, 210), 16);
+}
+
+// When the window grows, the pictures painted ahead are painted again at the finer scale and
+// replace the coarse ones as they go up; until then the coarse ones show. A smaller scale
+// keeps the finer textures it has.
+TEST_F(ShrunkTexturesTest, AFinerScalePaintsTheListAgainAndTheCoarseTexturesShowUntilThen) {
+    canvas->set_texture_scale(0.5);
+    const std::pair<SpriteId, int> frames[] = {{dense_sprite, 0}, {red_sprite, 0}};
+    canvas->paint_ahead(frames);
+    const auto settle = [&](std::size_t bytes) {
+        for (int ends = 0; ends < 10000 && canvas->texture_bytes() != bytes; ++ends) {
+            canvas->end_frame();
+            SDL_Delay(1);
+        }
+        return canvas->texture_bytes();
+    };
+    const std::size_t coarse = 8u * 8 * 4 + 2u * 2 * 4;
+    ASSERT_EQ(settle(coarse), coarse);
+    canvas->set_texture_scale(1);
+    canvas->draw_sprite(dense_sprite, 0, 100, 100, 2, 2, 0, c_white, 1);
+    EXPECT_EQ(ink(90, 90, 110, 110), 64);
+    const std::size_t fine = 16u * 16 * 4 + 4u * 4 * 4;
+    EXPECT_EQ(settle(fine), fine);
+    clear();
+    canvas->draw_sprite(dense_sprite, 0, 100, 100, 2, 2, 0, c_white, 1);
+    EXPECT_EQ(ink(90, 90, 110, 110), 64);
+    canvas->set_texture_scale(0.5);
+    canvas->paint_ahead(frames);
+    for (int ends = 0; ends < 50; ++ends) canvas->end_frame();
+    EXPECT_EQ(canvas->texture_bytes(), fine);
+}
+
+TEST(TextureScaleFor, TheFieldsPixelsOnTheScreenToTheNextEighth) {
+    struct Case {
+        int w, h;
+        double scale;
+    };
+    const Case cases[] = {
+        {450, 800, 0.625},   // the window's own size
+        {720, 1280, 1},      // the field at its size
+        {1440, 2560, 1},     // never finer than painted
+        {1600, 800, 0.625},  // a wide window: its height decides
+        {451, 802, 0.75},    // a little more than an eighth rounds up
+        {10, 10, 0.125},     // never below an eighth
+        {0, 0, 1},           // no size known
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(texture_scale_for(c.w, c.h), c.scale) << c.w << " x " << c.h;
 }
 
 TEST_F(SdlCanvasTest, SavesAReadablePng) {

@@ -1,6 +1,9 @@
 #include "platform/sdl/picture_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -31,22 +34,104 @@ void bleed_edges(Image& image) {
         }
 }
 
+// The old pixels a new one covers along one side, and how much of each: new pixel i covers old
+// [i * ratio, (i + 1) * ratio). The weights of one new pixel sum to 1.
+struct Taps {
+    std::vector<int> first;      // by new pixel, its first old one
+    std::vector<int> count;      // by new pixel, how many
+    std::vector<float> weights;  // by new pixel, `span` of them from i * span
+    int span = 0;
+};
+
+Taps taps(int from, int to) {
+    Taps t;
+    const double ratio = static_cast<double>(from) / to;
+    t.span = static_cast<int>(std::ceil(ratio)) + 1;
+    t.first.resize(static_cast<std::size_t>(to));
+    t.count.resize(static_cast<std::size_t>(to));
+    t.weights.assign(static_cast<std::size_t>(to) * static_cast<std::size_t>(t.span), 0.0f);
+    for (int i = 0; i < to; ++i) {
+        const double lo = i * ratio, hi = std::min<double>(from, (i + 1) * ratio);
+        const int first = static_cast<int>(std::floor(lo));
+        const int last = std::min(from, static_cast<int>(std::ceil(hi)));
+        t.first[static_cast<std::size_t>(i)] = first;
+        t.count[static_cast<std::size_t>(i)] = last - first;
+        for (int k = first; k < last; ++k) {
+            const double cover = std::min<double>(k + 1, hi) - std::max<double>(k, lo);
+            t.weights[static_cast<std::size_t>(i * t.span + k - first)] = static_cast<float>(cover / ratio);
+        }
+    }
+    return t;
+}
+
 }  // namespace
+
+int shrunk_size(int pixels, double scale) {
+    return std::clamp(static_cast<int>(std::lround(pixels * scale)), 1, std::max(1, pixels));
+}
+
+Image shrink_picture(const Image& picture, double scale) {
+    const int w = picture.pixel_width(), h = picture.pixel_height();
+    const int nw = shrunk_size(w, scale), nh = shrunk_size(h, scale);
+    Image out(nw, nh, 1);
+    const Taps across = taps(w, nw), down = taps(h, nh);
+    // A new row is summed from the old rows it covers, each first shrunk along itself; colours
+    // are carried multiplied by their alpha.
+    std::vector<float> row(static_cast<std::size_t>(nw) * 4), sum(row.size());
+    for (int y = 0; y < nh; ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        const int y0 = down.first[static_cast<std::size_t>(y)];
+        for (int k = 0; k < down.count[static_cast<std::size_t>(y)]; ++k) {
+            const float wy = down.weights[static_cast<std::size_t>(y * down.span + k)];
+            const Rgba* old = &picture.at(0, y0 + k);
+            for (int x = 0; x < nw; ++x) {
+                float r = 0, g = 0, b = 0, a = 0;
+                const int x0 = across.first[static_cast<std::size_t>(x)];
+                const float* wx = &across.weights[static_cast<std::size_t>(x * across.span)];
+                for (int j = 0; j < across.count[static_cast<std::size_t>(x)]; ++j) {
+                    const Rgba& p = old[x0 + j];
+                    const float pa = wx[j] * p.a;
+                    r += pa * p.r;
+                    g += pa * p.g;
+                    b += pa * p.b;
+                    a += pa;
+                }
+                float* s = &sum[static_cast<std::size_t>(x) * 4];
+                s[0] += wy * r;
+                s[1] += wy * g;
+                s[2] += wy * b;
+                s[3] += wy * a;
+            }
+        }
+        for (int x = 0; x < nw; ++x) {
+            const float* s = &sum[static_cast<std::size_t>(x) * 4];
+            const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+            Rgba& p = out.at(x, y);
+            if (s[3] <= 0) {
+                p = {0, 0, 0, 0};
+                continue;
+            }
+            p = {byte(s[0] / s[3]), byte(s[1] / s[3]), byte(s[2] / s[3]), byte(s[3])};
+        }
+    }
+    return out;
+}
 
 std::size_t image_bytes(const Image& image) {
     return static_cast<std::size_t>(image.pixel_width()) * static_cast<std::size_t>(image.pixel_height()) * sizeof(Rgba);
 }
 
-Image paint_picture(const SpriteInfo& info, int frame) {
+Image paint_picture(const SpriteInfo& info, int frame, double scale) {
     Image image(info.width, info.height, info.density);
     info.paint(image, frame);
+    if (scale < 1) image = shrink_picture(image, scale);
     bleed_edges(image);
     return image;
 }
 
 PicturePainter::PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames,
-                               unsigned threads)
-    : assets_(assets) {
+                               unsigned threads, double scale)
+    : assets_(assets), scale_(scale) {
     for (const auto& [sprite, frame] : frames) {
         const SpriteInfo* info = assets_.sprite(sprite);
         if (!info || !info->paint || info->width <= 0 || info->height <= 0) continue;
@@ -82,7 +167,7 @@ void PicturePainter::work() {
         if (i >= jobs_.size()) return;
         Job& job = *jobs_[i];
         if (!claim(job)) continue;
-        Image image = paint_picture(*assets_.sprite(job.sprite), job.frame);
+        Image image = paint_picture(*assets_.sprite(job.sprite), job.frame, scale_);
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             held_bytes_ += image_bytes(image);
@@ -131,7 +216,7 @@ std::optional<Image> PicturePainter::take(SpriteId sprite, int frame) {
     Job& job = *found->second;
     if (claim(job)) {
         job.state = taken;
-        return paint_picture(*assets_.sprite(sprite), frame);
+        return paint_picture(*assets_.sprite(sprite), frame, scale_);
     }
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] { return job.state != painting; });

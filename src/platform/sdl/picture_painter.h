@@ -18,15 +18,25 @@
 
 namespace platform::sdl {
 
-// A sprite's frame as its texture is made from: painted, with the edges bled.
-Image paint_picture(const SpriteInfo& info, int frame);
+// A sprite's frame as its texture is made from: painted, shrunk to `scale` of its pixels a side
+// when that is below 1 (see shrink_picture), with the edges bled.
+Image paint_picture(const SpriteInfo& info, int frame, double scale = 1);
+// A picture shrunk to `scale` (0 < scale < 1) of its pixels a side, a pixel at least: each new
+// pixel is the average of the old ones it covers, weighted by the area covered and by their
+// alpha, so that a sprite's edge fades into its own colour and not into black. The image it
+// gives is at density 1 whatever the picture's.
+Image shrink_picture(const Image& picture, double scale);
+// The pixels a side of a picture `pixels` wide shrunk to `scale`.
+int shrunk_size(int pixels, double scale);
 // The bytes of an image's pixels, as it is held and as its texture is.
 std::size_t image_bytes(const Image& image);
 
 class PicturePainter {
 public:
-    // Starts painting `frames` (sprite and frame, in that order) on `threads` workers.
-    PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames, unsigned threads);
+    // Starts painting `frames` (sprite and frame, in that order) on `threads` workers, each
+    // shrunk to `scale` (see paint_picture).
+    PicturePainter(const AssetTables& assets, std::vector<std::pair<SpriteId, int>> frames, unsigned threads,
+                   double scale = 1);
     // Waits for the pictures being painted, and leaves the rest.
     ~PicturePainter();
     PicturePainter(const PicturePainter&) = delete;
@@ -65,6 +75,7 @@ private:
     static bool claim(Job& job);
 
     AssetTables assets_;
+    double scale_ = 1;
     std::vector<std::unique_ptr<Job>> jobs_;
     std::map<std::pair<SpriteId, int>, Job*> by_frame_;
     std::atomic<std::size_t> next_{0};

@@ -189,11 +189,16 @@ struct RendererCanvas::Impl {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool alpha_into_colour = false;  // the brightening pair is in use
     int segments = 24;
+    double texture_scale = 1;  // see set_texture_scale
 
-    // A sprite frame's texture and the part of its picture it holds (see kept_box).
+    // A sprite frame's texture and the part of its picture it holds (see kept_box), in the
+    // pixels of a picture full_w x full_h: kx x ky of them to each pixel the sprite is painted at
+    // (less than 1 for a shrunk one).
     struct FrameTexture {
         std::shared_ptr<SDL_Texture> texture;
         SDL_Rect box{};
+        int full_w = 0, full_h = 0;
+        double kx = 1, ky = 1;
         explicit operator bool() const { return texture != nullptr; }
     };
     // A large picture painted ahead whose rows go up a strip at a time; it is drawn only once
@@ -333,7 +338,7 @@ struct RendererCanvas::Impl {
             } else {
                 std::optional<Image> ahead = take_ahead(id, f);
                 if (ahead) freed_since_trim += image_bytes(*ahead);
-                put_up(id, f, ahead ? std::move(*ahead) : paint_picture(*info, f), false);
+                put_up(id, f, ahead ? std::move(*ahead) : paint_picture(*info, f, texture_scale), false);
             }
             if (!slot) return nullptr;
         }
@@ -349,15 +354,23 @@ struct RendererCanvas::Impl {
         const std::uint64_t hash = picture_hash(image);
         hashes[static_cast<std::size_t>(f)] = hash;
         FrameTexture& slot = slots[static_cast<std::size_t>(f)];
+        // A coarser texture made before the texture scale rose is replaced; until then it shows.
+        const bool replacing = static_cast<bool>(slot);
         for (std::size_t other = 0; other < slots.size(); ++other)
-            if (slots[other] && hashes[other] == hash) {
+            if (other != static_cast<std::size_t>(f) && slots[other] && hashes[other] == hash &&
+                slots[other].full_w == image.pixel_width() && slots[other].full_h == image.pixel_height()) {
                 slot = slots[other];
+                if (replacing) recount_sprites();
                 return;
             }
         FrameTexture made;
         const SpriteInfo& info = assets.sprites[static_cast<std::size_t>(id)];
+        made.full_w = image.pixel_width();
+        made.full_h = image.pixel_height();
+        made.kx = static_cast<double>(made.full_w) / (info.width * density(info));
+        made.ky = static_cast<double>(made.full_h) / (info.height * density(info));
         made.box = info.trimmed && !whole[static_cast<std::size_t>(id)] ? kept_box(image)
-                                                                        : SDL_Rect{0, 0, image.pixel_width(), image.pixel_height()};
+                                                                        : SDL_Rect{0, 0, made.full_w, made.full_h};
         made.texture.reset(SDL_CreateTexture(renderer, image_format, SDL_TEXTUREACCESS_STATIC, made.box.w, made.box.h),
                            TextureDeleter{});
         if (!made.texture) return;
@@ -369,6 +382,7 @@ struct RendererCanvas::Impl {
         }
         upload_rows(image, made, 0, made.box.h);
         slot = std::move(made);
+        if (replacing) recount_sprites();
     }
 
     void upload_rows(const Image& image, const FrameTexture& t, int from, int to) const {
@@ -386,8 +400,11 @@ struct RendererCanvas::Impl {
         upload_rows(u.image, u.made, u.rows_done, to);
         u.rows_done = to;
         if (u.rows_done < u.made.box.h) return;
-        sprite_textures[static_cast<std::size_t>(u.sprite)][static_cast<std::size_t>(u.frame)] = std::move(u.made);
+        FrameTexture& slot = sprite_textures[static_cast<std::size_t>(u.sprite)][static_cast<std::size_t>(u.frame)];
+        const bool replacing = static_cast<bool>(slot);
+        slot = std::move(u.made);
         strips.reset();
+        if (replacing) recount_sprites();
     }
 
     // A frame's texture for a draw that maps each sprite pixel onto sx x sy pixels of the field,
@@ -397,13 +414,12 @@ struct RendererCanvas::Impl {
                                  double angle = 0) {
         const FrameTexture* t = sprite_texture(id, frame, info);
         const bool exact = std::floor(sx) == sx && std::floor(sy) == sy && std::fmod(angle, 360) == 0;
-        if (!t || exact || whole_box(*t, **info)) return t;
+        if (!t || exact || whole_box(*t)) return t;
         keep_whole(id);
         return sprite_texture(id, frame, info);
     }
-    static bool whole_box(const FrameTexture& t, const SpriteInfo& info) {
-        const int d = density(info);
-        return t.box.x == 0 && t.box.y == 0 && t.box.w == info.width * d && t.box.h == info.height * d;
+    static bool whole_box(const FrameTexture& t) {
+        return t.box.x == 0 && t.box.y == 0 && t.box.w == t.full_w && t.box.h == t.full_h;
     }
 
     // From now on the sprite's frames are made into whole textures; those it has go.
@@ -415,10 +431,16 @@ struct RendererCanvas::Impl {
         recount_sprites();
     }
 
+    // Whether a frame has a texture at least as fine as the texture scale asks, or one on its
+    // way up in strips.
     bool has_texture(SpriteId id, int frame) const {
+        if (strips && strips->sprite == id && strips->frame == frame) return true;
         const auto i = static_cast<std::size_t>(id), f = static_cast<std::size_t>(frame);
-        return (i < sprite_textures.size() && f < sprite_textures[i].size() && sprite_textures[i][f]) ||
-               (strips && strips->sprite == id && strips->frame == frame);
+        if (i >= sprite_textures.size() || f >= sprite_textures[i].size() || !sprite_textures[i][f]) return false;
+        const FrameTexture& t = sprite_textures[i][f];
+        const SpriteInfo& info = assets.sprites[i];
+        return t.full_w >= shrunk_size(info.width * density(info), texture_scale) &&
+               t.full_h >= shrunk_size(info.height * density(info), texture_scale);
     }
     template <class F>
     void each_painter(F&& f) {
@@ -619,9 +641,9 @@ void RendererCanvas::draw_sprite(SpriteId sprite, int frame, double x, double y,
     if (!t) return;
     impl_->prepare(t->texture.get(), blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    const double d = density(*info);
-    impl_->copy(t->texture.get(), nullptr, t->box.w, t->box.h, info->xorigin * d - t->box.x,
-                info->yorigin * d - t->box.y, p.x, p.y, xscale / d, yscale / d, angle);
+    const double dx = density(*info) * t->kx, dy = density(*info) * t->ky;
+    impl_->copy(t->texture.get(), nullptr, t->box.w, t->box.h, info->xorigin * dx - t->box.x,
+                info->yorigin * dy - t->box.y, p.x, p.y, xscale / dx, yscale / dy, angle);
 }
 
 // The sprite's top left goes to (x, y); its origin plays no part.
@@ -635,9 +657,8 @@ void RendererCanvas::draw_sprite_stretched(SpriteId sprite, int frame, double x,
     if (!t) return;
     impl_->prepare(t->texture.get(), blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    const double d = density(*info);
     impl_->copy(t->texture.get(), nullptr, t->box.w, t->box.h, -t->box.x, -t->box.y, p.x, p.y,
-                w / (info->width * d), h / (info->height * d), 0);
+                w / t->full_w, h / t->full_h, 0);
 }
 
 void RendererCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, double top, double w, double h,
@@ -652,17 +673,19 @@ void RendererCanvas::draw_sprite_part(SpriteId sprite, int frame, double left, d
     const long r = std::min<long>(l + std::lround(w), info->width), b = std::min<long>(t + std::lround(h), info->height);
     const long cl = std::max<long>(l, 0), ct = std::max<long>(t, 0);
     if (r <= cl || b <= ct) return;
-    const int d = density(*info);
-    const SDL_Rect part{static_cast<int>(cl) * d, static_cast<int>(ct) * d, static_cast<int>(r - cl) * d,
-                        static_cast<int>(b - ct) * d};
+    // In the texture's pixels, which are whole sprite pixels unless it is shrunk: then the part's
+    // edges go to the nearest of them.
+    const double dx = density(*info) * texture->kx, dy = density(*info) * texture->ky;
+    const auto at = [](long v, double k) { return static_cast<int>(std::lround(static_cast<double>(v) * k)); };
+    const SDL_Rect part{at(cl, dx), at(ct, dy), at(r, dx) - at(cl, dx), at(b, dy) - at(ct, dy)};
     SDL_Rect src{};
     if (!SDL_IntersectRect(&part, &texture->box, &src)) return;
     impl_->prepare(texture->texture.get(), blend, alpha);
     const SDL_FPoint p = impl_->screen(x, y);
-    const double px = static_cast<double>(l * d - src.x), py = static_cast<double>(t * d - src.y);
+    const double px = static_cast<double>(l) * dx - src.x, py = static_cast<double>(t) * dy - src.y;
     src.x -= texture->box.x;
     src.y -= texture->box.y;
-    impl_->copy(texture->texture.get(), &src, src.w, src.h, px, py, p.x, p.y, xscale / d, yscale / d, 0);
+    impl_->copy(texture->texture.get(), &src, src.w, src.h, px, py, p.x, p.y, xscale / dx, yscale / dy, 0);
 }
 
 void RendererCanvas::draw_sprite_corners(SpriteId sprite, int frame, double x1, double y1, double x2, double y2,
@@ -673,7 +696,7 @@ void RendererCanvas::draw_sprite_corners(SpriteId sprite, int frame, double x1, 
     if (!t) return;
     // A quad maps each of its triangles on its own, so the part a trimmed texture holds has no
     // exact place in it: a sprite drawn by its corners keeps whole textures.
-    if (!Impl::whole_box(*t, *info)) {
+    if (!Impl::whole_box(*t)) {
         impl_->keep_whole(sprite);
         t = impl_->sprite_texture(sprite, frame);
         if (!t) return;
@@ -820,6 +843,24 @@ std::size_t RendererCanvas::picture_bytes() const {
 
 void RendererCanvas::set_painter(PicturePainter* painter) { impl_->painter = painter; }
 
+void RendererCanvas::set_texture_scale(double scale) {
+    scale = std::clamp(scale, min_texture_scale, 1.0);
+    const bool finer = scale > impl_->texture_scale;
+    impl_->texture_scale = scale;
+    if (!finer || impl_->ahead_list.empty()) return;
+    const std::vector<std::pair<SpriteId, int>> list = impl_->ahead_list;
+    paint_ahead(list);
+}
+
+double texture_scale_for(int output_width, int output_height) {
+    if (output_width <= 0 || output_height <= 0) return 1;
+    const double shown = std::min(static_cast<double>(output_width) / field_width,
+                                  static_cast<double>(output_height) / field_height);
+    return std::clamp(std::ceil(shown * texture_scale_steps - 1e-9) / texture_scale_steps, min_texture_scale, 1.0);
+}
+
+double RendererCanvas::texture_scale() const { return impl_->texture_scale; }
+
 bool RendererCanvas::warm(SpriteId sprite, int frame) {
     bool pending = false;
     impl_->each_painter([&](const PicturePainter& p) { pending = pending || p.pending(sprite, frame); });
@@ -843,8 +884,8 @@ bool RendererCanvas::paint_ahead(std::span<const std::pair<SpriteId, int>> frame
     std::erase_if(impl_->own_painters, [&](const std::unique_ptr<PicturePainter>& p) {
         return !p->busy() && std::none_of(frames.begin(), frames.end(), [&](const auto& f) { return p->holds(f.first, f.second); });
     });
-    impl_->own_painters.push_back(
-        std::make_unique<PicturePainter>(impl_->assets, std::move(wanted), PicturePainter::spare_threads()));
+    impl_->own_painters.push_back(std::make_unique<PicturePainter>(impl_->assets, std::move(wanted),
+                                                                   PicturePainter::spare_threads(), impl_->texture_scale));
     impl_->ahead_list.assign(frames.begin(), frames.end());
     impl_->ahead_next = 0;
     return true;

@@ -18,6 +18,15 @@ namespace platform::sdl {
 
 class PicturePainter;
 
+constexpr double min_texture_scale = 0.125;
+// Texture scales are whole eighths, so that a window dragged to a new size paints its pictures
+// again only when it crosses one.
+constexpr int texture_scale_steps = 8;
+// The texture scale for a field shown on `output_width` x `output_height` pixels: as many
+// texture pixels as the field's own pixels get on the screen, to the next eighth, and never
+// more than the pictures are painted at.
+double texture_scale_for(int output_width, int output_height);
+
 // A text drawn with characters its font has no glyph for: they show as boxes.
 struct TextFault {
     std::string font;     // the font's asset name
@@ -70,6 +79,13 @@ public:
     // Pictures painted ahead are taken from `painter` (which outlives the canvas) instead of
     // being painted on first use.
     void set_painter(PicturePainter* painter);
+    // How many texture pixels a side the pictures get for each pixel they are painted at: below
+    // 1 they are shrunk as they are painted, for a window that shows the field smaller than its
+    // own size (see shrink_picture). Textures made before stay as they are. When the scale
+    // rises, the latest paint_ahead list is painted again, and its coarser textures are replaced
+    // as the new ones go up; until then they show. 1 at first; held to [1/8, 1].
+    void set_texture_scale(double scale);
+    double texture_scale() const;
 
     // The bytes its textures hold (sprite frames and lines of text), and those of the pictures
     // painted ahead that it has not taken yet.

@@ -84,6 +84,10 @@ bool WindowApp::tick(Screen& screen) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) open = screen.input->handle(e) && open;
     if (!open) return false;
+    // Pictures get as many pixels as the window shows them at, and more when it grows.
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(screen.renderer.get(), &out_w, &out_h) == 0)
+        screen.canvas->set_texture_scale(texture_scale_for(out_w, out_h));
 
     const Uint64 now = SDL_GetPerformanceCounter();
     StepClock& clock = *screen.clock;
