@@ -19,7 +19,13 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-constexpr double base_cell = 64;
+// Cells are narrower than they are tall, and both smaller than the boxes they hold may be: a
+// query reaches back by the widest and tallest box anyway, and in a dense crowd the narrower
+// cells leave fewer candidates that do not meet. A box wider or taller than `largest_in_cells`
+// is tried on its own.
+constexpr double largest_in_cells = 64;
+constexpr double base_row = 32;
+constexpr double base_column = 16;
 constexpr int max_cells_across = 128;
 
 // A circle of negative radius or a box of negative extent holds nothing; written so that NaN
@@ -126,14 +132,14 @@ bool point_in_shape(const Shape& s, double px, double py) {
 // cannot overflow the int. Monotonic in x, which is all the broad phase needs to be exact.
 int CollisionGrid::cell_x(double x) const {
     // Above 0 the truncation is the floor; the library floor call costs more than the rest.
-    const double t = (x - x0_) * inv_cell_;
+    const double t = (x - x0_) * inv_column_;
     if (!(t > 0)) return 0;
     if (t >= cols_ - 1) return cols_ - 1;
     return static_cast<int>(t);
 }
 
 int CollisionGrid::cell_y(double y) const {
-    const double t = (y - y0_) * inv_cell_;
+    const double t = (y - y0_) * inv_row_;
     if (!(t > 0)) return 0;
     if (t >= rows_ - 1) return rows_ - 1;
     return static_cast<int>(t);
@@ -141,8 +147,8 @@ int CollisionGrid::cell_y(double y) const {
 
 void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     // A box with a NaN or infinite edge, or with its edges crossed, lands in no cell and meets
-    // no query, and cannot stretch the grid. So does a box larger than a cell: it would make
-    // every query reach far back, so it is tried on its own instead.
+    // no query, and cannot stretch the grid. So does a box larger than `largest_in_cells`: it
+    // would make every query reach far back, so it is tried on its own instead.
     const int n = static_cast<int>(boxes.size());
     cell_of_.resize(boxes.size());
     large_.clear();
@@ -155,7 +161,7 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
         cell_of_[i] = unusable;
         if (!finite_box(b)) continue;
         const double w = b.right - b.left, h = b.bottom - b.top;
-        if (!(w <= base_cell && h <= base_cell)) {
+        if (!(w <= largest_in_cells && h <= largest_in_cells)) {
             cell_of_[i] = large;
             large_.push_back(i);
             large_boxes_.push_back(b);
@@ -182,18 +188,18 @@ void CollisionGrid::build(const std::vector<Aabb>& boxes) {
     reach_y_ *= 1 + 1e-9;
 
     // Spans divided before subtracting so that corners near the double limit cannot overflow.
-    const double span_cell = std::max(max_x / max_cells_across - min_x / max_cells_across,
-                                      max_y / max_cells_across - min_y / max_cells_across);
     x0_ = min_x;
     y0_ = min_y;
-    cell_ = std::max(base_cell, span_cell);
-    inv_cell_ = 1 / cell_;
-    const auto across = [this](double lo, double hi) {
-        const double cells = std::floor((hi - lo) / cell_) + 1;
+    column_ = std::max(base_column, max_x / max_cells_across - min_x / max_cells_across);
+    row_ = std::max(base_row, max_y / max_cells_across - min_y / max_cells_across);
+    inv_column_ = 1 / column_;
+    inv_row_ = 1 / row_;
+    const auto across = [](double lo, double hi, double size) {
+        const double cells = std::floor((hi - lo) / size) + 1;
         return cells >= max_cells_across ? max_cells_across : static_cast<int>(cells);
     };
-    cols_ = across(min_x, max_x);
-    rows_ = across(min_y, max_y);
+    cols_ = across(min_x, max_x, column_);
+    rows_ = across(min_y, max_y, row_);
 
     // CSR: count into each cell's end, prefix-sum, then fill backwards so that every cell ends
     // up holding its boxes in ascending order and start_ ends up at each cell's beginning.
@@ -431,7 +437,7 @@ void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<c
             for (int rr = r + 1; rr <= r1; ++rr) against(a, start_[rr * cols_ + c0], start_[rr * cols_ + c1 + 1]);
         }
     }
-    // Boxes larger than a cell meet every box and each other.
+    // Boxes kept out of the cells meet every box and each other.
     for (std::size_t j = 0; j < large_pair_boxes_.size(); ++j) {
         const PairBox& g = large_pair_boxes_[j];
         against(g, 0, static_cast<int>(dense_count));

@@ -69,7 +69,7 @@ struct OverlapPairs {
 
 // A uniform grid over a frame's boxes, rebuilt each frame, for the broad phase. Each box sits
 // in the one cell of its top-left corner, and a query reaches back by the widest and tallest
-// box, so a box is counted once and found once; boxes larger than a cell are kept apart and
+// box, so a box is counted once and found once; boxes larger than 64 px are kept apart and
 // tried against every query. The boxes are copied densely in cell order, so that a query reads
 // each row of cells it covers as one run and keeps the ones that meet it without a branch on
 // the answer: in a crowd, whether a neighbour's box meets is a coin toss the processor cannot
@@ -92,7 +92,8 @@ public:
     bool in_pairs(int box) const { return cell_of_[static_cast<std::size_t>(box)] != unusable; }
 
 private:
-    double x0_ = 0, y0_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
+    double x0_ = 0, y0_ = 0;
+    double column_ = 16, inv_column_ = 1.0 / 16, row_ = 32, inv_row_ = 1.0 / 32;  // a cell's width and height
     double reach_x_ = 0, reach_y_ = 0;  // the widest and tallest box in a cell
     int cols_ = 0, rows_ = 0;
     std::vector<int> start_;       // where each cell's boxes begin in dense_, and one past the last
