@@ -77,7 +77,7 @@ Image shrink_picture(const Image& picture, double scale) {
     const Taps across = taps(w, nw), down = taps(h, nh);
     // A new row is summed from the old rows it covers, each first shrunk along itself; colours
     // are carried multiplied by their alpha.
-    std::vector<float> row(static_cast<std::size_t>(nw) * 4), sum(row.size());
+    std::vector<float> sum(static_cast<std::size_t>(nw) * 4);
     for (int y = 0; y < nh; ++y) {
         std::fill(sum.begin(), sum.end(), 0.0f);
         const int y0 = down.first[static_cast<std::size_t>(y)];
