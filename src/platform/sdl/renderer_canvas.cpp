@@ -852,14 +852,14 @@ void RendererCanvas::set_texture_scale(double scale) {
     paint_ahead(list);
 }
 
+double RendererCanvas::texture_scale() const { return impl_->texture_scale; }
+
 double texture_scale_for(int output_width, int output_height) {
     if (output_width <= 0 || output_height <= 0) return 1;
     const double shown = std::min(static_cast<double>(output_width) / field_width,
                                   static_cast<double>(output_height) / field_height);
     return std::clamp(std::ceil(shown * texture_scale_steps - 1e-9) / texture_scale_steps, min_texture_scale, 1.0);
 }
-
-double RendererCanvas::texture_scale() const { return impl_->texture_scale; }
 
 bool RendererCanvas::warm(SpriteId sprite, int frame) {
     bool pending = false;
