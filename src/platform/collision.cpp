@@ -357,8 +357,8 @@ std::span<int> CollisionGrid::found(const Aabb& q, int after) const {
     return {o, static_cast<std::size_t>(count)};
 }
 
-void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint8_t> asks,
-                                      OverlapPairs& out) const {
+void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint64_t> asks,
+                                      std::span<const std::uint64_t> kinds, OverlapPairs& out) const {
     const int n = static_cast<int>(cell_of_.size());
     out.start.assign(static_cast<std::size_t>(n) + 1, 0);
     out.partners.clear();
@@ -454,23 +454,27 @@ void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<c
         }
     }
 
-    // Each pair as its lower and higher id, kept when the lower asks.
+    // Each pair as its lower and higher id, kept when the lower asks for one of the higher's
+    // kinds, and counted by the higher.
+    const auto ids = static_cast<std::size_t>(n) + 1;
+    counts_.assign(ids, 0);
     int kept = 0;
     for (int k = 0; k < count; ++k) {
         const int a = pair_a_[static_cast<std::size_t>(k)], b = pair_b_[static_cast<std::size_t>(k)];
         const int lo = a < b ? a : b, hi = a < b ? b : a;
+        const int keep = static_cast<int>((asks[static_cast<std::size_t>(lo)] & kinds[static_cast<std::size_t>(hi)]) != 0);
         pair_a_[static_cast<std::size_t>(kept)] = lo;
         pair_b_[static_cast<std::size_t>(kept)] = hi;
-        kept += static_cast<int>(asks[static_cast<std::size_t>(lo)] != 0);
+        counts_[static_cast<std::size_t>(hi)] += keep;
+        kept += keep;
     }
 
     // Two stable counting passes, by the higher index and then by the lower, put each box's
-    // partners in ascending order without comparing them.
+    // partners in ascending order without comparing them; the second is counted during the
+    // first.
     const auto pairs = static_cast<std::size_t>(kept);
     sort_lo_.resize(pairs);
     sort_hi_.resize(pairs);
-    counts_.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (std::size_t k = 0; k < pairs; ++k) ++counts_[static_cast<std::size_t>(pair_b_[k])];
     int sum = 0;
     for (int& c : counts_) {
         const int here = c;
@@ -478,11 +482,12 @@ void CollisionGrid::overlapping_pairs(std::span<const Shape> shapes, std::span<c
         sum += here;
     }
     for (std::size_t k = 0; k < pairs; ++k) {
+        const int lo = pair_a_[k];
         const auto at = static_cast<std::size_t>(counts_[static_cast<std::size_t>(pair_b_[k])]++);
-        sort_lo_[at] = pair_a_[k];
+        sort_lo_[at] = lo;
         sort_hi_[at] = pair_b_[k];
+        ++out.start[static_cast<std::size_t>(lo) + 1];
     }
-    for (std::size_t k = 0; k < pairs; ++k) ++out.start[static_cast<std::size_t>(sort_lo_[k]) + 1];
     for (int i = 0; i < n; ++i) out.start[static_cast<std::size_t>(i) + 1] += out.start[static_cast<std::size_t>(i)];
     counts_.assign(out.start.begin(), out.start.end() - 1);
     out.partners.resize(pairs);

@@ -82,12 +82,14 @@ public:
     void query(const Aabb& query, std::vector<int>& out, int after = -1) const;
     // The same in the grid's own list, good until the next query.
     std::span<int> found(const Aabb& query, int after = -1) const;
-    // Every pair of boxes i < j with `asks[i]` set whose boxes meet and whose shapes (one for
-    // each box given to build) overlap, found in one pass over each cell and the cells after
-    // it, so that a pair is tried once instead of once from either side. The same pairs as a
-    // query with each asking box and `after` = i, narrowed by shapes_overlap(shapes[i],
-    // shapes[j]), for every box that in_pairs.
-    void overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint8_t> asks, OverlapPairs& out) const;
+    // Every pair of boxes i < j whose boxes meet, whose shapes (one for each box given to
+    // build) overlap, and where box i asks for one of box j's kinds (`asks[i] & kinds[j]`, as
+    // bits), found in one pass over each cell and the cells after it, so that a pair is tried
+    // once instead of once from either side. The same pairs as a query with each asking box
+    // and `after` = i, narrowed by shapes_overlap(shapes[i], shapes[j]) and the kinds, for
+    // every box that in_pairs.
+    void overlapping_pairs(std::span<const Shape> shapes, std::span<const std::uint64_t> asks,
+                           std::span<const std::uint64_t> kinds, OverlapPairs& out) const;
     // The box is in a cell or tried on its own: not one that meets nothing.
     bool in_pairs(int box) const { return cell_of_[static_cast<std::size_t>(box)] != unusable; }
 

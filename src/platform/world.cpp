@@ -574,25 +574,6 @@ void World::run_collisions() {
     }
     grid_.build(boxes);
 
-    // A listener that collides only with later instances and is a target itself takes what
-    // it meets from one pass over the grid's pairs, which tries each pair once.
-    if (any_later_only) {
-        std::vector<std::uint8_t>& paired = frame_box_paired_;
-        paired.assign(boxes.size(), 0);
-        bool any_paired = false;
-        for (Listener& l : listeners) {
-            l.paired = l.later_only && l.box >= 0 && grid_.in_pairs(l.box);
-            if (l.paired) paired[static_cast<std::size_t>(l.box)] = 1;
-            any_paired |= l.paired;
-        }
-        if (any_paired) {
-            std::vector<Shape>& box_shapes = frame_box_shapes_;
-            box_shapes.clear();
-            for (const BoxTarget& t : targets) box_shapes.push_back(shapes[t.shape]);
-            grid_.overlapping_pairs(box_shapes, paired, frame_pairs_);
-        }
-    }
-
     // Two listeners that are each other's targets meet both ways or neither (every test is
     // the same from either side), so the earlier one's query settles the pair for both. A
     // listener whose every earlier target is such a listener asks the grid only for the boxes
@@ -607,6 +588,33 @@ void World::run_collisions() {
         }
         any_mirrored |= l.mirrored;
     }
+
+    // A listener that collides only with later instances and is a target itself takes what
+    // it meets from one pass over the grid's pairs, which tries each pair once. The pass keeps
+    // only the pairs of the kinds it wants, unless it also tells mirrored listeners what it
+    // met: then it keeps every pair, and the listener sorts them out itself.
+    if (any_later_only) {
+        std::vector<std::uint64_t>& asks = frame_box_asks_;
+        asks.assign(boxes.size(), 0);
+        bool any_paired = false;
+        for (Listener& l : listeners) {
+            l.paired = l.later_only && l.box >= 0 && grid_.in_pairs(l.box);
+            if (l.paired) asks[static_cast<std::size_t>(l.box)] = any_mirrored ? ~std::uint64_t{0} : l.bits;
+            any_paired |= l.paired;
+        }
+        if (any_paired) {
+            std::vector<Shape>& box_shapes = frame_box_shapes_;
+            std::vector<std::uint64_t>& box_kinds = frame_box_kinds_;
+            box_shapes.clear();
+            box_kinds.clear();
+            for (const BoxTarget& t : targets) {
+                box_shapes.push_back(shapes[t.shape]);
+                box_kinds.push_back(t.kinds);
+            }
+            grid_.overlapping_pairs(box_shapes, asks, box_kinds, frame_pairs_);
+        }
+    }
+
     const int box_count = static_cast<int>(boxes.size());
     std::vector<int>& met_next = frame_met_next_;
     std::vector<int>& met_from = frame_met_from_;
@@ -627,8 +635,21 @@ void World::run_collisions() {
         // A listener gone before its turn still tells the later ones what it met.
         const bool tells = any_mirrored && l.box >= 0;
         if (!live(a) && !tells) continue;
+        const auto meet = [&](int box) {
+            Instance& b = *instances_[targets[static_cast<std::size_t>(box)].instance];
+            if (!live(b)) return;
+            if (!by_bits &&
+                std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
+                return;
+            a.on_collision(b);
+        };
         const Shape& sa = shapes[l.shape];
         const std::span<int> hits = l.paired ? frame_pairs_.of(l.box) : grid_.found(shape_bounds[l.shape], l.after);
+        if (l.paired && !tells) {
+            // The pair pass kept only the kinds it wants, and never pairs a box with itself.
+            for (std::size_t j = 0; j < hits.size() && live(a); ++j) meet(hits[j]);
+            continue;
+        }
         // Which pairs meet is settled by the shapes as they stood, so it is worked out for every
         // candidate first, keeping the pairs without a branch on each answer; only calling the
         // handlers depends on what earlier handlers did.
@@ -678,14 +699,6 @@ void World::run_collisions() {
             ++met_count[b];
         }
         if (!live(a)) continue;
-        const auto meet = [&](int box) {
-            Instance& b = *instances_[targets[static_cast<std::size_t>(box)].instance];
-            if (!live(b)) return;
-            if (!by_bits &&
-                std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
-                return;
-            a.on_collision(b);
-        };
         if (l.mirrored) {
             const std::size_t own = static_cast<std::size_t>(l.box);
             int entry = met_next[own];

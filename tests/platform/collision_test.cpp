@@ -417,9 +417,10 @@ std::vector<Pair> all_pairs(const OverlapPairs& pairs, int n) {
     return out;
 }
 
-// What each asking box would have made of a query with `after` = itself, and the shapes tried.
+// What each asking box would have made of a query with `after` = itself, the shapes tried and
+// the kinds it asks for.
 std::vector<Pair> brute_force_pairs(const std::vector<Shape>& shapes, const std::vector<Aabb>& boxes,
-                                    const std::vector<std::uint8_t>& asks) {
+                                    const std::vector<std::uint64_t>& asks, const std::vector<std::uint64_t>& kinds) {
     const auto usable = [](const Aabb& b) {
         return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom) &&
                b.left <= b.right && b.top <= b.bottom;
@@ -428,7 +429,7 @@ std::vector<Pair> brute_force_pairs(const std::vector<Shape>& shapes, const std:
     const int n = static_cast<int>(shapes.size());
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (asks[i] && usable(boxes[i]) && usable(boxes[j]) && boxes[i].overlaps(boxes[j]) &&
+            if ((asks[i] & kinds[j]) != 0 && usable(boxes[i]) && usable(boxes[j]) && boxes[i].overlaps(boxes[j]) &&
                 shapes_overlap(shapes[i], shapes[j]))
                 out.push_back({i, j});
     return out;
@@ -444,14 +445,15 @@ TEST(CollisionGrid, OverlappingPairsMatchBruteForce) {
         for (const int n : {600, 40, 1}) {
             std::vector<Shape> shapes = random_shapes(rng, n, origin, step);
             std::vector<Aabb> boxes;
-            std::vector<std::uint8_t> asks;
+            std::vector<std::uint64_t> asks, kinds;
             for (const Shape& s : shapes) {
                 boxes.push_back(s.bounds());
-                asks.push_back(rng.below(4) != 0);
+                asks.push_back(static_cast<std::uint64_t>(rng.below(4)));  // nothing, either kind, or both
+                kinds.push_back(static_cast<std::uint64_t>(1 + rng.below(3)));
             }
             grid.build(boxes);
-            grid.overlapping_pairs(shapes, asks, pairs);
-            const std::vector<Pair> want = brute_force_pairs(shapes, boxes, asks);
+            grid.overlapping_pairs(shapes, asks, kinds, pairs);
+            const std::vector<Pair> want = brute_force_pairs(shapes, boxes, asks, kinds);
             EXPECT_EQ(all_pairs(pairs, n), want) << label << ", " << n << " shapes";
             if (n == 600) {
                 EXPECT_GT(want.size(), 300u) << label << ": too few pairs to tell anything";
@@ -465,11 +467,12 @@ TEST(CollisionGrid, OverlappingPairsMatchBruteForce) {
     }
     // No shapes at all, and only shapes that meet nothing.
     grid.build({});
-    grid.overlapping_pairs({}, {}, pairs);
+    grid.overlapping_pairs({}, {}, {}, pairs);
     EXPECT_EQ(pairs.start, std::vector<int>{0});
     const std::vector<Shape> none = {Shape{}, Shape::circle(0, 0, -1), Shape::circle(0, 0, nan)};
     grid.build({none[0].bounds(), none[1].bounds(), none[2].bounds()});
-    grid.overlapping_pairs(none, std::vector<std::uint8_t>{1, 1, 1}, pairs);
+    const std::vector<std::uint64_t> all(3, ~std::uint64_t{0});
+    grid.overlapping_pairs(none, all, all, pairs);
     EXPECT_TRUE(pairs.partners.empty());
 }
 
