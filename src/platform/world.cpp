@@ -607,9 +607,11 @@ void World::run_collisions() {
             std::vector<std::uint64_t>& box_kinds = frame_box_kinds_;
             box_shapes.clear();
             box_kinds.clear();
+            frame_box_instances_.clear();
             for (const BoxTarget& t : targets) {
                 box_shapes.push_back(shapes[t.shape]);
                 box_kinds.push_back(t.kinds);
+                frame_box_instances_.push_back(instances_[t.instance].get());
             }
             grid_.overlapping_pairs(box_shapes, asks, box_kinds, frame_pairs_);
         }
@@ -645,9 +647,14 @@ void World::run_collisions() {
         };
         const Shape& sa = shapes[l.shape];
         const std::span<int> hits = l.paired ? frame_pairs_.of(l.box) : grid_.found(shape_bounds[l.shape], l.after);
-        if (l.paired && !tells) {
+        if (l.paired && !tells && by_bits) {
             // The pair pass kept only the kinds it wants, and never pairs a box with itself.
-            for (std::size_t j = 0; j < hits.size() && live(a); ++j) meet(hits[j]);
+            Instance* const* const partner = frame_box_instances_.data();
+            for (const int h : hits) {
+                if (!live(a)) break;
+                Instance& b = *partner[h];
+                if (live(b)) a.on_collision(b);
+            }
             continue;
         }
         // Which pairs meet is settled by the shapes as they stood, so it is worked out for every

@@ -371,6 +371,7 @@ private:
     std::vector<BoxTarget> frame_box_targets_;
     std::vector<Shape> frame_box_shapes_;
     std::vector<std::uint64_t> frame_box_asks_, frame_box_kinds_;  // for the pair pass
+    std::vector<Instance*> frame_box_instances_;                    // and what its pairs meet
     OverlapPairs frame_pairs_;
     // What earlier listeners met of a mirrored listener's box: a chain per box, in the order
     // they were found. met_next_ holds each box's first entry, then each entry's next.
