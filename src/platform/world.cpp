@@ -637,14 +637,6 @@ void World::run_collisions() {
         // A listener gone before its turn still tells the later ones what it met.
         const bool tells = any_mirrored && l.box >= 0;
         if (!live(a) && !tells) continue;
-        const auto meet = [&](int box) {
-            Instance& b = *instances_[targets[static_cast<std::size_t>(box)].instance];
-            if (!live(b)) return;
-            if (!by_bits &&
-                std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
-                return;
-            a.on_collision(b);
-        };
         const Shape& sa = shapes[l.shape];
         const std::span<int> hits = l.paired ? frame_pairs_.of(l.box) : grid_.found(shape_bounds[l.shape], l.after);
         if (l.paired && !tells && by_bits) {
@@ -706,6 +698,15 @@ void World::run_collisions() {
             ++met_count[b];
         }
         if (!live(a)) continue;
+        // Inlined in both loops below: a call per pair costs more than the pair.
+        const auto meet = [&](int box) __attribute__((always_inline)) {
+            Instance& b = *instances_[targets[static_cast<std::size_t>(box)].instance];
+            if (!live(b)) return;
+            if (!by_bits &&
+                std::none_of(l.types.begin(), l.types.end(), [&](const ObjectType* t) { return b.object().is_a(*t); }))
+                return;
+            a.on_collision(b);
+        };
         if (l.mirrored) {
             const std::size_t own = static_cast<std::size_t>(l.box);
             int entry = met_next[own];
