@@ -544,6 +544,41 @@ TEST_F(WorldTest, LaterOnlyListenersMeetThePairsTheOthersWould) {
     }
 }
 
+// Another kind in the grid, there because something else looks for it.
+class stranger_watcher : public Instance {
+    LH_OBJECT(stranger_watcher, Instance)
+public:
+    std::span<const platform::ObjectType* const> collision_types() const override {
+        static const platform::ObjectType* const targets[] = {&other_kind::object_type()};
+        return targets;
+    }
+    int seen = 0;
+    void on_collision(Instance&) override { ++seen; }
+};
+
+TEST_F(WorldTest, LaterOnlyListenersHearOnlyTheKindsTheyListenFor) {
+    auto& watcher = world.create<stranger_watcher>(200, 200);
+    watcher.sprite_index = 4;
+    watcher.image_speed = 0;
+    std::vector<int> strangers;
+    for (int i = 0; i < 60; ++i) {
+        Instance& m = i % 3 == 0 ? static_cast<Instance&>(world.create<other_kind>(0, 0))
+                                 : world.create<crowd_hearing_later>(0, 0);
+        m.x = 150 + (i * 37) % 100;
+        m.y = 150 + (i * 53) % 100;
+        m.sprite_index = 3;
+        m.image_speed = 0;
+        if (m.is<other_kind>()) strangers.push_back(m.id());
+    }
+    crowd_journal.clear();
+    crowd_pushes = 0;
+    step();
+    EXPECT_GT(crowd_journal.size(), 20u) << "a crowd too thin to tell anything";
+    EXPECT_GT(watcher.seen, 0);
+    for (const auto& [self, other] : crowd_journal)
+        EXPECT_EQ(std::count(strangers.begin(), strangers.end(), other), 0) << self << " heard stranger " << other;
+}
+
 TEST_F(WorldTest, CollisionsReachDescendantsOfTheTargetType) {
     auto& h = world.create<hitter>(100, 100);
     auto& near = world.create<child_kind>(115, 100);
