@@ -61,7 +61,7 @@ int mission_chapter(const platform::World& world) {
 
 // --- creation ---
 
-CreatureStats cr_par::stats() const {
+const CreatureStats& cr_par::stats() const {
     if (const EnemyKind* k = enemy_named(object().name)) return k->stats;
     std::fprintf(stderr, "linehold: enemy %s has no row in the registry\n", std::string(object().name).c_str());
     std::abort();
@@ -78,8 +78,8 @@ void cr_par::set_pictures() {
 
 // The order of these steps is the order of the random draws and of the instances made.
 void cr_par::on_create() {
-    kind_ = stats();
-    const CreatureStats& k = kind_;
+    kind_ = &stats();
+    const CreatureStats& k = *kind_;
     platform::World& w = world();
 
     image_xscale = image_yscale = k.scale;
@@ -162,7 +162,7 @@ void cr_par::on_step() {
     ability_step();
     clamp_to_field();
     fade_step();
-    if (kind_.charges) charge_step();
+    if (kind_->charges) charge_step();
     reset_aura();
 }
 
@@ -183,7 +183,7 @@ void cr_par::start_attack() {
 }
 
 double cr_par::walk_speed() const {
-    return kind_.aura_walk && slow == 0 ? spd * spd_bonus / 30 : spd / 30;
+    return kind_->aura_walk && slow == 0 ? spd * spd_bonus / 30 : spd / 30;
 }
 
 void cr_par::walk() {
@@ -227,8 +227,8 @@ void cr_par::knock_up_step() {
     }
     if (intheair == 2) {
         // Never below the standing size, however long the fall lasts.
-        image_xscale = std::max(image_xscale - knock_up_growth, kind_.scale);
-        image_yscale = std::max(image_yscale - knock_up_growth, kind_.scale);
+        image_xscale = std::max(image_xscale - knock_up_growth, kind_->scale);
+        image_yscale = std::max(image_yscale - knock_up_growth, kind_->scale);
         --aircheck;
     }
 }
@@ -290,7 +290,7 @@ void cr_par::birth_end() {
     image_speed = im_spd;
     alive = 1;
     birth = 0;
-    if (kind_.moves_on_wake) motion_set(270, spd / 30);
+    if (kind_->moves_on_wake) motion_set(270, spd / 30);
 }
 
 void cr_par::hit_frame() {
@@ -331,13 +331,13 @@ void cr_par::throw_end() {
     intheair = 0;
     aircheck = 0;
     // The swell of a throw is undone whatever frame the throw began in.
-    image_xscale = image_yscale = kind_.scale;
+    image_xscale = image_yscale = kind_->scale;
     if (alive != 1) return;
     sprite_index = spr_walk;
     if (slow == 0) image_speed = im_spd;
     break_attack();
     speed = 0;
-    if (kind_.moves_on_wake) motion_set(270, spd / 30);
+    if (kind_->moves_on_wake) motion_set(270, spd / 30);
 }
 
 void cr_par::burn_tick() {
@@ -382,7 +382,7 @@ void cr_par::draw_bars(platform::Canvas& canvas) {
     const double share = hp_max > 0 ? hp / hp_max : 0;
     canvas.draw_line(x - 26, y - 60, x + 26, y - 60, 7, platform::c_black, 1);
     canvas.draw_line(x - 25, y - 60, x - 25 + share * 50, y - 60, 5, r_col, 1);
-    if (!kind_.charges) return;
+    if (!kind_->charges) return;
     const double charge = spc_time > 0 ? spc_counter / spc_time : 0;
     canvas.draw_line(x - 26, y - 52, x + 26, y - 52, 5, platform::c_black, 1);
     canvas.draw_line(x - 25, y - 52, x - 25 + charge * 50, y - 52, 3, platform::c_silver, 1);

@@ -151,8 +151,9 @@ public:
     double ofsx = -15;
 
 protected:
-    // An enemy object without a row in the registry is a programming fault: it ends the game.
-    virtual CreatureStats stats() const;
+    // Its row of the stat tables, which must outlive it. An enemy object without a row in the
+    // registry is a programming fault: it ends the game.
+    virtual const CreatureStats& stats() const;
     virtual void set_pictures();
     virtual void land_hit();
     virtual void hit_frame();
@@ -165,11 +166,11 @@ protected:
     virtual void charge_step();
     virtual void on_removal() {}
     virtual void draw_bars(platform::Canvas& canvas);
-    virtual double walk_image_speed() const { return kind_.walk_anim; }
+    virtual double walk_image_speed() const { return kind_->walk_anim; }
     virtual platform::Instance& make_shadow();
 
     // Pieces of the model for kinds that rebuild a handler.
-    const CreatureStats& kind() const { return kind_; }
+    const CreatureStats& kind() const { return *kind_; }
     void start_attack();
     void walk();
     double walk_speed() const;
@@ -187,7 +188,10 @@ protected:
     void removal();
 
 private:
-    CreatureStats kind_;
+    // Its row in the registry, which lives as long as the game; every kind's row is read
+    // through it, so that a crowd of one kind shares one copy.
+    const CreatureStats* kind_ = &no_kind;
+    static constexpr CreatureStats no_kind{};
 };
 
 // Every creature kind and boss: the enemies that walk and push each other apart. The castle

@@ -186,15 +186,17 @@ public:
     void path_end();
     bool on_path() const { return path_index >= 0; }
 
+    // Fields are laid out by how often a frame reads them: what every phase touches comes
+    // first, so that a crowd of instances fills as few cache lines as it can; what only some
+    // instances use (paths, timelines, gravity, fractional timers) comes last.
+
     // --- placement and picture ---
     double x = 0, y = 0;
-    double xstart = 0, ystart = 0;
     double xprevious = 0, yprevious = 0;
     double speed = 0;      // pixels a frame
     double direction = 0;  // degrees, counter-clockwise, 0 pointing right
     double friction = 0;   // taken off the speed each frame
     double gravity = 0;
-    double gravity_direction = 270;
 
     SpriteId sprite_index = no_asset;
     SpriteId mask_index = no_asset;  // below 0: the sprite's own mask
@@ -203,39 +205,27 @@ public:
     double image_xscale = 1, image_yscale = 1;
     double image_angle = 0;
     double image_alpha = 1;
-    Colour image_blend = c_white;
     double depth = 0;  // higher depths draw first
+    Colour image_blend = c_white;
     bool visible = true;
-
-    // The timeline this instance runs (see World::add_timeline), or below 0 for none.
-    int timeline_index = -1;
-    double timeline_position = 0;  // frames since the timeline started
-    double timeline_speed = 1;
-    bool timeline_running = false;
-    bool timeline_loop = false;
-
-    PathId path_index = no_asset;
-    double path_position = 0;  // 0..1
-    double path_speed = 0;     // pixels a frame
-    double path_scale = 1;
-    double path_orientation = 0;  // degrees
-    PathEnd path_end_action = PathEnd::stop;
+    bool timeline_running = false;  // the timeline_index below
+    PathId path_index = no_asset;   // below 0: on no path; the rest of the path is below
 
 private:
     friend class World;
     int id_ = 0;
-    std::uint64_t seq_ = 0;  // creation order
-    std::size_t frame_slot_ = 0;  // its place among the instances in the collision phase
-    World* world_ = nullptr;
     bool destroyed_ = false;
     bool active_ = true;
     bool hovered_ = false;
+    bool timer_armed_ = false;  // a timer may be counting: set when one is, cleared when none is
     std::uint16_t events_ = handles_all_events;  // EventBit: the events its class may handle
     std::array<int, timer_count> timers_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    bool timer_armed_ = false;  // a timer may be counting: set when one is, cleared when none is
-    // What each timer's last fractional setting rounded off, for its next setting.
-    std::array<double, timer_count> timer_carry_{};
-    // The cosine and sine of the last image_angle a shape was made for: most angles never change.
+    std::uint64_t seq_ = 0;  // creation order
+    std::size_t frame_slot_ = 0;  // its place among the instances in the collision phase
+    World* world_ = nullptr;
+    // The cosine and sine of the last direction of motion, and of the last image_angle a shape
+    // was made for: most angles never change.
+    mutable double dir_angle_ = 0, dir_cos_ = 1, dir_sin_ = 0;
     mutable double trig_angle_ = 0, trig_cos_ = 1, trig_sin_ = 0;
     // The last shape made for this instance and the pose it was made for: the collision phase
     // makes it, and blasts and shape tests later in the frame reuse it while nothing moved.
@@ -247,8 +237,27 @@ private:
         Aabb bounds;
     };
     mutable ShapeMemo shape_memo_;
-    // The same for the direction of motion.
-    mutable double dir_angle_ = 0, dir_cos_ = 1, dir_sin_ = 0;
+
+public:
+    // --- what few instances use ---
+    double xstart = 0, ystart = 0;
+    double gravity_direction = 270;
+
+    // The timeline this instance runs (see World::add_timeline), or below 0 for none.
+    int timeline_index = -1;
+    bool timeline_loop = false;
+    double timeline_position = 0;  // frames since the timeline started
+    double timeline_speed = 1;
+
+    double path_position = 0;  // 0..1
+    double path_speed = 0;     // pixels a frame
+    double path_scale = 1;
+    double path_orientation = 0;  // degrees
+    PathEnd path_end_action = PathEnd::stop;
+
+private:
+    // What each timer's last fractional setting rounded off, for its next setting.
+    std::array<double, timer_count> timer_carry_{};
     void turn_motion() const;
     // Path geometry captured at start: the path's first point sits at (path_x0, path_y0).
     double path_x0_ = 0, path_y0_ = 0;

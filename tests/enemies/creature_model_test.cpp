@@ -397,7 +397,7 @@ TEST_F(CreatureModel, WalkingSpeedTakesTheAuraUnlessSlowed) {
 class charger : public enemies::cr_walker {
     LH_OBJECT(charger, enemies::cr_walker)
 protected:
-    enemies::CreatureStats stats() const override { return *enemies::creature_stats(shared::creature_type::ooze); }
+    const enemies::CreatureStats& stats() const override { return *enemies::creature_stats(shared::creature_type::ooze); }
     void set_pictures() override { spr_at = spr_walk = spr_stand = spr_death = spr::spr_bug_walk; }
 };
 
