@@ -552,6 +552,7 @@ void World::run_collisions() {
         shape_bounds.push_back(shape.bounds());
         instance_of_shape.push_back(k);
         if (target) {
+            boxes.push_back(shape_bounds.back());
             // A circle that holds nothing gets a NaN radius, which meets nothing.
             const std::uint64_t own = by_bits ? kinds[k] : ~std::uint64_t{0};
             targets.push_back({shape.cx, shape.cy,
@@ -562,22 +563,16 @@ void World::run_collisions() {
         if (listens) {
             Listener& l = listeners[next_listener++];
             l.shape = at;
-            l.box = target ? static_cast<int>(targets.size()) - 1 : -1;
+            l.box = target ? static_cast<int>(boxes.size()) - 1 : -1;
             // Boxes are in instance order: the ones up to here belong to instances made earlier.
-            if (l.later_only) l.after = static_cast<int>(targets.size()) - 1;
+            if (l.later_only) l.after = static_cast<int>(boxes.size()) - 1;
             l.bits = by_bits ? 0 : ~std::uint64_t{0};
             if (by_bits)
                 for (const ObjectType* t : l.types)
                     l.bits |= std::uint64_t{1} << (std::find(wanted.begin(), wanted.end(), t) - wanted.begin());
         }
     }
-    // When every shape is a target's (a crowd with no other listeners), the boxes are the
-    // shapes' bounds as they stand, and the shapes are the boxes' shapes.
-    const bool every_shape_a_box = targets.size() == shapes.size();
-    if (!every_shape_a_box)
-        for (const BoxTarget& t : targets) boxes.push_back(shape_bounds[t.shape]);
-    const std::vector<Aabb>& box_bounds = every_shape_a_box ? shape_bounds : boxes;
-    grid_.build(box_bounds);
+    grid_.build(boxes);
 
     // Two listeners that are each other's targets meet both ways or neither (every test is
     // the same from either side), so the earlier one's query settles the pair for both. A
@@ -600,7 +595,7 @@ void World::run_collisions() {
     // met: then it keeps every pair, and the listener sorts them out itself.
     if (any_later_only) {
         std::vector<std::uint64_t>& asks = frame_box_asks_;
-        asks.assign(targets.size(), 0);
+        asks.assign(boxes.size(), 0);
         bool any_paired = false;
         for (Listener& l : listeners) {
             l.paired = l.later_only && l.box >= 0 && grid_.in_pairs(l.box);
@@ -614,24 +609,24 @@ void World::run_collisions() {
             box_kinds.clear();
             frame_box_instances_.clear();
             for (const BoxTarget& t : targets) {
-                if (!every_shape_a_box) box_shapes.push_back(shapes[t.shape]);
+                box_shapes.push_back(shapes[t.shape]);
                 box_kinds.push_back(t.kinds);
                 frame_box_instances_.push_back(instances_[t.instance].get());
             }
-            grid_.overlapping_pairs(every_shape_a_box ? shapes : box_shapes, asks, box_kinds, frame_pairs_);
+            grid_.overlapping_pairs(box_shapes, asks, box_kinds, frame_pairs_);
         }
     }
 
-    const int box_count = static_cast<int>(targets.size());
+    const int box_count = static_cast<int>(boxes.size());
     std::vector<int>& met_next = frame_met_next_;
     std::vector<int>& met_from = frame_met_from_;
     std::vector<int>& met_last = frame_met_last_;
     std::vector<int>& met_count = frame_met_count_;
     if (any_mirrored) {
-        met_next.assign(targets.size(), -1);
-        met_last.resize(targets.size());
+        met_next.assign(boxes.size(), -1);
+        met_last.resize(boxes.size());
         for (int b = 0; b < box_count; ++b) met_last[static_cast<std::size_t>(b)] = b;
-        met_count.assign(targets.size(), 0);
+        met_count.assign(boxes.size(), 0);
         met_from.clear();
     }
 

@@ -347,7 +347,7 @@ private:
         std::span<const ObjectType* const> types;
         std::size_t shape;   // in frame_shapes_, or no_shape
         std::uint64_t bits;  // its types as bits of frame_targets_
-        int box;             // in frame_box_targets_, or -1 when it is no target
+        int box;             // in frame_boxes_, or -1 when it is no target
         int after;           // its query takes only the boxes above this one
         bool later_only;     // it collides only with instances made after it
         bool mirrored;       // its earlier targets are all listeners that tell it what they met
@@ -358,7 +358,7 @@ private:
     std::vector<Shape> frame_shapes_;
     std::vector<Aabb> frame_shape_bounds_;
     std::vector<std::size_t> frame_shape_instances_;
-    std::vector<Aabb> frame_boxes_;  // the targets' bounds, unless every shape is a target's
+    std::vector<Aabb> frame_boxes_;
     // What the pairs of a box in the grid are settled by, in one place.
     struct BoxTarget {
         double cx, cy, radius;  // for a circle
@@ -369,7 +369,7 @@ private:
         bool plain_circle;
     };
     std::vector<BoxTarget> frame_box_targets_;
-    std::vector<Shape> frame_box_shapes_;  // the same for their shapes
+    std::vector<Shape> frame_box_shapes_;
     std::vector<std::uint64_t> frame_box_asks_, frame_box_kinds_;  // for the pair pass
     std::vector<Instance*> frame_box_instances_;                    // and what its pairs meet
     OverlapPairs frame_pairs_;
